@@ -1,0 +1,267 @@
+#include "app/cp932.h"
+
+#include <iconv.h>
+
+#include <array>
+#include <cerrno>
+#include <memory>
+#include <vector>
+
+namespace mozaikan {
+namespace {
+
+constexpr char16_t kUnmapped = 0;
+
+// Decoding and encoding tables, built once from the system's converter.
+class Tables {
+ public:
+  static const Tables& Get() {
+    static const Tables tables;
+    return tables;
+  }
+
+  // Character of a single byte, or kUnmapped.
+  char16_t Single(unsigned char b) const { return single_[b]; }
+  // Character of a pair, or kUnmapped.
+  char16_t Pair(unsigned char lead, unsigned char trail) const {
+    return pair_[static_cast<size_t>(lead) * 256 + trail];
+  }
+  // CP932 bytes of a character: 0 when it has none; values above 0xFF are pairs.
+  uint16_t Encode(char16_t c) const { return encode_[c]; }
+
+ private:
+  Tables() : single_{}, pair_(256 * 256, kUnmapped), encode_(65536, 0) {
+    iconv_t cd = iconv_open("UTF-16LE", "CP932");
+    if (cd == reinterpret_cast<iconv_t>(-1)) cd = iconv_open("UTF-16LE", "WINDOWS-31J");
+    for (int b = 0; b < 0x80; ++b) single_[b] = static_cast<char16_t>(b);
+    for (int b = 0x80; b < 0x100; ++b) {
+      if (IsLeadByte(static_cast<unsigned char>(b))) continue;
+      const char in[1] = {static_cast<char>(b)};
+      single_[b] = Convert(cd, in, 1);
+    }
+    for (int lead = 0x81; lead < 0x100; ++lead) {
+      if (!IsLeadByte(static_cast<unsigned char>(lead))) continue;
+      for (int trail = 0x40; trail <= 0xFC; ++trail) {
+        if (trail == 0x7F) continue;
+        const char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+        pair_[lead * 256 + trail] = Convert(cd, in, 2);
+      }
+    }
+    if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
+    BuildEncoder();
+  }
+
+  static char16_t Convert(iconv_t cd, const char* in, size_t n) {
+    if (cd == reinterpret_cast<iconv_t>(-1)) return kUnmapped;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char out[8];
+    char* inp = const_cast<char*>(in);
+    char* outp = out;
+    size_t inLeft = n, outLeft = sizeof out;
+    if (iconv(cd, &inp, &inLeft, &outp, &outLeft) == static_cast<size_t>(-1) || inLeft != 0 ||
+        sizeof out - outLeft != 2)
+      return kUnmapped;
+    const char16_t c = static_cast<char16_t>(static_cast<unsigned char>(out[0]) |
+                                             (static_cast<unsigned char>(out[1]) << 8));
+    return IsEscape(c) ? kUnmapped : c;
+  }
+
+  // Each character takes the bytes the system's encoder gives it, so of two
+  // pairs with one character the canonical one is chosen.
+  void BuildEncoder() {
+    iconv_t cd = iconv_open("CP932", "UTF-16LE");
+    if (cd == reinterpret_cast<iconv_t>(-1)) cd = iconv_open("WINDOWS-31J", "UTF-16LE");
+    for (int b = 0; b < 0x100; ++b)
+      if (single_[b] != kUnmapped || b == 0) encode_[single_[b]] = static_cast<uint16_t>(b);
+    for (int code = 0; code < 65536; ++code) {
+      const char16_t c = pair_[code];
+      if (c == kUnmapped || encode_[c] != 0) continue;
+      encode_[c] = EncodeWith(cd, c, static_cast<uint16_t>(code));
+    }
+    if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
+  }
+
+  static uint16_t EncodeWith(iconv_t cd, char16_t c, uint16_t fallback) {
+    if (cd == reinterpret_cast<iconv_t>(-1)) return fallback;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char in[2] = {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
+    char out[4];
+    char* inp = in;
+    char* outp = out;
+    size_t inLeft = 2, outLeft = sizeof out;
+    if (iconv(cd, &inp, &inLeft, &outp, &outLeft) == static_cast<size_t>(-1) ||
+        sizeof out - outLeft != 2)
+      return fallback;
+    return static_cast<uint16_t>((static_cast<unsigned char>(out[0]) << 8) |
+                                 static_cast<unsigned char>(out[1]));
+  }
+
+  std::array<char16_t, 256> single_;
+  std::vector<char16_t> pair_;
+  std::vector<uint16_t> encode_;
+};
+
+// Calls emit(char16_t, byteOffset, byteLength) for each character of a byte string.
+template <typename Emit>
+void Decode(std::string_view bytes, Emit emit) {
+  const Tables& t = Tables::Get();
+  const size_t n = bytes.size();
+  for (size_t i = 0; i < n;) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    if (IsLeadByte(b) && i + 1 < n) {
+      const char16_t c = t.Pair(b, static_cast<unsigned char>(bytes[i + 1]));
+      if (c != kUnmapped) {
+        emit(c, i, 2);
+        i += 2;
+        continue;
+      }
+    }
+    const char16_t c = t.Single(b);
+    emit(c != kUnmapped || b == 0 ? c : EscapeFor(b), i, 1);
+    ++i;
+  }
+}
+
+void AppendEncoded(Bytes& out, char32_t c) {
+  if (IsEscape(c)) {
+    out.push_back(static_cast<char>(c - 0xDC00));
+    return;
+  }
+  const uint16_t code = c < 0x10000 ? Tables::Get().Encode(static_cast<char16_t>(c)) : 0;
+  if (code == 0 && c != 0) {
+    out.push_back('?');
+  } else if (code > 0xFF) {
+    out.push_back(static_cast<char>(code >> 8));
+    out.push_back(static_cast<char>(code & 0xFF));
+  } else {
+    out.push_back(static_cast<char>(code));
+  }
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out.push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}
+
+// Decodes UTF-8; a byte that does not start a well-formed sequence becomes
+// its reserved code point.
+std::u32string DecodeUtf8(std::string_view s) {
+  std::u32string out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size();) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    int len = 0;
+    char32_t c = 0, min = 0;
+    if (b < 0x80) {
+      len = 1, c = b;
+    } else if ((b & 0xE0) == 0xC0) {
+      len = 2, c = b & 0x1F, min = 0x80;
+    } else if ((b & 0xF0) == 0xE0) {
+      len = 3, c = b & 0x0F, min = 0x800;
+    } else if ((b & 0xF8) == 0xF0) {
+      len = 4, c = b & 0x07, min = 0x10000;
+    }
+    bool ok = len > 0 && i + len <= s.size();
+    for (int k = 1; ok && k < len; ++k) {
+      const auto t = static_cast<unsigned char>(s[i + k]);
+      ok = (t & 0xC0) == 0x80;
+      c = (c << 6) | (t & 0x3F);
+    }
+    ok = ok && c >= min && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
+    if (ok) {
+      out.push_back(c);
+      i += len;
+    } else {
+      out.push_back(EscapeFor(b));
+      ++i;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+QString Cp932ToQString(std::string_view bytes) {
+  QString out;
+  out.reserve(static_cast<qsizetype>(bytes.size()));
+  Decode(bytes, [&](char16_t c, size_t, size_t) { out.append(QChar(c)); });
+  return out;
+}
+
+Bytes QStringToCp932(const QString& text) {
+  Bytes out;
+  out.reserve(static_cast<size_t>(text.size()) * 2);
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t c = text[i].unicode();
+    if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(text[i + 1].unicode())) {
+      out.push_back('?');  // outside the Basic Multilingual Plane: no CP932 character
+      ++i;
+    } else {
+      AppendEncoded(out, c);
+    }
+  }
+  return out;
+}
+
+Bytes ReencodeEdited(const Bytes& oldBytes, const QString& oldText, const QString& newText) {
+  if (newText == oldText) return oldBytes;
+  // Byte offset of every character of the old text, and its end.
+  std::vector<size_t> offsets;
+  offsets.reserve(static_cast<size_t>(oldText.size()) + 1);
+  Decode(oldBytes, [&](char16_t, size_t at, size_t) { offsets.push_back(at); });
+  if (offsets.size() != static_cast<size_t>(oldText.size()) ||
+      Cp932ToQString(oldBytes) != oldText)
+    return QStringToCp932(newText);
+  offsets.push_back(oldBytes.size());
+
+  const qsizetype oldN = oldText.size(), newN = newText.size();
+  qsizetype prefix = 0;
+  while (prefix < oldN && prefix < newN && oldText[prefix] == newText[prefix]) ++prefix;
+  qsizetype suffix = 0;
+  while (suffix < oldN - prefix && suffix < newN - prefix &&
+         oldText[oldN - 1 - suffix] == newText[newN - 1 - suffix])
+    ++suffix;
+  // Keep surrogate pairs of the new text whole.
+  if (prefix > 0 && prefix < newN && newText[prefix].isLowSurrogate()) --prefix;
+  if (suffix > 0 && newN - suffix > 0 && newText[newN - suffix].isLowSurrogate()) --suffix;
+
+  Bytes out = oldBytes.substr(0, offsets[static_cast<size_t>(prefix)]);
+  out += QStringToCp932(newText.mid(prefix, newN - prefix - suffix));
+  out += oldBytes.substr(offsets[static_cast<size_t>(oldN - suffix)]);
+  return out;
+}
+
+Bytes Cp932FromUtf8(std::string_view utf8) {
+  Bytes out;
+  out.reserve(utf8.size());
+  for (char32_t c : DecodeUtf8(utf8)) AppendEncoded(out, c);
+  return out;
+}
+
+std::string Utf8FromCp932(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size() * 3 / 2);
+  Decode(bytes, [&](char16_t c, size_t, size_t) {
+    if (IsEscape(c))
+      out.push_back(static_cast<char>(c - 0xDC00));
+    else
+      AppendUtf8(out, c);
+  });
+  return out;
+}
+
+}  // namespace mozaikan

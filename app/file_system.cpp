@@ -1,0 +1,146 @@
+#include "app/file_system.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <vector>
+
+#include "app/cp932.h"
+#include "app/error.h"
+
+namespace mozaikan {
+namespace {
+
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+std::string BaseOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A symbolic link is replaced by writing to what it points at.
+std::string ResolveLink(const std::string& path) {
+  struct stat st;
+  if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+  char resolved[PATH_MAX];
+  if (realpath(path.c_str(), resolved) == nullptr) return path;
+  return resolved;
+}
+
+mode_t NewFileMode() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+bool WriteAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    const ssize_t n = write(fd, data.data(), data.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string OsPath(const Bytes& name) { return Utf8FromCp932(name); }
+
+Bytes NameFromOs(std::string_view osPath) { return Cp932FromUtf8(osPath); }
+
+bool FileExists(const Bytes& name) {
+  if (name.empty()) return false;
+  struct stat st;
+  return stat(OsPath(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+InputFile::InputFile(const Bytes& name) : name_(name) {
+  struct stat st;
+  const std::string path = OsPath(name);
+  if (name.empty() || stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+    throw FileOpenError(name);
+  fd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd_ < 0 || fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (fd_ >= 0) close(fd_);
+    throw FileOpenError(name);
+  }
+  size_ = static_cast<uint64_t>(st.st_size);
+}
+
+InputFile::~InputFile() {
+  if (fd_ >= 0) close(fd_);
+}
+
+size_t InputFile::Read(char* buffer, size_t n) {
+  for (;;) {
+    const ssize_t got = read(fd_, buffer, n);
+    if (got >= 0) return static_cast<size_t>(got);
+    if (errno != EINTR) throw FileOpenError(name_);
+  }
+}
+
+std::string ReadWholeFile(const Bytes& name, uint64_t maxBytes, const Error& tooLarge) {
+  InputFile file(name);
+  if (file.Size() > maxBytes) throw tooLarge;
+  std::string data(static_cast<size_t>(file.Size()), '\0');
+  size_t have = 0;
+  while (have < data.size()) {
+    const size_t got = file.Read(&data[have], data.size() - have);
+    if (got == 0) break;
+    have += got;
+  }
+  data.resize(have);
+  return data;
+}
+
+void WriteFileAtomically(const Bytes& name, std::string_view data) {
+  if (name.empty()) throw FileCreateError(name);
+  const std::string target = ResolveLink(OsPath(name));
+  const std::string base = BaseOf(target);
+  if (base.empty() || base == "." || base == "..") throw FileCreateError(name);
+
+  struct stat st;
+  mode_t mode = NewFileMode();
+  if (stat(target.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode) || access(target.c_str(), W_OK) != 0) throw FileCreateError(name);
+    mode = st.st_mode & 07777;
+  }
+
+  const std::string folder = FolderOf(target);
+  std::string tempPath = folder + "/." + base + ".tmp-XXXXXX";
+  if (tempPath.size() - 7 > PATH_MAX) throw FileCreateError(name);
+  std::vector<char> temp(tempPath.begin(), tempPath.end());
+  temp.push_back('\0');
+  const int fd = mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) throw FileCreateError(name);
+  tempPath = temp.data();
+
+  const bool written = fchmod(fd, mode) == 0 && WriteAll(fd, data) && fsync(fd) == 0;
+  if (close(fd) != 0 || !written) {
+    unlink(tempPath.c_str());
+    throw WriteError();
+  }
+  if (rename(tempPath.c_str(), target.c_str()) != 0) {
+    unlink(tempPath.c_str());
+    throw FileCreateError(name);
+  }
+  const int dirFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    fsync(dirFd);
+    close(dirFd);
+  }
+}
+
+}  // namespace mozaikan

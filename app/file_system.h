@@ -1,0 +1,54 @@
+// Files by name. Names are CP932 byte strings as the program holds them;
+// on this system they are turned into UTF-8 paths ("/" and "\" both separate
+// folders). Names without a folder are relative to the working directory.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "app/bytes.h"
+#include "app/error.h"
+
+namespace mozaikan {
+
+// The operating system's path for a name of the program, and back.
+std::string OsPath(const Bytes& name);
+Bytes NameFromOs(std::string_view osPath);
+
+// True when the name is an existing file; false for a missing name or a folder.
+// "*" and "?" are taken literally.
+bool FileExists(const Bytes& name);
+
+// A file open for reading. Raises "ファイル %s は開けません" (the name as given)
+// when the name is not a file that can be opened.
+class InputFile {
+ public:
+  explicit InputFile(const Bytes& name);
+  ~InputFile();
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+
+  // The size the file had when it was opened.
+  uint64_t Size() const { return size_; }
+  // Reads up to n bytes; returns how many were read, 0 at the end.
+  size_t Read(char* buffer, size_t n);
+
+ private:
+  Bytes name_;
+  int fd_ = -1;
+  uint64_t size_ = 0;
+};
+
+// Reads a whole file of at most maxBytes; a longer file raises tooLarge
+// before anything is read.
+std::string ReadWholeFile(const Bytes& name, uint64_t maxBytes, const Error& tooLarge);
+
+// Writes a file so that it is either wholly replaced or left as it was: the
+// bytes go to a temporary file in the same folder, which is flushed to disk and
+// then renamed over the target. Raises "ファイル %s を作成できません" when the
+// file cannot be created and "ストリームへの書き込みエラー" when writing fails;
+// either way the old file stays whole and no temporary file is left.
+void WriteFileAtomically(const Bytes& name, std::string_view data);
+
+}  // namespace mozaikan

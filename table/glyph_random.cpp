@@ -1,0 +1,26 @@
+#include "table/glyph_random.h"
+
+#include <chrono>
+
+namespace mozaikan {
+
+GlyphRandom::GlyphRandom() { SeedFromClock(); }
+
+void GlyphRandom::SeedFromClock() {
+  Seed(static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+}
+
+uint32_t GlyphRandom::Below(uint32_t n) {
+  if (n == 0) {
+    engine_();  // the draw still happens
+    return 0;
+  }
+  // Rejection keeps the choice exactly uniform.
+  const uint64_t limit = UINT64_MAX - UINT64_MAX % n;
+  uint64_t x;
+  do x = engine_();
+  while (x >= limit);
+  return static_cast<uint32_t>(x % n);
+}
+
+}  // namespace mozaikan

@@ -1,0 +1,147 @@
+#include "table/glyph_table.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "app/error.h"
+#include "app/text_pane.h"
+#include "table/split_at.h"
+#include "test_support.h"
+
+namespace mozaikan {
+namespace {
+
+using test::Sj;
+
+TEST(SplitAt, BeforeAndAfterFirstSeparator) {
+  EXPECT_EQ(SplitAt("12,ab,cd", ",", '-'), "12");
+  EXPECT_EQ(SplitAt("12,ab,cd", ",", '+'), "ab,cd");
+  EXPECT_EQ(SplitAt("abc", ",", '-'), "");
+  EXPECT_EQ(SplitAt("abc", ",", '+'), "abc");
+  EXPECT_EQ(SplitAt("abc,", ",", '+'), "");
+  EXPECT_EQ(SplitAt("cat.bmp", ".", '+'), "bmp");
+  EXPECT_EQ(SplitAt("a--b", "--", '+'), "b");
+  Bytes kept = "kept";
+  SplitAt("a,b", ",", '?', kept);
+  EXPECT_EQ(kept, "kept");
+}
+
+GlyphTable LoadLines(const std::string& content) {
+  TextPane pane;
+  pane.SetText(content);
+  GlyphTable table;
+  table.LoadFromLines(pane);
+  return table;
+}
+
+TEST(GlyphTable, LoadsFieldsWithTheirQuirks) {
+  const GlyphTable t = LoadLines("7,,,,,,,,,\r\n7,AB\r\n12,aa,,,bb,,,,,,x,y\r\n");
+  EXPECT_EQ(t.MaxRow, 2);
+  for (int k = 0; k < 9; ++k) EXPECT_EQ(t.Candidates[0][k], "");
+  EXPECT_EQ(t.Densities[1], 7);
+  EXPECT_EQ(t.Candidates[1][8], "AB");  // a short line's remainder lands in class 8
+  EXPECT_EQ(t.Candidates[1][0], "");
+  EXPECT_EQ(t.Densities[2], 12);
+  EXPECT_EQ(t.Candidates[2][0], "aa");
+  EXPECT_EQ(t.Candidates[2][3], "bb");
+  EXPECT_EQ(t.Candidates[2][8], ",x,y");  // surplus commas stay in class 8
+}
+
+TEST(GlyphTable, SaveReproducesLinesWithNineCommas) {
+  const std::string content = "0,,,,,,,,,\r\n12,aa,,,bb,,,,,\r\n50,a,b,c,d,e,f,g,h,i,j\r\n";
+  GlyphTable t = LoadLines(content);
+  test::ScratchDir dir;
+  TextPane pane;
+  pane.Add("staged before");
+  t.SaveAs(pane, dir / "MSG.dll");
+  EXPECT_EQ(test::ReadFile(dir / "MSG.dll"), content);
+  EXPECT_EQ(pane.Count(), 0);
+  EXPECT_EQ(t.FormatRow(1, 1), "1,aa,,,bb,,,,,");
+}
+
+TEST(GlyphTable, NonIntegerDensityStopsAtThatLine) {
+  TextPane pane;
+  pane.SetText("3,a\r\n4,b\r\nx5,c\r\n6,d\r\n");
+  GlyphTable t;
+  try {
+    t.LoadFromLines(pane);
+    FAIL();
+  } catch (const Error& e) {
+    EXPECT_EQ(e.Message(), Sj("'x5' は整数ではありません"));
+  }
+  EXPECT_EQ(t.MaxRow, 3);
+  EXPECT_EQ(t.Densities[1], 4);
+  EXPECT_EQ(t.Candidates[1][8], "b");
+  EXPECT_EQ(t.Candidates[2][8], "");
+}
+
+TEST(GlyphTable, IntegerParsing) {
+  EXPECT_EQ(ParseInteger("42"), 42);
+  EXPECT_EQ(ParseInteger("-7"), -7);
+  EXPECT_EQ(ParseInteger(" +7"), 7);
+  EXPECT_EQ(ParseInteger("2147483647"), 2147483647);
+  EXPECT_EQ(ParseInteger("-2147483648"), INT32_MIN);
+  for (const char* bad : {"", "-", "1.5", "4294967296", "2147483648", "12 ", "$1F", "9999999999999"})
+    EXPECT_THROW(ParseInteger(bad), Error) << bad;
+}
+
+TEST(GlyphTable, MoreThan101LinesAreRefusedWhole) {
+  std::string content;
+  for (int i = 0; i < 102; ++i) content += std::to_string(i) + ",,,,,,,,,AA\r\n";
+  TextPane pane;
+  pane.SetText(content);
+  GlyphTable t;
+  try {
+    t.LoadFromLines(pane);
+    FAIL();
+  } catch (const Error& e) {
+    EXPECT_NE(e.Utf8().find("101"), std::string::npos);
+  }
+  EXPECT_EQ(t.MaxRow, 0);
+  EXPECT_EQ(t.Candidates[0][8], "");
+}
+
+TEST(GlyphTable, EmptyTableHasNoRowsForAConversion) {
+  const GlyphTable t = LoadLines("");
+  EXPECT_EQ(t.MaxRow, -1);
+  EXPECT_THROW(t.RequireRows(), Error);
+  EXPECT_NO_THROW(LoadLines("0,,,,,,,,,\r\n").RequireRows());
+}
+
+TEST(GlyphTable, CellEditsStayWithinTheTable) {
+  GlyphTable t;
+  t.ReplaceCell(3, 4, "AB");
+  t.AppendToCell(3, 4, "CD");
+  EXPECT_EQ(t.Candidates[3][4], "ABCD");
+  t.ClearCells();
+  EXPECT_EQ(t.Candidates[3][4], "");
+  EXPECT_THROW(t.ReplaceCell(101, 0, "AB"), Error);
+  EXPECT_THROW(t.AppendToCell(0, 9, "AB"), Error);
+  GlyphRandom random(1);
+  EXPECT_THROW(PickGlyph(t, -1, 0, random), Error);
+}
+
+TEST(PickGlyph, ChoosesUniformlyAndTakesNoDrawForOneUnit) {
+  GlyphTable t;
+  t.Candidates[0][0] = "AB";
+  t.Candidates[0][1] = "AABBCC";
+  t.Candidates[0][2] = "x";
+  GlyphRandom a(7), b(7);
+  // One-unit cells consume no random number: a and b stay in step.
+  EXPECT_EQ(PickGlyph(t, 0, 0, a), "AB");
+  EXPECT_EQ(PickGlyph(t, 0, 3, a), "");
+  EXPECT_EQ(PickGlyph(t, 0, 2, a), "x");
+  EXPECT_EQ(PickGlyph(t, 0, 3, b), "");
+  EXPECT_EQ(PickGlyph(t, 0, 2, b), "x");
+  EXPECT_EQ(PickGlyph(t, 0, 1, a), PickGlyph(t, 0, 1, b));
+
+  std::map<Bytes, int> seen;
+  GlyphRandom random(123);
+  for (int i = 0; i < 30000; ++i) ++seen[PickGlyph(t, 0, 1, random)];
+  ASSERT_EQ(seen.size(), 3u);
+  for (const auto& [unit, n] : seen) EXPECT_NEAR(n, 10000, 400) << unit;
+}
+
+}  // namespace
+}  // namespace mozaikan

@@ -1,0 +1,82 @@
+#include "tone/tone.h"
+
+#include <cstdlib>
+
+#include "app/arith.h"
+#include "tone/raster.h"
+
+namespace mozaikan {
+namespace {
+
+struct Channels {
+  int32_t r, g, b;
+};
+
+Channels Split(int32_t colour) {
+  return {colour % 256, (colour % 65536) / 256, colour / 65536};
+}
+
+}  // namespace
+
+int32_t BrightnessExtended(int32_t colour) {
+  const Channels c = Split(colour);
+  const Extended w = 0.35L * c.b + 1.8L * c.g + 0.85L * c.r;
+  return static_cast<int32_t>(RoundHalfEven(w) / 3);
+}
+
+int32_t Brightness(int32_t colour) {
+  // 20 W = 7 B + 36 G + 17 R exactly. Away from a half the extended sum rounds
+  // to the same integer as the exact value (its error is far below 1/20); at a
+  // half the extended sum's own rounding error decides, so take it literally.
+  const Channels c = Split(colour);
+  const int32_t twenty = 7 * c.b + 36 * c.g + 17 * c.r;
+  if (twenty < 0) return BrightnessExtended(colour);
+  const int32_t rest = twenty % 20;
+  if (rest == 10) return BrightnessExtended(colour);
+  return (twenty / 20 + (rest > 10 ? 1 : 0)) / 3;
+}
+
+int32_t BlockBrightness(const Raster& raster, int x1, int x2, int y1, int y2) {
+  int64_t sum = 0, count = 0;
+  for (int x = x1; x <= x2; ++x)
+    for (int y = y1; y <= y2; ++y) {
+      sum += Brightness(raster.Pixel(x, y));
+      ++count;
+    }
+  return static_cast<int32_t>(IntDiv(sum, count));
+}
+
+int64_t BiasThreshold(int32_t m, int32_t maxRow) {
+  const Extended share = FloatDiv(FloatDiv(static_cast<Extended>(m), 7), maxRow);
+  const Extended t = Checked((1 - share) * static_cast<Extended>(3 * static_cast<int64_t>(m)));
+  return RoundHalfEven(t) / 2;
+}
+
+int32_t BiasClass(int32_t tl, int32_t tr, int32_t bl, int32_t br, int32_t m, int32_t maxRow) {
+  const int64_t t = BiasThreshold(m, maxRow);
+  auto suppress = [t](int64_t d) { return t > std::llabs(d) ? 0 : d; };
+  const int64_t TL = tl, TR = tr, BL = bl, BR = br;
+
+  int32_t result = 0;
+  int64_t d = suppress(((TL + BL) - (TR + BR)) * 3);
+  if (d > 0) result = 1;
+  if (d < 0) result = 2;
+  int64_t best = d;
+
+  // A later difference wins only when strictly larger in magnitude.
+  auto consider = [&](int64_t diff, int32_t ifPositive, int32_t ifNegative) {
+    diff = suppress(diff);
+    if (std::llabs(best) < std::llabs(diff)) {
+      result = diff > 0 ? ifPositive : ifNegative;
+      best = diff;
+    }
+  };
+  consider(((TL + TR) - (BL + BR)) * 3, 3, 4);
+  consider((3 * TL - (TR + BL + BR)) * 2, 5, 8);
+  consider((3 * TR - (TL + BL + BR)) * 2, 6, 7);
+  consider((3 * BL - (TL + TR + BR)) * 2, 7, 6);
+  consider((3 * BR - (TL + TR + BL)) * 2, 8, 5);
+  return result;
+}
+
+}  // namespace mozaikan

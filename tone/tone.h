@@ -1,0 +1,34 @@
+// Tone analysis: the brightness of a colour, the mean brightness of a block of
+// pixels, and the nine-way bias classifier.
+//
+// Bias classes: 0 even; 1 left heavier; 2 right heavier; 3 top heavier;
+// 4 bottom heavier; 5 top-left heavier or bottom-right lighter; 6 top-right
+// heavier or bottom-left lighter; 7 bottom-left heavier or top-right lighter;
+// 8 bottom-right heavier or top-left lighter.
+#pragma once
+
+#include <cstdint>
+
+namespace mozaikan {
+
+class Raster;
+
+// (0.35 B + 1.8 G + 0.85 R) in extended precision, rounded half to even, div 3.
+int32_t Brightness(int32_t colour);
+// The same value computed literally in 80-bit extended arithmetic; Brightness
+// equals it for every colour and is faster.
+int32_t BrightnessExtended(int32_t colour);
+
+// Mean Brightness of the pixels x1..x2 by y1..y2 (inclusive), truncated.
+int32_t BlockBrightness(const Raster& raster, int x1, int x2, int y1, int y2);
+
+// The threshold below which differences are ignored:
+// round((1 - (M / 7) / maxRow) * 3M) div 2. maxRow = 0 raises the
+// floating-point division error (or the invalid-operation error when M = 0).
+int64_t BiasThreshold(int32_t m, int32_t maxRow);
+
+// The bias class of a cell from its quadrants TL, TR, BL, BR and the whole
+// cell's value M (heavier = larger).
+int32_t BiasClass(int32_t tl, int32_t tr, int32_t bl, int32_t br, int32_t m, int32_t maxRow);
+
+}  // namespace mozaikan

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing Mozaikan needs, on Debian 12,
+# as root. Runs apt only when something is missing.
+set -euo pipefail
+
+packages=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools libqt6printsupport6
+  libjpeg62-turbo-dev libfreetype-dev libfontconfig-dev fonts-ipafont-gothic
+  libgtest-dev libgmock-dev libbenchmark-dev
+)
+if [ "${1:-}" = "--test" ]; then
+  packages+=(
+    clang libclang-rt-14-dev
+    xvfb xauth x11-utils x11-apps
+    cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
+    libjpeg-turbo-progs
+  )
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  apt-get update
+  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
