@@ -1,0 +1,14 @@
+// The commands of mozaikan-cli; each lives in its own file.
+#pragma once
+
+#include "cli/cli_support.h"
+
+namespace mozaikan::cli {
+
+extern const Command kConvertCommand;
+extern const Command kRenderCommand;
+extern const Command kMeasureCommand;
+extern const Command kBuildTableCommand;
+extern const Command kPrintCommand;
+
+}  // namespace mozaikan::cli

@@ -1,0 +1,32 @@
+#include "convert/signing.h"
+
+#include "app/cp932.h"
+#include "app/text_pane.h"
+#include "table/split_at.h"
+
+namespace mozaikan {
+
+const Bytes& Signature() {
+  static const Bytes signature = Cp932FromUtf8("＊霞草画舎");
+  return signature;
+}
+
+void SignText(TextPane& pane) {
+  for (int i = pane.Count() - 1; i >= 0; --i)
+    if (pane.Line(i).empty()) pane.Delete(i);
+  const int k = pane.Count() - 1;
+  const Bytes& last = pane.Line(k);
+  const Bytes& signature = Signature();
+  if (last.find(signature) != Bytes::npos) return;
+  const size_t keep = last.size() > signature.size() ? last.size() - signature.size() : 0;
+  pane.Replace(k, last.substr(0, keep) + signature);
+}
+
+Bytes ChangeExtension(std::string_view name, std::string_view ext) {
+  Bytes result = SplitAt(name, ".", '-');
+  result.push_back('.');
+  result.append(ext);
+  return result;
+}
+
+}  // namespace mozaikan
