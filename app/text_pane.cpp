@@ -92,6 +92,18 @@ void TextPane::Add(std::string_view s) {
   Changed();
 }
 
+void TextPane::Add(Bytes&& s) {
+  const size_t n = s.size();
+  if (pieces_.back().empty()) {
+    pieces_.back() = std::move(s);
+    pieces_.emplace_back();
+  } else {
+    pieces_.push_back(std::move(s));
+  }
+  size_ += n + 2;
+  Changed();
+}
+
 int TextPane::Count() const {
   const size_t n = pieces_.size() - (pieces_.back().empty() ? 1 : 0);
   return static_cast<int>(n);

@@ -24,6 +24,7 @@ class TextPane {
   void Clear();
   // Appends s as a new line (s holds no line break).
   void Add(std::string_view s);
+  void Add(Bytes&& s);
   int Count() const;
   // Piece i without its line break; empty when i is out of range (i = -1 included).
   const Bytes& Line(int i) const;
