@@ -25,6 +25,7 @@ class TextPane {
   // Appends s as a new line (s holds no line break).
   void Add(std::string_view s);
   void Add(Bytes&& s);
+  void Add(const char* s) { Add(std::string_view(s)); }
   int Count() const;
   // Piece i without its line break; empty when i is out of range (i = -1 included).
   const Bytes& Line(int i) const;
