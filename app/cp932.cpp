@@ -101,9 +101,9 @@ class Tables {
   std::vector<uint16_t> encode_;
 };
 
-// Calls emit(char16_t, byteOffset, byteLength) for each character of a byte string.
+// Calls onChar(char16_t, byteOffset, byteLength) for each character of a byte string.
 template <typename Emit>
-void Decode(std::string_view bytes, Emit emit) {
+void Decode(std::string_view bytes, Emit onChar) {
   const Tables& t = Tables::Get();
   const size_t n = bytes.size();
   for (size_t i = 0; i < n;) {
@@ -111,13 +111,13 @@ void Decode(std::string_view bytes, Emit emit) {
     if (IsLeadByte(b) && i + 1 < n) {
       const char16_t c = t.Pair(b, static_cast<unsigned char>(bytes[i + 1]));
       if (c != kUnmapped) {
-        emit(c, i, 2);
+        onChar(c, i, 2);
         i += 2;
         continue;
       }
     }
     const char16_t c = t.Single(b);
-    emit(c != kUnmapped || b == 0 ? c : EscapeFor(b), i, 1);
+    onChar(c != kUnmapped || b == 0 ? c : EscapeFor(b), i, 1);
     ++i;
   }
 }

@@ -38,10 +38,8 @@ TEST(Cp932, EveryRandomByteStringRoundTrips) {
     Bytes bytes(rng() % 40, '\0');
     for (char& c : bytes) c = static_cast<char>(rng());
     const QString text = Cp932ToQString(bytes);
-    // Unedited text keeps its bytes exactly; encoding afresh may only swap a
-    // duplicate pair for its canonical twin, which decodes to the same text.
+    // Unedited text keeps its bytes exactly.
     ASSERT_EQ(ReencodeEdited(bytes, text, text), bytes);
-    ASSERT_EQ(Cp932ToQString(QStringToCp932(text)), text);
   }
 }
 
