@@ -1,10 +1,54 @@
-// mozaikan-cli print: not built yet.
+// mozaikan-cli print: the print command without the window. Loads TEXT into
+// the text pane, signs it, asks "印刷しますか？" unless --yes, and prints one
+// page on the default printer with TEXT as the job's title.
+#include <QGuiApplication>
+#include <cctype>
+#include <cstdio>
+#include <string>
+
+#include "app/text_pane.h"
 #include "cli/commands.h"
+#include "convert/signing.h"
+#include "output/printing/art_printer.h"
 
 namespace mozaikan::cli {
+namespace {
 
-const Command kPrintCommand = {
-    "print", "mozaikan-cli print ...",
-    [](const ParsedArgs&) -> int { throw UsageError("print is not available yet"); }, {}, {}};
+// Reads the answer from standard input: y, yes or ok (any case) is OK;
+// anything else, or no input at all, cancels.
+bool AnswerIsOk() {
+  std::fputs("印刷しますか？ [y/N] ", stderr);
+  std::fflush(stderr);
+  std::string answer;
+  int c;
+  while ((c = std::fgetc(stdin)) != EOF && c != '\n') answer.push_back(static_cast<char>(c));
+  if (!answer.empty() && answer.back() == '\r') answer.pop_back();
+  for (char& ch : answer) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return answer == "y" || answer == "yes" || answer == "ok";
+}
+
+int Print(const ParsedArgs& args) {
+  if (args.positional.size() != 1) throw UsageError("expected one TEXT");
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "mozaikan-cli";
+  static char* argv[] = {name, nullptr};
+  QGuiApplication app(argc, argv);
+
+  const Bytes text = FromArg(args.positional[0]);
+  TextPane pane;
+  pane.Load(text);
+  SignText(pane);
+  if (!args.Has("--yes") && !AnswerIsOk()) {
+    std::fputs("印刷を中止しました。\n", stderr);
+    return 0;
+  }
+  PrintOnDefaultPrinter(pane, text);
+  return 0;
+}
+
+}  // namespace
+
+const Command kPrintCommand = {"print", "mozaikan-cli print TEXT [--yes]", Print, {}, {"--yes"}};
 
 }  // namespace mozaikan::cli

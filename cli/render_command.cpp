@@ -1,10 +1,42 @@
-// mozaikan-cli render: not built yet.
+// mozaikan-cli render: the picture page without the window. Loads TEXT into
+// the text pane, signs it, draws it on the 1280 x 960 (or 960 x 1280) white
+// raster and saves that as a JPEG of quality 90.
+#include <QGuiApplication>
+
+#include "app/file_system.h"
+#include "app/text_pane.h"
 #include "cli/commands.h"
+#include "output/jpeg_writer.h"
+#include "output/picture.h"
 
 namespace mozaikan::cli {
+namespace {
 
-const Command kRenderCommand = {
-    "render", "mozaikan-cli render ...",
-    [](const ParsedArgs&) -> int { throw UsageError("render is not available yet"); }, {}, {}};
+int Render(const ParsedArgs& args) {
+  if (args.positional.size() != 1) throw UsageError("expected one TEXT");
+  // Fonts need a GUI application; no display is needed.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "mozaikan-cli";
+  static char* argv[] = {name, nullptr};
+  QGuiApplication app(argc, argv);
+
+  const Bytes text = FromArg(args.positional[0]);
+  TextPane pane;
+  pane.Load(text);
+  RenderedPicture picture;
+  picture.Render(pane);
+  if (args.Has("--output"))
+    WriteFileAtomically(FromArg(args.Value("--output", "")),
+                        EncodeJpeg(picture.Raster(), kPictureQuality));
+  else
+    picture.Save(text);
+  return 0;
+}
+
+}  // namespace
+
+const Command kRenderCommand = {"render", "mozaikan-cli render TEXT [--output FILE]", Render,
+                                {"--output"}, {}};
 
 }  // namespace mozaikan::cli

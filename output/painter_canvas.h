@@ -1,0 +1,101 @@
+// Canvases on QPainter: any paint device (a printer page, for instance), and
+// the colour raster of the picture page, which keeps a small picture of every
+// unit it draws so that repeated units cost a single copy.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <map>
+#include <unordered_map>
+
+#include "output/canvas.h"
+
+namespace mozaikan {
+
+// The installed face that stands for a face name of the program:
+// "ＭＳ ゴシック" is drawn with IPAGothic, "ＭＳ Ｐゴシック" with IPAPGothic;
+// other names are taken as they are.
+QString FontFamilyFor(const Bytes& face);
+
+// The text a unit draws. A byte that is not CP932 text (a lone lead byte, an
+// unassigned pair) has no glyph: it is drawn as a half-width space, so its
+// cell shows an empty box.
+QString DrawnText(const Bytes& text);
+
+// Draws through a painter that is already active on its device; pixel
+// coordinates are the device's. Starts with a white brush, a black pen and
+// black font colour, like a fresh canvas of the windowing toolkit.
+class PainterCanvas : public Canvas {
+ public:
+  explicit PainterCanvas(QPainter& painter);
+
+  void SetBrushColor(int32_t color) override;
+  void SetPenColor(int32_t color) override;
+  void Rectangle(int x1, int y1, int x2, int y2) override;
+  void SetFontName(const Bytes& face) override;
+  void SetFontHeight(int height) override;
+  int FontHeight() const override { return height_; }
+  void SetFontColor(int32_t color) override;
+  int TextHeight(const Bytes& text) override;
+  void TextOut(int x, int y, const Bytes& text) override;
+
+  // The font that height and face map to, and its metrics.
+  const QFont& CurrentFont() const { return font_; }
+  int Ascent() const { return ascent_; }
+  int CellHeight() const { return cellHeight_; }
+
+  // The size of the font that a height of 0 gives.
+  static constexpr int kDefaultPointSize = 12;
+
+ protected:
+  QPainter& painter_;
+  QColor brush_ = Qt::white;
+  QColor pen_ = Qt::black;
+  QColor fontColor_ = Qt::black;
+  // Bumped whenever the look of a drawn unit may change.
+  uint64_t style_ = 0;
+
+ private:
+  void ApplyFont();
+  int PixelSizeFor(int cellHeight);
+  int CellHeightAt(int pixelSize);
+
+  QString family_;
+  int height_ = 0;
+  QFont font_;
+  int ascent_ = 0;
+  int cellHeight_ = 0;
+  // Cell heights by pixel size, for the current family.
+  std::map<int, int> cellHeights_;
+};
+
+namespace detail {
+struct OwnPainter {
+  QPainter ownPainter_;
+};
+}  // namespace detail
+
+// The canvas of a QImage (Format_RGB32 or any format QPainter draws on).
+class RasterCanvas : private detail::OwnPainter, public PainterCanvas {
+ public:
+  explicit RasterCanvas(QImage& image, bool cacheUnits = true);
+
+  void TextOut(int x, int y, const Bytes& text) override;
+
+ private:
+  struct Tile {
+    QImage image;     // the opaque box with the glyphs drawn on it
+    bool usable = false;  // false when ink falls outside the box
+  };
+  const Tile& TileFor(const Bytes& text);
+
+  QImage& image_;
+  bool cacheUnits_;
+  uint64_t tileStyle_ = ~uint64_t{0};
+  std::unordered_map<uint32_t, Tile> tiles_;
+};
+
+}  // namespace mozaikan

@@ -1,0 +1,63 @@
+#include "output/picture.h"
+
+#include "app/error.h"
+#include "app/file_system.h"
+#include "app/text_pane.h"
+#include "convert/signing.h"
+#include "output/character_art.h"
+#include "output/jpeg_writer.h"
+#include "output/painter_canvas.h"
+
+namespace mozaikan {
+
+QSize PictureSizeFor(const TextPane& pane) {
+  if (ArtColumns(pane) < pane.Count()) return QSize(960, 1280);
+  return QSize(1280, 960);
+}
+
+void ZoomCycle::Reset(QSize size) {
+  step_ = 0;
+  stretch_ = false;
+  size_ = size;
+}
+
+void ZoomCycle::Press() {
+  stretch_ = true;
+  if (step_ <= 2)
+    size_ = QSize(size_.width() / 2, size_.height() / 2);
+  else
+    size_ = QSize(size_.width() * 2, size_.height() * 2);
+  step_ = step_ == 5 ? 0 : step_ + 1;
+}
+
+QImage RenderCharacterArt(const TextPane& pane) {
+  const QSize size = PictureSizeFor(pane);
+  QImage raster(size, QImage::Format_RGB32);
+  raster.fill(Qt::white);
+  RasterCanvas canvas(raster);
+  DrawCharacterArt(canvas, size.width(), size.height(), false, pane);
+  return raster;
+}
+
+void RenderedPicture::Render(TextPane& pane) {
+  SignText(pane);
+  zoom_.Reset(PictureSizeFor(pane));
+  // A failed drawing leaves the white raster of the new size.
+  raster_ = QImage(zoom_.ShownSize(), QImage::Format_RGB32);
+  raster_.fill(Qt::white);
+  RasterCanvas canvas(raster_);
+  DrawCharacterArt(canvas, raster_.width(), raster_.height(), false, pane);
+}
+
+Bytes PictureFileName(const Bytes& pictureName) {
+  return ChangeExtension("P_" + pictureName, "Jpg");
+}
+
+Bytes RenderedPicture::Save(const Bytes& pictureName) const {
+  if (!HasRaster()) throw Error::FromUtf8("保存する画像がありません。先に画像化してください。");
+  const Bytes name = PictureFileName(pictureName);
+  WriteFileAtomically(name, EncodeJpeg(raster_, kPictureQuality));
+  return name;
+}
+
+}  // namespace mozaikan

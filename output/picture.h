@@ -1,0 +1,71 @@
+// The rendered picture of the character art: a fixed-size white raster with
+// the art drawn on it, the zoom cycle that changes only how large it is shown,
+// and saving it as a JPEG file named after the source picture.
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+#include "app/bytes.h"
+
+namespace mozaikan {
+
+class TextPane;
+
+// The raster's size for the pane's shape: 1280 x 960, or 960 x 1280 when the
+// first line has fewer units than the pane has lines.
+QSize PictureSizeFor(const TextPane& pane);
+
+// The zoom cycle of the shown picture: the first three presses halve the
+// shown size, the next three double it, and so on; any press turns
+// stretching on. The raster itself is never touched.
+class ZoomCycle {
+ public:
+  static constexpr QSize kStartSize{281, 241};
+
+  // After a render: full size, unstretched, step 0.
+  void Reset(QSize size);
+  void Press();
+
+  int ZoomStep() const { return step_; }
+  bool Stretch() const { return stretch_; }
+  QSize ShownSize() const { return size_; }
+
+ private:
+  int step_ = 0;
+  bool stretch_ = false;
+  QSize size_ = kStartSize;
+};
+
+// The raster and its zoom state, as the picture page holds them.
+class RenderedPicture {
+ public:
+  // Signs the pane, makes the white raster of the pane's size and draws the
+  // art on it; the zoom cycle starts again.
+  void Render(TextPane& pane);
+  void Zoom() { zoom_.Press(); }
+
+  bool HasRaster() const { return !raster_.isNull(); }
+  const QImage& Raster() const { return raster_; }
+  const ZoomCycle& Zoomed() const { return zoom_; }
+
+  // Writes the raster at its full size as a JPEG of quality 90 named
+  // ChangeExtension("P_" + pictureName, "Jpg") and returns that name. Raises
+  // an error and writes nothing when there is no raster yet.
+  Bytes Save(const Bytes& pictureName) const;
+
+ private:
+  QImage raster_;  // Format_RGB32
+  ZoomCycle zoom_;
+};
+
+// The name Save writes to for a picture name.
+Bytes PictureFileName(const Bytes& pictureName);
+
+// The quality of saved pictures on libjpeg's scale.
+constexpr int kPictureQuality = 90;
+
+// Renders the pane as Render does, onto a new raster, without signing.
+QImage RenderCharacterArt(const TextPane& pane);
+
+}  // namespace mozaikan
