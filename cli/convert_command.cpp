@@ -1,10 +1,79 @@
-// mozaikan-cli convert: not built yet.
+// mozaikan-cli convert: the Work command without the window. Loads the glyph
+// table through the text pane as start-up does, converts the picture in the
+// mode --block selects, signs the art and writes it (CP932, or UTF-8 for
+// terminals) to the picture's name with ".txt", to --output FILE, or to
+// standard output with --output -. Nothing is written when a step fails.
+#include <cstdio>
+#include <limits>
+#include <string>
+
+#include "app/cp932.h"
+#include "app/error.h"
+#include "app/file_system.h"
+#include "app/startup.h"
+#include "app/text_pane.h"
 #include "cli/commands.h"
+#include "convert/signing.h"
+#include "convert/source_picture.h"
+#include "convert/work_command.h"
+#include "table/glyph_random.h"
+#include "table/glyph_table.h"
 
 namespace mozaikan::cli {
+namespace {
+
+bool WantsUtf8(const ParsedArgs& args) {
+  const std::string encoding = args.Value("--encoding", "cp932");
+  if (encoding == "utf-8" || encoding == "utf8" || encoding == "UTF-8") return true;
+  if (encoding == "cp932" || encoding == "CP932") return false;
+  throw UsageError("--encoding takes utf-8 or cp932");
+}
+
+int32_t BlockSize(const ParsedArgs& args) {
+  const long long n = IntegerArg("--block", args.Value("--block", "1"));
+  if (n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<int32_t>::max())
+    throw UsageError("--block takes a 32-bit integer");
+  return static_cast<int32_t>(n);
+}
+
+void WriteToStandardOutput(const std::string& data) {
+  if (std::fwrite(data.data(), 1, data.size(), stdout) != data.size() || std::fflush(stdout) != 0)
+    throw WriteError();
+}
+
+int Run(const ParsedArgs& args) {
+  if (args.positional.size() != 1) throw UsageError("one PICTURE is needed");
+  const Bytes picture = FromArg(args.positional[0]);
+  const int32_t blockSize = BlockSize(args);
+  const bool utf8 = WantsUtf8(args);
+  GlyphRandom random;
+  if (args.Has("--seed")) random.Seed(UnsignedArg("--seed", args.Value("--seed", "")));
+
+  TextPane pane;
+  GlyphTable table;
+  LoadGlyphTableFile(pane, table, FromArg(args.Value("--table", "MSG.dll")));
+  SourcePicture source;
+  ConvertAndSign(picture, blockSize, table, random, pane, source);
+
+  std::string text = pane.Text();
+  if (utf8) text = Utf8FromCp932(text);
+  const std::string output = args.Value("--output", "");
+  if (output == "-") {
+    WriteToStandardOutput(text);
+  } else {
+    WriteFileAtomically(output.empty() ? ChangeExtension(picture, "txt") : FromArg(output), text);
+  }
+  return 0;
+}
+
+}  // namespace
 
 const Command kConvertCommand = {
-    "convert", "mozaikan-cli convert ...",
-    [](const ParsedArgs&) -> int { throw UsageError("convert is not available yet"); }, {}, {}};
+    "convert",
+    "mozaikan-cli convert PICTURE [--block N] [--table FILE] [--seed S] [--output FILE|-] "
+    "[--encoding cp932|utf-8]",
+    Run,
+    {"--block", "--table", "--seed", "--output", "--encoding"},
+    {}};
 
 }  // namespace mozaikan::cli

@@ -1,0 +1,180 @@
+#include "convert/conversion_modes.h"
+
+#include <array>
+#include <vector>
+
+#include "app/arith.h"
+#include "app/text_pane.h"
+#include "convert/source_picture.h"
+#include "table/glyph_table.h"
+#include "tone/raster.h"
+#include "tone/tone.h"
+
+namespace mozaikan {
+namespace {
+
+// The colour of the pixel whose three bytes (red, green, blue) start at p,
+// exactly as Raster::Pixel reads it.
+inline int32_t ColourAt(const uint8_t* p) {
+  return static_cast<int32_t>(p[0] | (p[1] << 8) | (p[2] << 16));
+}
+
+inline int32_t BrightnessAt(const uint8_t* p) { return Brightness(ColourAt(p)); }
+
+// The width and height the modes walk: a raster's own size, else the view's.
+struct Grid {
+  int width, height;
+};
+
+Grid GridOf(const SourcePicture& picture) {
+  if (picture.IsRaster) return {picture.Pixels.Width(), picture.Pixels.Height()};
+  return {picture.Width, picture.Height};
+}
+
+void AddEmptyLines(TextPane& pane, int64_t count) {
+  for (int64_t j = 0; j < count; ++j) pane.Add(Bytes());
+}
+
+// The row of every possible brightness (0 to 255) or quadrant sum (0 to 1020).
+std::array<int, 256> BrightnessRows(int32_t maxRow) {
+  std::array<int, 256> rows{};
+  for (int y = 0; y < 256; ++y) rows[y] = RowFromBrightness(y, maxRow);
+  return rows;
+}
+
+std::vector<int> QuadrantSumRows(int32_t maxRow) {
+  std::vector<int> rows(4 * 255 + 1);
+  for (int s = 0; s <= 4 * 255; ++s) rows[s] = RowFromQuadrantSum(s, maxRow);
+  return rows;
+}
+
+// The unit of a cell with the given quadrant brightnesses: the classifier is
+// fed darkness (256 - brightness), the row comes from their sum.
+Bytes CellGlyph(const GlyphTable& table, GlyphRandom& random, int32_t tl, int32_t tr, int32_t bl,
+                int32_t br, int row) {
+  const int32_t s = tl + tr + bl + br;
+  const int32_t biasClass =
+      BiasClass(256 - tl, 256 - tr, 256 - bl, 256 - br, 256 - s / 4, table.MaxRow);
+  return PickGlyph(table, row, biasClass, random);
+}
+
+// Mean brightness of x1..x2 by y1..y2 (inclusive), truncated; an empty
+// rectangle divides by zero.
+int32_t BlockMean(const Raster& raster, int x1, int x2, int y1, int y2) {
+  int64_t sum = 0, count = 0;
+  for (int y = y1; y <= y2; ++y) {
+    const uint8_t* p = raster.Row(y) + 3 * static_cast<ptrdiff_t>(x1);
+    for (int x = x1; x <= x2; ++x, p += 3) sum += BrightnessAt(p);
+    count += x2 >= x1 ? x2 - x1 + 1 : 0;
+  }
+  return static_cast<int32_t>(IntDiv(sum, count));
+}
+
+}  // namespace
+
+int RowFromBrightness(int32_t brightness, int32_t maxRow) {
+  const Extended share = FloatDiv(static_cast<Extended>(int64_t{brightness} * maxRow), 256.0L);
+  return static_cast<int>(maxRow - RoundHalfEven(share));
+}
+
+int RowFromQuadrantSum(int32_t sum, int32_t maxRow) {
+  const Extended share =
+      FloatDiv(FloatDiv(static_cast<Extended>(int64_t{sum} * maxRow), 256.0L), 4.0L);
+  return static_cast<int>(maxRow - RoundHalfEven(share));
+}
+
+void ConvertPerPixel(const SourcePicture& picture, const GlyphTable& table, GlyphRandom& random,
+                     TextPane& pane) {
+  const Grid grid = GridOf(picture);
+  if (grid.width <= 0 || grid.height <= 0) return AddEmptyLines(pane, grid.height);
+  const Raster& raster = picture.RequirePixels();
+  table.RequireRows();
+  const std::array<int, 256> rows = BrightnessRows(table.MaxRow);
+  for (int y = 0; y < grid.height; ++y) {
+    Bytes line;
+    line.reserve(2 * static_cast<size_t>(grid.width));
+    const uint8_t* p = raster.Row(y);
+    for (int x = 0; x < grid.width; ++x, p += 3)
+      line.append(PickGlyph(table, rows[BrightnessAt(p)], 0, random));
+    pane.Add(std::move(line));
+  }
+}
+
+void ConvertTwoByTwo(const SourcePicture& picture, const GlyphTable& table, GlyphRandom& random,
+                     TextPane& pane) {
+  const Grid grid = GridOf(picture);
+  const int cols = grid.width / 2, lines = grid.height / 2;
+  if (cols <= 0 || lines <= 0) return AddEmptyLines(pane, lines);
+  const Raster& raster = picture.RequirePixels();
+  table.RequireRows();
+  const std::vector<int> rows = QuadrantSumRows(table.MaxRow);
+  for (int j = 0; j < lines; ++j) {
+    Bytes line;
+    line.reserve(2 * static_cast<size_t>(cols));
+    const uint8_t* top = raster.Row(2 * j);
+    const uint8_t* bottom = raster.Row(2 * j + 1);
+    for (int i = 0; i < cols; ++i, top += 6, bottom += 6) {
+      const int32_t tl = BrightnessAt(top), tr = BrightnessAt(top + 3);
+      const int32_t bl = BrightnessAt(bottom), br = BrightnessAt(bottom + 3);
+      line.append(CellGlyph(table, random, tl, tr, bl, br, rows[tl + tr + bl + br]));
+    }
+    pane.Add(std::move(line));
+  }
+}
+
+void ConvertBlocks(const SourcePicture& picture, const GlyphTable& table, GlyphRandom& random,
+                   TextPane& pane, int32_t n) {
+  const Grid grid = GridOf(picture);
+  const int64_t lines = IntDiv(grid.height, n), cols = IntDiv(grid.width, n);
+  if (lines <= 0) return;
+  if (cols <= 0) return AddEmptyLines(pane, lines);
+  const int64_t half = n / 2, rest = n - half;
+  // n = 1: the top-left quadrant is empty, and its mean divides by zero.
+  if (half == 0) throw IntegerDivisionByZeroError();
+  const Raster& raster = picture.RequirePixels();
+  table.RequireRows();
+  const std::vector<int> rows = QuadrantSumRows(table.MaxRow);
+
+  // Each row of blocks is read row by row of pixels into the quadrant sums of
+  // its cells (top-left, top-right, bottom-left, bottom-right); every pixel of
+  // the used area is read once.
+  std::vector<int64_t> sums(4 * static_cast<size_t>(cols));
+  for (int64_t j = 0; j < lines; ++j) {
+    std::fill(sums.begin(), sums.end(), 0);
+    for (int64_t dy = 0; dy < n; ++dy) {
+      const uint8_t* p = raster.Row(static_cast<int>(n * j + dy));
+      int64_t* s = sums.data() + (dy < half ? 0 : 2);
+      for (int64_t i = 0; i < cols; ++i, s += 4) {
+        int64_t left = 0, right = 0;
+        for (int64_t dx = 0; dx < half; ++dx, p += 3) left += BrightnessAt(p);
+        for (int64_t dx = half; dx < n; ++dx, p += 3) right += BrightnessAt(p);
+        s[0] += left;
+        s[1] += right;
+      }
+    }
+    Bytes line;
+    line.reserve(2 * static_cast<size_t>(cols));
+    for (int64_t i = 0; i < cols; ++i) {
+      const int64_t* s = sums.data() + 4 * i;
+      const auto tl = static_cast<int32_t>(s[0] / (half * half));
+      const auto tr = static_cast<int32_t>(s[1] / (rest * half));
+      const auto bl = static_cast<int32_t>(s[2] / (half * rest));
+      const auto br = static_cast<int32_t>(s[3] / (rest * rest));
+      line.append(CellGlyph(table, random, tl, tr, bl, br, rows[tl + tr + bl + br]));
+    }
+    pane.Add(std::move(line));
+  }
+}
+
+Bytes BlockGlyph(const Raster& raster, const GlyphTable& table, GlyphRandom& random, int x, int y,
+                 int32_t n) {
+  const int h = n / 2;
+  const int32_t tl = BlockMean(raster, x, x + h - 1, y, y + h - 1);
+  const int32_t tr = BlockMean(raster, x + h, x + n - 1, y, y + h - 1);
+  const int32_t bl = BlockMean(raster, x, x + h - 1, y + h, y + n - 1);
+  const int32_t br = BlockMean(raster, x + h, x + n - 1, y + h, y + n - 1);
+  table.RequireRows();
+  return CellGlyph(table, random, tl, tr, bl, br, RowFromQuadrantSum(tl + tr + bl + br, table.MaxRow));
+}
+
+}  // namespace mozaikan

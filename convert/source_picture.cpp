@@ -1,0 +1,119 @@
+#include "convert/source_picture.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImageReader>
+#include <string>
+
+#include "app/arith.h"
+#include "app/error.h"
+#include "app/file_system.h"
+#include "convert/jpeg_decoder.h"
+#include "convert/picture_limits.h"
+#include "table/split_at.h"
+
+namespace mozaikan {
+namespace {
+
+void FoldAsciiCapitals(Bytes& text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+}
+
+bool IsJpegExtension(const Bytes& ext) { return ext == "jpg" || ext == "jpeg"; }
+
+std::string ReadPictureFile(const Bytes& name) {
+  return ReadWholeFile(name, kMaxPictureFileBytes, PictureFileTooLargeError(name));
+}
+
+SourcePicture RasterPicture(const QImage& image) {
+  SourcePicture picture;
+  picture.IsRaster = true;
+  picture.Pixels = Raster(image);
+  picture.Display = picture.Pixels.Image();
+  picture.Width = picture.Pixels.Width();
+  picture.Height = picture.Pixels.Height();
+  return picture;
+}
+
+SourcePicture ShownPicture(const QImage& image) {
+  SourcePicture picture;
+  picture.Display = image;
+  picture.Width = image.width();
+  picture.Height = image.height();
+  return picture;
+}
+
+// Reads a picture of the given Qt format from memory, refusing sizes over the
+// limit before any pixel is allocated. invalid is raised for data the reader
+// does not take.
+QImage ReadWithQt(const std::string& data, const char* format, const Error& invalid) {
+  QByteArray bytes = QByteArray::fromRawData(data.data(), static_cast<qsizetype>(data.size()));
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, format);
+  reader.setAutoTransform(false);
+  // The largest picture held as 32-bit pixels, with room to spare.
+  reader.setAllocationLimit(static_cast<int>((kMaxPicturePixels * 4) >> 20) + 64);
+  const QSize size = reader.size();
+  if (!size.isValid() || size.isEmpty()) throw invalid;
+  CheckPictureSize(size.width(), size.height());
+  QImage image;
+  if (!reader.read(&image) || image.isNull()) throw invalid;
+  CheckPictureSize(image.width(), image.height());
+  return image;
+}
+
+}  // namespace
+
+SourcePicture SourcePicture::Blank() {
+  SourcePicture picture;
+  picture.Width = kBlankViewWidth;
+  picture.Height = kBlankViewHeight;
+  return picture;
+}
+
+const Raster& SourcePicture::RequirePixels() const {
+  if (!IsRaster) throw NotRasterError();
+  return Pixels;
+}
+
+Bytes LastExtension(const Bytes& name) {
+  // The last path component starts after the last "/", "\" or ":"; a "\"
+  // that is the second byte of a two-byte character is no separator.
+  size_t start = 0;
+  for (size_t i = 0; i < name.size(); ++i) {
+    const unsigned char b = static_cast<unsigned char>(name[i]);
+    if (IsLeadByte(b)) {
+      ++i;
+    } else if (b == '/' || b == '\\' || b == ':') {
+      start = i + 1;
+    }
+  }
+  const size_t dot = name.rfind('.');
+  if (dot == Bytes::npos || dot < start) return Bytes();
+  return name.substr(dot + 1);
+}
+
+SourcePicture LoadSourcePicture(const Bytes& name) {
+  Bytes first = SplitAt(name, ".", '+');
+  FoldAsciiCapitals(first);
+  if (IsJpegExtension(first)) return RasterPicture(DecodeJpeg(ReadPictureFile(name)));
+
+  const Bytes ext = LastExtension(name);
+  Bytes kind = ext;
+  FoldAsciiCapitals(kind);
+  if (kind == "bmp")
+    return RasterPicture(ReadWithQt(ReadPictureFile(name), "bmp", InvalidBitmapError()));
+  if (IsJpegExtension(kind)) return ShownPicture(DecodeJpeg(ReadPictureFile(name)));
+  if (kind == "ico")
+    return ShownPicture(ReadWithQt(ReadPictureFile(name), "ico",
+                                   Error::FromUtf8("アイコン イメージが不正です")));
+  throw UnknownExtensionError(ext);
+}
+
+Bytes GridSizeText(int64_t width, int64_t height, int64_t n) {
+  return std::to_string(IntDiv(width, n)) + "x" + std::to_string(IntDiv(height, n));
+}
+
+}  // namespace mozaikan

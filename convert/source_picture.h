@@ -1,0 +1,60 @@
+// The source picture of a conversion: loading it by its name, and the size of
+// the character-art grid it gives.
+#pragma once
+
+#include <QImage>
+#include <cstdint>
+
+#include "app/bytes.h"
+#include "tone/raster.h"
+
+namespace mozaikan {
+
+// The mask of the picture list; the Work command ignores a name equal to it.
+inline constexpr char kPictureMask[] = "*.bmp;*.jpg;*.jpeg";
+
+// The picture view's size before any picture is loaded.
+constexpr int kBlankViewWidth = 169;
+constexpr int kBlankViewHeight = 161;
+
+// A loaded picture. A raster (BMP files, and JPEG files by their first
+// extension) can be converted; other pictures (icons, a JPEG reached through
+// the general loader such as photo.big.jpg) are only shown, and reading their
+// pixels raises "ビットマップを持っている時のみイメージの変更が可能です".
+struct SourcePicture {
+  bool IsRaster = false;
+  Raster Pixels;   // the pixels, when IsRaster
+  QImage Display;  // what the picture view shows (shares the raster's memory)
+  int Width = 0;
+  int Height = 0;
+
+  // The empty picture view: 169 x 161, nothing to show, not a raster.
+  static SourcePicture Blank();
+  // The raster for reading pixels; raises the not-a-raster error otherwise.
+  const Raster& RequirePixels() const;
+};
+
+// Loads a picture by name (a CP932 file name, relative to the working folder):
+// - the text after the first "." (the whole name when there is none), ASCII
+//   capitals folded, is exactly "jpg" or "jpeg": a JPEG file, decoded into a
+//   raster;
+// - otherwise by the text after the last "." of the last path component
+//   ("/", "\" and ":" separate folders), any case: "bmp" is a raster read from
+//   the BMP file (every variant: 1 to 32 bits, RLE, top-down); "jpg", "jpeg"
+//   and "ico" are shown but are not rasters; anything else raises
+//   "拡張子 .%s の画像形式は処理できません".
+// Raises the error of the first failure ("ファイル %s は開けません",
+// "JPEG エラー #%d", "ビットマップイメージが不正です", the size limits); the
+// caller's current picture is untouched because the new one is only returned.
+SourcePicture LoadSourcePicture(const Bytes& name);
+
+// The extension the general loader goes by: the text after the last "." of
+// the last path component, as written; empty when there is none.
+Bytes LastExtension(const Bytes& name);
+
+// The grid a block size gives: "(width div n)x(height div n)", for example
+// "213x160" for 640 x 480 and n = 3, "-160x-120" for 320 x 240 and n = -2.
+// n = 0 raises "ゼロによる除算".
+Bytes GridSizeText(int64_t width, int64_t height, int64_t n);
+
+}  // namespace mozaikan

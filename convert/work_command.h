@@ -1,0 +1,35 @@
+// The Work command: convert the picture named in the name field in the mode
+// the block size selects, sign the art and save it beside the picture.
+#pragma once
+
+#include <cstdint>
+
+#include "app/bytes.h"
+
+namespace mozaikan {
+
+class GlyphRandom;
+class TextPane;
+struct GlyphTable;
+struct SourcePicture;
+
+// The mode a block size selects: 1 per pixel, 2 two by two, 3 and more
+// blocks of that size; 0 or less converts nothing.
+void ConvertInMode(const SourcePicture& picture, int32_t blockSize, const GlyphTable& table,
+                   GlyphRandom& random, TextPane& pane);
+
+// Clears the pane, reloads the picture from its file (it replaces picture
+// only once it has loaded), converts it in the mode of blockSize and signs the
+// result. An error stops at its step: a failed load leaves the pane empty and
+// the old picture; a failed mode leaves its lines unsigned in the pane.
+void ConvertAndSign(const Bytes& name, int32_t blockSize, const GlyphTable& table,
+                    GlyphRandom& random, TextPane& pane, SourcePicture& picture);
+
+// The whole command for the name in the name field. Does nothing and returns
+// false when the name is no existing file (a folder does not count, "*" and
+// "?" are taken literally) or is the picture list's mask. Otherwise converts
+// and signs, saves the pane to ChangeExtension(name, "txt") and returns true.
+bool RunWorkCommand(const Bytes& name, int32_t blockSize, const GlyphTable& table,
+                    GlyphRandom& random, TextPane& pane, SourcePicture& picture);
+
+}  // namespace mozaikan
