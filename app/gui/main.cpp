@@ -1,14 +1,20 @@
-// The window program. It reads no command line.
+// The window program. It reads no command line: it builds the main window,
+// which runs the start-up, shows it and runs until the window is closed.
 #include <QApplication>
-#include <QWidget>
+#include <QIcon>
 
-namespace mozaikan {
-QWidget* CreateMainWindow();
-}
+#include "app/gui/app_title.h"
+#include "app/gui/main_window.h"
+#include "app/gui/message_boxes.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QWidget* window = mozaikan::CreateMainWindow();
-  window->show();
-  return app.exec();
+  Q_INIT_RESOURCE(mozaikan);
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/mozaikan-128.png")));
+  QApplication::setDesktopFileName(QStringLiteral("mozaikan"));
+  mozaikan::MessageBoxes::SetTitle(
+      mozaikan::ApplicationTitle(QCoreApplication::applicationFilePath()));
+  mozaikan::TForm1 form;
+  form.show();
+  return QApplication::exec();
 }

@@ -1,0 +1,32 @@
+#include "app/gui/byte_edit.h"
+
+#include <QSignalBlocker>
+
+#include "app/cp932.h"
+#include "app/gui/event_sink.h"
+
+namespace mozaikan {
+
+ByteEdit::ByteEdit(QWidget* parent) : QLineEdit(parent) {
+  setMaxLength(0x3FFFFFFF);
+  connect(this, &QLineEdit::textChanged, this, &ByteEdit::UserChanged);
+}
+
+void ByteEdit::SetText(const Bytes& text) {
+  if (text == bytes_) return;
+  bytes_ = text;
+  shown_ = Cp932ToQString(text);
+  {
+    const QSignalBlocker quiet(this);
+    setText(shown_);
+  }
+  if (onChange_) onChange_();
+}
+
+void ByteEdit::UserChanged(const QString& text) {
+  bytes_ = ReencodeEdited(bytes_, shown_, text);
+  shown_ = text;
+  if (onChange_) RunUserEvent(sink_, this, onChange_);
+}
+
+}  // namespace mozaikan

@@ -1,0 +1,155 @@
+#include "app/gui/file_list_box.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QSignalBlocker>
+#include <algorithm>
+#include <cerrno>
+
+#include "app/cp932.h"
+#include "app/file_system.h"
+#include "app/gui/byte_edit.h"
+#include "app/gui/event_sink.h"
+
+namespace mozaikan {
+namespace {
+
+std::vector<QString> Characters(const Bytes& text) {
+  const QString s = Cp932ToQString(text).toCaseFolded();
+  std::vector<QString> out;
+  for (qsizetype i = 0; i < s.size(); ++i) {
+    const qsizetype n = s[i].isHighSurrogate() && i + 1 < s.size() ? 2 : 1;
+    out.push_back(s.mid(i, n));
+    i += n - 1;
+  }
+  return out;
+}
+
+// Regular files of the folder that are not hidden, as the system names them.
+std::vector<std::string> RegularFiles(const std::string& osFolder) {
+  std::vector<std::string> files;
+  DIR* dir = opendir(osFolder.c_str());
+  if (!dir) return files;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.empty() || name[0] == '.') continue;
+    struct stat st;
+    if (stat((osFolder + "/" + name).c_str(), &st) == 0 && S_ISREG(st.st_mode))
+      files.push_back(name);
+  }
+  closedir(dir);
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+std::vector<Bytes> SplitMask(const Bytes& mask) {
+  std::vector<Bytes> parts;
+  Bytes rest = mask;
+  for (;;) {
+    const size_t at = rest.find(';');
+    if (at == Bytes::npos) break;
+    parts.push_back(rest.substr(0, at));
+    rest.erase(0, at + 1);
+  }
+  parts.push_back(rest);
+  return parts;
+}
+
+std::string WorkingDirectory() {
+  std::vector<char> buffer(4096);
+  while (getcwd(buffer.data(), buffer.size()) == nullptr) {
+    if (errno != ERANGE) return ".";
+    buffer.resize(buffer.size() * 2);
+  }
+  return buffer.data();
+}
+
+}  // namespace
+
+bool MatchesPattern(const Bytes& name, const Bytes& pattern) {
+  const std::vector<QString> s = Characters(name), p = Characters(pattern);
+  size_t i = 0, j = 0, star = Bytes::npos, resume = 0;
+  while (i < s.size()) {
+    if (j < p.size() && (p[j] == QLatin1String("?") || p[j] == s[i])) {
+      ++i;
+      ++j;
+    } else if (j < p.size() && p[j] == QLatin1String("*")) {
+      star = j++;
+      resume = i;
+    } else if (star != Bytes::npos) {
+      j = star + 1;
+      i = ++resume;
+    } else {
+      return false;
+    }
+  }
+  while (j < p.size() && p[j] == QLatin1String("*")) ++j;
+  return j == p.size();
+}
+
+std::vector<Bytes> ListFiles(const std::string& osFolder, const Bytes& mask) {
+  const std::vector<std::string> files = RegularFiles(osFolder);
+  std::vector<Bytes> names;
+  for (const Bytes& part : SplitMask(mask)) {
+    if (part.empty()) continue;
+    for (const std::string& file : files) {
+      Bytes name = NameFromOs(file);
+      if (MatchesPattern(name, part)) names.push_back(std::move(name));
+    }
+  }
+  std::stable_sort(names.begin(), names.end(), [](const Bytes& a, const Bytes& b) {
+    return Cp932ToQString(a).compare(Cp932ToQString(b), Qt::CaseInsensitive) < 0;
+  });
+  return names;
+}
+
+FileListBox::FileListBox(QWidget* parent)
+    : QListWidget(parent), folder_(WorkingDirectory()) {
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setUniformItemSizes(true);
+  connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+    RunUserEvent(sink_, this, [this] { SelectionMoved(); });
+  });
+}
+
+int FileListBox::SelectedIndex() const {
+  const QList<QListWidgetItem*> items = selectedItems();
+  return items.isEmpty() ? -1 : row(items.front());
+}
+
+void FileListBox::Read() {
+  hasRead_ = true;
+  names_ = ListFiles(folder_, mask_);
+  {
+    const QSignalBlocker quiet(this);
+    clear();
+    for (const Bytes& name : names_) {
+      auto* item = new QListWidgetItem(Cp932ToQString(name));
+      item->setSizeHint(QSize(0, 16));
+      addItem(item);
+    }
+    setCurrentRow(-1);
+    clearSelection();
+  }
+  Publish();
+}
+
+void FileListBox::Publish() {
+  lastPublished_ = SelectedIndex();
+  if (!edit_) return;
+  edit_->SetText(lastPublished_ >= 0 ? names_[static_cast<size_t>(lastPublished_)] : mask_);
+  edit_->selectAll();
+}
+
+void FileListBox::SelectionMoved() {
+  if (SelectedIndex() != lastPublished_) Publish();
+}
+
+void FileListBox::showEvent(QShowEvent* event) {
+  QListWidget::showEvent(event);
+  if (!hasRead_) RunUserEvent(sink_, this, [this] { Read(); });
+}
+
+}  // namespace mozaikan

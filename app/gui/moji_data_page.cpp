@@ -1,0 +1,20 @@
+// Page "MojiData": the text file viewer. Choosing a text file in the list, or
+// typing the name of one, loads it into the text pane.
+#include <QPushButton>
+
+#include "app/file_system.h"
+#include "app/gui/byte_edit.h"
+#include "app/gui/file_list_box.h"
+#include "app/gui/main_window.h"
+
+namespace mozaikan {
+
+void TForm1::Edit5Change() {
+  const Bytes name = Edit5->Text();
+  if (name == FileListBox2->Mask() || !FileExists(name)) return;
+  pane_.Load(name);
+}
+
+void TForm1::Button13Click() { FileListBox2->Read(); }
+
+}  // namespace mozaikan

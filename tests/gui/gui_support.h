@@ -1,0 +1,125 @@
+// Helpers of the window tests: a scratch working folder, CP932 literals,
+// files, the message boxes answered and recorded, and the window's controls
+// by name.
+#pragma once
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QString>
+#include <QTest>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/bytes.h"
+#include "app/cp932.h"
+#include "app/gui/main_window.h"
+#include "app/gui/message_boxes.h"
+
+namespace mozaikan::test {
+
+inline Bytes Sj(std::string_view utf8) { return Cp932FromUtf8(utf8); }
+inline QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+
+inline void WriteFile(const std::string& path, std::string_view data) {
+  std::ofstream(path, std::ios::binary) << data;
+}
+
+inline std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A fresh folder that is the working directory while it lives; the window
+// never changes the working directory, so each window is built inside one.
+class ScratchDir {
+ public:
+  ScratchDir() {
+    char templ[] = "/tmp/mozaikan-gui-XXXXXX";
+    path_ = mkdtemp(templ);
+    char old[4096];
+    old_ = getcwd(old, sizeof old) ? old : "/";
+    if (chdir(path_.c_str()) != 0) std::abort();
+  }
+  ~ScratchDir() {
+    if (chdir(old_.c_str()) != 0) std::abort();
+    std::system(("rm -rf '" + path_ + "'").c_str());
+  }
+  const std::string& Path() const { return path_; }
+  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+  std::string old_;
+};
+
+// Records every message box; a question is answered as set.
+class BoxRecorder {
+ public:
+  struct Box {
+    MessageBoxes::Kind kind;
+    QString title;
+    QString text;
+  };
+
+  BoxRecorder() {
+    MessageBoxes::SetHandler([this](MessageBoxes::Kind kind, const QString& title,
+                                    const QString& text) {
+      boxes.push_back({kind, title, text});
+      return answer;
+    });
+  }
+  ~BoxRecorder() { MessageBoxes::SetHandler(nullptr); }
+
+  QStringList Texts() const {
+    QStringList texts;
+    for (const Box& box : boxes) texts << box.text;
+    return texts;
+  }
+
+  std::vector<Box> boxes;
+  bool answer = true;
+};
+
+// A glyph table of four rows, one unit per cell, so that conversions give
+// known bytes: row r, class k holds the unit of kUnits[r] (classes differ
+// only in rows 2 and 3, which hold a unit per class).
+inline Bytes SmallTable() {
+  const char* rows[] = {
+      "0,　,　,　,　,　,　,　,　,　",
+      "10,・,・,・,・,・,・,・,・,・",
+      "20,一,二,三,四,五,六,七,八,九",
+      "30,■,■,■,■,■,■,■,■,■",
+  };
+  Bytes table;
+  for (const char* row : rows) table += Sj(row) + "\r\n";
+  return table;
+}
+
+// A 24-bit BMP of the given size, grey from white at the left to black at
+// the right.
+inline void WriteGradientBmp(const std::string& path, int width, int height) {
+  QImage image(width, height, QImage::Format_RGB888);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const int g = width > 1 ? 255 - 255 * x / (width - 1) : 128;
+      image.setPixel(x, y, qRgb(g, g, g));
+    }
+  image.save(QString::fromStdString(path), "BMP");
+}
+
+template <class W>
+W* Control(QWidget* window, const char* name) {
+  W* widget = window->findChild<W*>(QLatin1String(name));
+  if (!widget) qFatal("no control %s", name);
+  return widget;
+}
+
+}  // namespace mozaikan::test

@@ -1,0 +1,375 @@
+// The main window: start-up and its failures, the layout, the tab strip and
+// the page switch, accelerators, the application title and Exit.
+#include <QFontInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabBar>
+
+#include "app/gui/app_title.h"
+#include "app/gui/byte_edit.h"
+#include "app/gui/file_list_box.h"
+#include "app/gui/memo_view.h"
+#include "app/gui/panel.h"
+#include "app/gui/spin_edit.h"
+#include "gui_support.h"
+
+using namespace mozaikan;
+using namespace mozaikan::test;
+
+class WindowStartupTest : public QObject {
+  Q_OBJECT
+
+ private:
+  static void ClickTab(TForm1& form, int index) {
+    auto* tabs = Control<QTabBar>(&form, "TabSet1");
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+  }
+
+ private Q_SLOTS:
+  void normalStart() {
+    ScratchDir dir;
+    WriteFile(dir / "MSG.dll", SmallTable());
+    BoxRecorder boxes;
+    TForm1 form;
+    QVERIFY(boxes.boxes.empty());
+    QCOMPARE(form.windowTitle(), QStringLiteral("Mozaikan"));
+    QCOMPARE(form.size(), QSize(570, 402));
+    QCOMPARE(form.Table().MaxRow, 3);
+    QCOMPARE(form.Table().Candidates[2][4], Sj("五"));
+    QVERIFY(form.Pane().Empty());
+    QCOMPARE(form.CellSize(), 133);  // "問" at 100 points on a 96 dpi screen
+    QCOMPARE(form.PageIndex(), 0);
+    QCOMPARE(Control<QTabBar>(&form, "TabSet1")->currentIndex(), 0);
+    QCOMPARE(Control<ByteEdit>(&form, "Edit4")->Text(), Sj("漢字を入力する場所"));
+    QCOMPARE(Control<Panel>(&form, "Panel6")->Caption(), QStringLiteral("Panel6"));
+    QCOMPARE(form.ZoomStep(), 0);
+  }
+
+  void missingTable() {
+    ScratchDir dir;
+    BoxRecorder boxes;
+    TForm1 form;
+    QCOMPARE(boxes.Texts(), QStringList{Q("ファイル MSG.dll は開けません")});
+    QCOMPARE(boxes.boxes[0].kind, MessageBoxes::Kind::Error);
+    QCOMPARE(form.Table().MaxRow, 0);
+    QCOMPARE(form.CellSize(), 0);
+    QCOMPARE(form.PageIndex(), 0);
+    QCOMPARE(Control<ByteEdit>(&form, "Edit4")->Text(), Bytes("Edit4"));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+  }
+
+  void tableFailures_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("maxRow");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("pane");
+    QTest::newRow("empty") << QByteArray() << -1 << QString() << QString();
+    QTest::newRow("density not an integer")
+        << QByteArray("5,,,,,,,,,\r\nx,,,,,,,,,\r\n") << 1 << Q("'x' は整数ではありません")
+        << QStringLiteral("5,,,,,,,,,\r\nx,,,,,,,,,\r\n");
+  }
+
+  void tableFailures() {
+    QFETCH(QByteArray, file);
+    QFETCH(int, maxRow);
+    QFETCH(QString, error);
+    QFETCH(QString, pane);
+    ScratchDir dir;
+    WriteFile(dir / "MSG.dll", file.toStdString());
+    BoxRecorder boxes;
+    TForm1 form;
+    QCOMPARE(form.Table().MaxRow, maxRow);
+    QCOMPARE(boxes.Texts(), error.isEmpty() ? QStringList() : QStringList{error});
+    QCOMPARE(Cp932ToQString(form.Pane().Text()), pane);
+    // Memo1 shows what start-up left in the pane.
+    QCOMPARE(Control<MemoView>(&form, "Memo1")->toPlainText(), QString(pane).replace("\r\n", "\n"));
+    QCOMPARE(Control<ByteEdit>(&form, "Edit4")->Text(),
+             error.isEmpty() ? Sj("漢字を入力する場所") : Bytes("Edit4"));
+    QCOMPARE(form.PageIndex(), 0);
+  }
+
+  void applicationTitle_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("installed") << "/usr/bin/mozaikan" << "Mozaikan";
+    QTest::newRow("upper case, extension") << "/opt/MOZAIKAN.EXE" << "Mozaikan";
+    QTest::newRow("cut at the first dot") << "mozaikan.dev.bin" << "Mozaikan";
+    QTest::newRow("dot in a folder") << "/opt/v1.2/mozaikan" << "Mozaikan";
+    QTest::newRow("non-ASCII") << Q("/x/ÉCRAN") << Q("Écran");
+  }
+
+  void applicationTitle() {
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    QCOMPARE(ApplicationTitle(path), title);
+  }
+
+  void errorBoxesCarryTheApplicationTitle() {
+    ScratchDir dir;
+    BoxRecorder boxes;
+    MessageBoxes::SetTitle(QStringLiteral("Mozaikan"));
+    TForm1 form;
+    MessageBoxes::SetTitle(QString());
+    QCOMPARE(boxes.boxes.size(), size_t(1));
+    QCOMPARE(boxes.boxes[0].title, QStringLiteral("Mozaikan"));
+  }
+
+  // Every control by name, kind, place and size within its parent, and text.
+  void layout() {
+    ScratchDir dir;
+    WriteFile(dir / "MSG.dll", SmallTable());
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    struct Row {
+      const char* name;
+      const char* kind;
+      QRect place;
+      const char* text;
+    };
+    const Row rows[] = {
+        {"Notebook1", "QStackedWidget", {0, 0, 570, 381}, nullptr},
+        {"TabSet1", "QTabBar", {0, 381, 570, 21}, nullptr},
+        {"Panel1", "mozaikan::Panel", {0, 0, 169, 381}, "Panel1"},
+        {"Edit2", "mozaikan::ByteEdit", {8, 8, 153, 24}, "*.bmp;*.jpg;*.jpeg"},
+        {"Button2", "QPushButton", {8, 272, 75, 25}, "&Work"},
+        {"Button5", "QPushButton", {88, 272, 75, 25}, "e&Xit"},
+        {"FileListBox1", "mozaikan::FileListBox", {8, 40, 153, 193}, nullptr},
+        {"Panel6", "mozaikan::Panel", {56, 240, 105, 25}, "Panel6"},
+        {"SpinEdit2", "mozaikan::SpinEdit", {8, 240, 41, 26}, "1"},
+        {"ScrollBox1", "QScrollArea", {169, 0, 401, 381}, nullptr},
+        {"Image1", "mozaikan::ImageView", {0, 0, 169, 161}, nullptr},
+        {"Memo1", "mozaikan::MemoView", {145, 0, 425, 381}, nullptr},
+        {"Panel8", "mozaikan::Panel", {0, 0, 145, 381}, "Panel8"},
+        {"Button13", "QPushButton", {8, 256, 65, 25}, "更新(&R)"},
+        {"Button14", "QPushButton", {8, 288, 65, 25}, "Button14"},
+        {"FileListBox2", "mozaikan::FileListBox", {8, 40, 129, 209}, nullptr},
+        {"Edit5", "mozaikan::ByteEdit", {8, 8, 129, 24}, "*.txt"},
+        {"Button11", "QPushButton", {8, 320, 65, 25}, "印刷(&P)"},
+        {"ScrollBox2", "QScrollArea", {0, 0, 570, 340}, nullptr},
+        {"Image3", "mozaikan::ImageView", {0, 0, 281, 241}, nullptr},
+        {"Panel7", "mozaikan::Panel", {0, 340, 570, 41}, "Panel7"},
+        {"Button10", "QPushButton", {160, 8, 75, 25}, "保存"},
+        {"Button12", "QPushButton", {88, 8, 65, 25}, "伸縮"},
+        {"Button9", "QPushButton", {8, 8, 73, 25}, "画像化"},
+        {"Panel3", "mozaikan::Panel", {8, 72, 553, 89}, ""},
+        {"Edit3", "mozaikan::ByteEdit", {112, 32, 433, 29}, "Edit3"},
+        {"Panel2", "mozaikan::Panel", {56, 8, 49, 33}, "Panel2"},
+        {"Panel4", "mozaikan::Panel", {56, 48, 49, 33}, "Panel4"},
+        {"Label1", "QLabel", {8, 16, 44, 21}, "濃度"},
+        {"Label2", "QLabel", {8, 56, 44, 21}, "偏り"},
+        {"Edit1", "mozaikan::ByteEdit", {8, 168, 41, 24}, "Edit1"},
+        {"Button1", "QPushButton", {264, 16, 75, 25}, "Button1"},
+        {"Button6", "QPushButton", {288, 232, 75, 25}, "追加"},
+        {"Button8", "QPushButton", {384, 232, 75, 25}, "保存"},
+        {"Panel5", "mozaikan::Panel", {376, 16, 41, 33}, "Panel5"},
+        {"SpinEdit1", "mozaikan::SpinEdit", {64, 168, 49, 26}, "1"},
+        {"Edit4", "mozaikan::ByteEdit", {8, 200, 553, 24}, "漢字を入力する場所"},
+        {"Image2", "mozaikan::ImageView", {16, 8, 180, 55}, nullptr},
+        {"Label3", "QLabel", {120, 172, 80, 16}, "個めの漢字"},
+        {"Button3", "QPushButton", {24, 200, 75, 25}, "英数記号"},
+        {"Edit6", "mozaikan::ByteEdit", {24, 80, 537, 24}, "Edit6"},
+        {"Panel9", "mozaikan::Panel", {24, 16, 313, 25}, "新たな「漢字の濃淡ファイル」作成"},
+        {"Button16", "QPushButton", {24, 48, 185, 25}, "現在のファイルのクリア"},
+        {"Edit7", "mozaikan::ByteEdit", {440, 16, 113, 24}, "Edit7"},
+        {"Button17", "QPushButton", {24, 112, 75, 25}, "分類"},
+        {"Button18", "QPushButton", {112, 112, 75, 25}, "保存"},
+        {"Panel10", "mozaikan::Panel", {24, 168, 241, 25}, "「半角ファイル」作成"},
+        {"Button4", "QPushButton", {112, 200, 75, 25}, "片仮名"},
+        {"Label4", "QLabel", {368, 20, 61, 16}, "FileName"},
+    };
+    // Pages other than the first are laid out when first shown.
+    for (int page = 5; page >= 0; --page) form.ShowPage(page);
+    for (const Row& row : rows) {
+      QWidget* w = Control<QWidget>(&form, row.name);
+      QCOMPARE(QString(w->metaObject()->className()), QString(row.kind));
+      QCOMPARE(w->geometry(), row.place);
+      if (!row.text) continue;
+      QString text;
+      if (auto* button = qobject_cast<QPushButton*>(w)) text = button->text();
+      if (auto* label = qobject_cast<QLabel*>(w)) text = label->text();
+      if (auto* panel = qobject_cast<Panel*>(w)) text = panel->Caption();
+      if (auto* edit = qobject_cast<ByteEdit*>(w)) text = Cp932ToQString(edit->Text());
+      if (auto* spin = qobject_cast<SpinEdit*>(w)) text = spin->Text();
+      QCOMPARE(text, QString::fromUtf8(row.text));
+    }
+    QVERIFY(!Control<QWidget>(&form, "Button1")->isVisibleTo(&form));
+    QVERIFY(!Control<QWidget>(&form, "Panel5")->isVisibleTo(&form));
+
+    auto* notebook = Control<QStackedWidget>(&form, "Notebook1");
+    QStringList pages;
+    for (int i = 0; i < notebook->count(); ++i) pages << notebook->widget(i)->objectName();
+    QCOMPARE(pages, QStringList({"Main", "MojiData", "Picture", "Kanji_set", "ini", "else"}));
+    QVERIFY(notebook->widget(4)->children().isEmpty());
+    auto* tabs = Control<QTabBar>(&form, "TabSet1");
+    QStringList captions;
+    for (int i = 0; i < tabs->count(); ++i) captions << tabs->tabText(i);
+    QCOMPARE(captions, QStringList({Q("Ascii変換"), Q("文字データ"), Q("画像"), Q("漢字分類"), Q("設定")}));
+  }
+
+  // The program's fonts, or the IPA fonts standing in for them, at their
+  // character heights.
+  void fonts_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("window") << "Button2" << Q("ＭＳ Ｐゴシック") << 16;
+    QTest::newRow("tab strip") << "TabSet1" << Q("ＭＳ Ｐゴシック") << 12;
+    QTest::newRow("text pane") << "Memo1" << Q("ＭＳ ゴシック") << 11;
+    QTest::newRow("measurement frame") << "Edit3" << Q("ＭＳ ゴシック") << 21;
+    QTest::newRow("input line") << "Edit4" << Q("ＭＳ ゴシック") << 16;
+  }
+
+  void fonts() {
+    QFETCH(QString, control);
+    QFETCH(QString, family);
+    QFETCH(int, pixels);
+    ScratchDir dir;
+    BoxRecorder boxes;
+    TForm1 form;
+    const QFont font = Control<QWidget>(&form, control.toLatin1().constData())->font();
+    QCOMPARE(font.family(), family);
+    QCOMPARE(font.pixelSize(), pixels);
+    const QString shown = QFontInfo(font).family();
+    QVERIFY2(shown == family || shown == (family.contains(Q("Ｐ")) ? "IPAPGothic" : "IPAGothic"),
+             qPrintable(shown));
+  }
+
+  // The panels docked left keep their width, Panel7 its height; the scroll
+  // boxes and the text pane take the rest; other controls stay where they are.
+  void resizing() {
+    ScratchDir dir;
+    BoxRecorder boxes;
+    TForm1 form;
+    form.show();
+    for (int page = 2; page >= 0; --page) form.ShowPage(page);
+    form.resize(800, 600);
+    QTest::qWait(0);
+    for (int page = 2; page >= 0; --page) form.ShowPage(page);
+    QCOMPARE(Control<QWidget>(&form, "Notebook1")->geometry(), QRect(0, 0, 800, 579));
+    QCOMPARE(Control<QWidget>(&form, "TabSet1")->geometry(), QRect(0, 579, 800, 21));
+    QCOMPARE(Control<QWidget>(&form, "Panel1")->geometry(), QRect(0, 0, 169, 579));
+    QCOMPARE(Control<QWidget>(&form, "ScrollBox1")->geometry(), QRect(169, 0, 631, 579));
+    QCOMPARE(Control<QWidget>(&form, "Panel8")->geometry(), QRect(0, 0, 145, 579));
+    QCOMPARE(Control<QWidget>(&form, "Memo1")->geometry(), QRect(145, 0, 655, 579));
+    QCOMPARE(Control<QWidget>(&form, "ScrollBox2")->geometry(), QRect(0, 0, 800, 538));
+    QCOMPARE(Control<QWidget>(&form, "Panel7")->geometry(), QRect(0, 538, 800, 41));
+    QCOMPARE(Control<QWidget>(&form, "Button2")->geometry(), QRect(8, 272, 75, 25));
+    QCOMPARE(Control<QWidget>(&form, "Edit4")->geometry(), QRect(8, 200, 553, 24));
+  }
+
+  void focusOrderOfTheMainPage() {
+    ScratchDir dir;
+    BoxRecorder boxes;
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* edit2 = Control<QWidget>(&form, "Edit2");
+    edit2->setFocus();
+    QStringList order;
+    for (int i = 0; i < 5; ++i) {
+      order << QApplication::focusWidget()->objectName();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(order, QStringList({"Edit2", "Button2", "Button5", "FileListBox1", "SpinEdit2"}));
+  }
+
+  // Tab k shows page k; pressing the selected tab does nothing. After the
+  // access code has shown page "else", the strip still marks "漢字分類", so
+  // pressing it does nothing while any other tab shows its page.
+  void tabSwitching() {
+    ScratchDir dir;
+    WriteFile(dir / "MSG.dll", SmallTable());
+    BoxRecorder boxes;
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    ClickTab(form, 2);
+    QCOMPARE(form.PageIndex(), 2);
+    ClickTab(form, 2);
+    QCOMPARE(form.PageIndex(), 2);
+
+    ClickTab(form, 3);
+    QCOMPARE(form.PageIndex(), 3);
+    auto* edit4 = Control<ByteEdit>(&form, "Edit4");
+    edit4->selectAll();
+    QTest::keyClicks(edit4, "Tanbeiku");
+    QTest::mouseClick(Control<QPushButton>(&form, "Button8"), Qt::LeftButton);
+    QCOMPARE(form.PageIndex(), 5);
+    QCOMPARE(Control<QTabBar>(&form, "TabSet1")->currentIndex(), 3);
+    ClickTab(form, 3);
+    QCOMPARE(form.PageIndex(), 5);
+    ClickTab(form, 1);
+    QCOMPARE(form.PageIndex(), 1);
+    QVERIFY(!QFile::exists("MSG.dll.tmp"));
+    QCOMPARE(ReadFile(dir / "MSG.dll"), SmallTable());
+    QVERIFY(boxes.boxes.empty());
+  }
+
+  // When the focus was inside the notebook it goes to the first control of
+  // the new page; a request for the page shown or out of range is ignored.
+  void pageSwitchMovesTheFocus() {
+    ScratchDir dir;
+    BoxRecorder boxes;
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    Control<QWidget>(&form, "Button5")->setFocus();
+    form.ShowPage(1);
+    QCOMPARE(QApplication::focusWidget(), Control<QWidget>(&form, "Memo1"));
+    form.ShowPage(6);
+    form.ShowPage(-1);
+    QCOMPARE(form.PageIndex(), 1);
+    form.ShowPage(3);
+    QCOMPARE(QApplication::focusWidget(), Control<QWidget>(&form, "Edit3"));
+  }
+
+  // An accelerator works only while its page is shown: Alt+R refreshes the
+  // text file list on page "MojiData" only.
+  void acceleratorsBelongToTheirPage() {
+    ScratchDir dir;
+    WriteFile(dir / "a.txt", "a");
+    BoxRecorder boxes;
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    ClickTab(form, 1);
+    auto* list = Control<FileListBox>(&form, "FileListBox2");
+    QCOMPARE(list->count(), 1);
+    WriteFile(dir / "b.txt", "b");
+    ClickTab(form, 0);
+    QTest::keyClick(&form, Qt::Key_R, Qt::AltModifier);
+    QCOMPARE(list->count(), 1);
+    ClickTab(form, 1);
+    QTest::keyClick(&form, Qt::Key_R, Qt::AltModifier);
+    QTRY_COMPARE(list->count(), 2);
+  }
+
+  // e&Xit closes the window at once, by click or Alt+X; nothing is saved.
+  void exit() {
+    ScratchDir dir;
+    WriteFile(dir / "MSG.dll", SmallTable());
+    BoxRecorder boxes;
+    {
+      TForm1 form;
+      form.show();
+      QVERIFY(QTest::qWaitForWindowActive(&form));
+      QTest::mouseClick(Control<QPushButton>(&form, "Button5"), Qt::LeftButton);
+      QVERIFY(!form.isVisible());
+    }
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.Table().ReplaceCell(2, 0, Sj("猫"));
+    QTest::keyClick(&form, Qt::Key_X, Qt::AltModifier);
+    QTRY_VERIFY(!form.isVisible());
+    QCOMPARE(ReadFile(dir / "MSG.dll"), SmallTable());
+    QVERIFY(boxes.boxes.empty());
+  }
+};
+
+QTEST_MAIN(WindowStartupTest)
+#include "window_startup_test.moc"
