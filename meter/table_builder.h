@@ -51,7 +51,9 @@ class TableBuilder {
 
   // Clears, files every ordered pair of the chosen set (1: katakana, any
   // other: letters, digits and signs) and saves the table under the set's
-  // name + ".dll". Returns the name (without ".dll"), for the name field.
+  // name + ".dll". Returns the name (without ".dll"). The page shows
+  // HalfWidthTableName(kind) in its name field before the build starts, so
+  // the field holds it even when measuring fails.
   Bytes BuildHalfWidthTable(int kind);
   // Clear and file the pairs, without saving.
   void FileHalfWidthPairs(int kind);
