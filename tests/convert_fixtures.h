@@ -176,11 +176,17 @@ inline std::string Bmp(const Picture& pic, BmpKind kind, bool topDown = false) {
 // The channels a JPEG file is written with.
 enum class JpegKind { Grey, Colour, Cmyk, AdobeCmyk };
 
-// Writes a baseline (or progressive) JPEG file of the picture at quality 100
+struct JpegOptions {
+  bool progressive = false;
+  bool subsampled = false;  // 2 x 2 chroma subsampling
+  int quality = 100;
+};
+
+// Writes a JPEG file of the picture, by default baseline at quality 100
 // without chroma subsampling, so uniform 8 x 8 blocks come back almost exactly.
 // Grey files take the green channel; CMYK files store ink (C = 255 - R, ...,
 // K = 0), Adobe CMYK files its inverse, as the programs that write them do.
-inline std::string Jpeg(const Picture& pic, JpegKind kind, bool progressive = false) {
+inline std::string Jpeg(const Picture& pic, JpegKind kind, JpegOptions options = {}) {
   jpeg_compress_struct cinfo;
   jpeg_error_mgr jerr;
   cinfo.err = jpeg_std_error(&jerr);
@@ -196,10 +202,11 @@ inline std::string Jpeg(const Picture& pic, JpegKind kind, bool progressive = fa
   jpeg_set_defaults(&cinfo);
   if (cmyk) jpeg_set_colorspace(&cinfo, JCS_CMYK);
   cinfo.write_Adobe_marker = kind == JpegKind::AdobeCmyk ? TRUE : FALSE;
-  jpeg_set_quality(&cinfo, 100, TRUE);
+  jpeg_set_quality(&cinfo, options.quality, TRUE);
   for (int c = 0; c < cinfo.num_components; ++c)
-    cinfo.comp_info[c].h_samp_factor = cinfo.comp_info[c].v_samp_factor = 1;
-  if (progressive) jpeg_simple_progression(&cinfo);
+    cinfo.comp_info[c].h_samp_factor = cinfo.comp_info[c].v_samp_factor =
+        options.subsampled && c == 0 ? 2 : 1;
+  if (options.progressive) jpeg_simple_progression(&cinfo);
   jpeg_start_compress(&cinfo, TRUE);
   std::vector<unsigned char> row(static_cast<size_t>(pic.width) * cinfo.input_components);
   while (cinfo.next_scanline < cinfo.image_height) {
