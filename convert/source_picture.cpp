@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImageReader>
+#include <cstdlib>
 #include <string>
 
 #include "app/arith.h"
@@ -55,9 +56,12 @@ QImage ReadWithQt(const std::string& data, const char* format, const Error& inva
   reader.setAutoTransform(false);
   // The largest picture held as 32-bit pixels, with room to spare.
   reader.setAllocationLimit(static_cast<int>((kMaxPicturePixels * 4) >> 20) + 64);
-  const QSize size = reader.size();
-  if (!size.isValid() || size.isEmpty()) throw invalid;
-  CheckPictureSize(size.width(), size.height());
+  // The declared size; a top-down BMP declares a negative height.
+  const QSize declared = reader.size();
+  const int64_t width = std::abs(int64_t{declared.width()});
+  const int64_t height = std::abs(int64_t{declared.height()});
+  if (width == 0 || height == 0 || declared.width() == -1) throw invalid;
+  CheckPictureSize(width, height);
   QImage image;
   if (!reader.read(&image) || image.isNull()) throw invalid;
   CheckPictureSize(image.width(), image.height());
