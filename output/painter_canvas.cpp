@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QRect>
+#include <QTextLayout>
+#include <cstring>
 
 #include "app/cp932.h"
 
@@ -139,18 +141,35 @@ const RasterCanvas::Tile& RasterCanvas::TileFor(const Bytes& text) {
   }
   // Units of up to two bytes: the length, then the bytes.
   uint32_t key = static_cast<uint32_t>(text.size()) << 16;
-  for (const char b : text) key = (key & 0xFFFF0000u) | ((key << 8) & 0xFF00u) | static_cast<unsigned char>(b);
+  for (const char b : text)
+    key = (key & 0xFFFF0000u) | ((key << 8) & 0xFF00u) | static_cast<unsigned char>(b);
   const auto found = tiles_.find(key);
   if (found != tiles_.end()) return found->second;
 
   Tile& tile = tiles_[key];
   const QString s = DrawnText(text);
   const QFontMetrics metrics(CurrentFont(), &image_);
-  const QRect box(0, 0, metrics.horizontalAdvance(s), CellHeight());
-  if (box.isEmpty()) return tile;
+  tile.advance = metrics.horizontalAdvance(s);
 
-  // Ink that reaches outside the box would land on the neighbours' pixels,
-  // which a copy of the box cannot reproduce: such units are drawn directly.
+  // The glyphs as drawing the text shapes them, moved so that the baseline
+  // lies at 0.
+  QTextLayout layout(s, CurrentFont(), &image_);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  if (line.isValid()) {
+    tile.runs = line.glyphRuns();
+    for (QGlyphRun& run : tile.runs) {
+      QList<QPointF> positions = run.positions();
+      for (QPointF& p : positions) p.ry() -= line.ascent();
+      run.setPositions(positions);
+    }
+  }
+
+  const QRect box(0, 0, tile.advance, CellHeight());
+  if (box.isEmpty()) return tile;
+  // Ink that reaches outside the box lands on the neighbours' pixels, which a
+  // copy of the box cannot reproduce.
   const QRect ink = metrics.boundingRect(s).translated(0, Ascent()).adjusted(-4, -4, 4, 4);
   const QRect probeArea = box.united(ink);
   QImage probe(probeArea.size(), QImage::Format_ARGB32_Premultiplied);
@@ -178,21 +197,47 @@ const RasterCanvas::Tile& RasterCanvas::TileFor(const Bytes& text) {
   p.setFont(CurrentFont());
   p.setPen(fontColor_);
   p.drawText(QPoint(0, Ascent()), s);
-  tile.usable = true;
   return tile;
 }
 
+void RasterCanvas::CopyTile(int x, int y, const QImage& tile) {
+  // The tile is opaque; while the painter neither transforms nor clips, the
+  // copy can go straight into the raster's rows.
+  if (!image_.isDetached() || image_.format() != tile.format() || image_.depth() != 32 ||
+      !painter_.transform().isIdentity() || painter_.hasClipping()) {
+    painter_.drawImage(x, y, tile);
+    return;
+  }
+  const QRect target = QRect(QPoint(x, y), tile.size()) & image_.rect();
+  if (target.isEmpty()) return;
+  const int sx = target.x() - x;
+  const int sy = target.y() - y;
+  for (int row = 0; row < target.height(); ++row)
+    std::memcpy(reinterpret_cast<QRgb*>(image_.scanLine(target.y() + row)) + target.x(),
+                reinterpret_cast<const QRgb*>(tile.constScanLine(sy + row)) + sx,
+                sizeof(QRgb) * static_cast<size_t>(target.width()));
+}
+
+// Qt draws glyphs up to about 64 pixels from cached coverage masks, which
+// give the same pixels wherever they are placed; larger ones are filled as
+// outlines, whose antialiasing varies slightly with the position. Those are
+// drawn as they come.
+constexpr int kLargestCachedPixelSize = 48;
+
 void RasterCanvas::TextOut(int x, int y, const Bytes& text) {
-  if (!cacheUnits_ || text.size() > 2) {
+  if (!cacheUnits_ || text.size() > 2 || CurrentFont().pixelSize() > kLargestCachedPixelSize ||
+      CurrentFont().pixelSize() <= 0) {
     PainterCanvas::TextOut(x, y, text);
     return;
   }
   const Tile& tile = TileFor(text);
-  if (!tile.usable) {
-    PainterCanvas::TextOut(x, y, text);
+  if (!tile.image.isNull()) {
+    CopyTile(x, y, tile.image);
     return;
   }
-  painter_.drawImage(x, y, tile.image);
+  painter_.fillRect(QRect(x, y, tile.advance, CellHeight()), brush_);
+  painter_.setPen(fontColor_);
+  for (const QGlyphRun& run : tile.runs) painter_.drawGlyphRun(QPointF(x, y + Ascent()), run);
 }
 
 }  // namespace mozaikan

@@ -5,6 +5,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QGlyphRun>
+#include <QList>
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -86,11 +88,14 @@ class RasterCanvas : private detail::OwnPainter, public PainterCanvas {
   void TextOut(int x, int y, const Bytes& text) override;
 
  private:
+  // What drawing a unit takes, prepared once per unit and style.
   struct Tile {
-    QImage image;     // the opaque box with the glyphs drawn on it
-    bool usable = false;  // false when ink falls outside the box
+    QImage image;  // the opaque box with the glyphs on it, when no ink leaves the box
+    int advance = 0;
+    QList<QGlyphRun> runs;  // the shaped glyphs, baseline at 0, for the others
   };
   const Tile& TileFor(const Bytes& text);
+  void CopyTile(int x, int y, const QImage& tile);
 
   QImage& image_;
   bool cacheUnits_;

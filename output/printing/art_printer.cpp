@@ -7,10 +7,31 @@
 #include "app/cp932.h"
 #include "app/error.h"
 #include "app/text_pane.h"
+#include "output/canvas.h"
 #include "output/character_art.h"
 #include "output/painter_canvas.h"
 
 namespace mozaikan {
+namespace {
+
+// Goes through a drawing without drawing anything, with an ideal face.
+class DryRunCanvas : public Canvas {
+ public:
+  void SetBrushColor(int32_t) override {}
+  void SetPenColor(int32_t) override {}
+  void Rectangle(int, int, int, int) override {}
+  void SetFontName(const Bytes&) override {}
+  void SetFontHeight(int height) override { height_ = height; }
+  int FontHeight() const override { return height_; }
+  void SetFontColor(int32_t) override {}
+  int TextHeight(const Bytes&) override { return height_; }
+  void TextOut(int, int, const Bytes&) override {}
+
+ private:
+  int height_ = 0;
+};
+
+}  // namespace
 
 QPageLayout::Orientation PrintOrientationFor(const TextPane& pane) {
   return pane.Count() < ArtColumns(pane) ? QPageLayout::Landscape : QPageLayout::Portrait;
@@ -22,10 +43,11 @@ std::unique_ptr<QPrinter> DefaultPrinter() {
   return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
 }
 
-void PrintCharacterArt(QPrinter& printer, const TextPane& pane, const Bytes& title) {
+void RunPrintJob(QPrinter& printer, QPageLayout::Orientation orientation, const Bytes& title,
+                 const std::function<void(Canvas&, int, int)>& draw) {
   if (printer.printerState() == QPrinter::Active)
     throw Error::FromUtf8("前の印刷がまだ終わっていません。");
-  if (!printer.setPageOrientation(PrintOrientationFor(pane)))
+  if (!printer.setPageOrientation(orientation))
     throw Error::FromUtf8("プリンタの用紙の向きを設定できません。");
   printer.setDocName(Cp932ToQString(title));
 
@@ -33,7 +55,7 @@ void PrintCharacterArt(QPrinter& printer, const TextPane& pane, const Bytes& tit
   if (!painter.begin(&printer)) throw Error::FromUtf8("印刷を開始できません。");
   try {
     PainterCanvas canvas(painter);
-    DrawCharacterArt(canvas, printer.width(), printer.height(), true, pane);
+    draw(canvas, printer.width(), printer.height());
   } catch (...) {
     printer.abort();
     painter.end();
@@ -41,6 +63,19 @@ void PrintCharacterArt(QPrinter& printer, const TextPane& pane, const Bytes& tit
   }
   if (!painter.end() || printer.printerState() == QPrinter::Error)
     throw Error::FromUtf8("印刷できませんでした。");
+}
+
+void PrintCharacterArt(QPrinter& printer, const TextPane& pane, const Bytes& title) {
+  const QPageLayout::Orientation orientation = PrintOrientationFor(pane);
+  if (printer.printerState() != QPrinter::Active && printer.setPageOrientation(orientation)) {
+    // Not every print system can withdraw a job once it has begun (Qt's CUPS
+    // and PDF engines cannot), so whatever the layout raises is raised now.
+    DryRunCanvas dryRun;
+    DrawCharacterArt(dryRun, printer.width(), printer.height(), true, pane);
+  }
+  RunPrintJob(printer, orientation, title, [&pane](Canvas& page, int width, int height) {
+    DrawCharacterArt(page, width, height, true, pane);
+  });
 }
 
 void PrintOnDefaultPrinter(const TextPane& pane, const Bytes& title) {

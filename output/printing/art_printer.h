@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPageLayout>
+#include <functional>
 #include <memory>
 
 #include "app/bytes.h"
@@ -10,6 +11,7 @@ class QPrinter;
 
 namespace mozaikan {
 
+class Canvas;
 class TextPane;
 
 // Landscape when the pane has fewer lines than its first line has units;
@@ -22,12 +24,20 @@ std::unique_ptr<QPrinter> DefaultPrinter();
 
 // Prints the pane as it is (the caller signs it and asks first) in one job of
 // one page: sets the orientation and the job title, begins the job, draws the
-// art on the printable area without clearing it, and ends the job. A job that
-// cannot begin or be handed over raises an error; when drawing fails the job
-// is aborted, so that the printer takes the next job.
+// art on the printable area without clearing it, and ends the job. The layout
+// is worked out before the job begins, so that a text it cannot lay out
+// raises its error with nothing printed. A job that cannot begin or be handed
+// over raises an error.
 void PrintCharacterArt(QPrinter& printer, const TextPane& pane, const Bytes& title);
 
 // PrintCharacterArt on a new printer object for the default printer.
 void PrintOnDefaultPrinter(const TextPane& pane, const Bytes& title);
+
+// One job of one page: draw gets the page canvas and the printable area's
+// width and height in device pixels. When draw raises, the job is aborted
+// where the print system allows it and closed in any case, so that the
+// printer takes the next job; the error goes on to the caller.
+void RunPrintJob(QPrinter& printer, QPageLayout::Orientation orientation, const Bytes& title,
+                 const std::function<void(Canvas& page, int width, int height)>& draw);
 
 }  // namespace mozaikan

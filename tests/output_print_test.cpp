@@ -1,0 +1,149 @@
+#include "output/printing/art_printer.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPrinter>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/error.h"
+#include "app/file_system.h"
+#include "app/text_pane.h"
+#include "convert/signing.h"
+#include "output/character_art.h"
+#include "output/recording_canvas.h"
+#include "output_test_support.h"
+
+namespace mozaikan {
+namespace {
+
+using test::PaneOf;
+using test::Sj;
+
+TEST(PrintOrientationFor, FewerLinesThanUnitsIsLandscapeEqualIsPortrait) {
+  EXPECT_EQ(PrintOrientationFor(PaneOf(40, 30, "ab")), QPageLayout::Landscape);
+  EXPECT_EQ(PrintOrientationFor(PaneOf(30, 40, "ab")), QPageLayout::Portrait);
+  EXPECT_EQ(PrintOrientationFor(PaneOf(30, 30, "ab")), QPageLayout::Portrait);
+  TextPane empty;
+  SignText(empty);
+  EXPECT_EQ(PrintOrientationFor(empty), QPageLayout::Landscape);
+}
+
+// The printer page of 4800 x 6600 device pixels: drawn without clearing, at
+// pitch 152 from (120, 260); the signature alone on the landscape page at
+// pitch 1274 from (115, 1763).
+TEST(PrintLayout, PageExamplesOnTheRecordingCanvas) {
+  RecordingCanvas page;
+  DrawCharacterArt(page, 4800, 6600, true, PaneOf(30, 40, Sj("木")));
+  EXPECT_TRUE(page.rects.empty());
+  ASSERT_EQ(page.texts.size(), 1200u);
+  EXPECT_EQ(QPoint(page.texts[0].x, page.texts[0].y), QPoint(120, 260));
+  EXPECT_EQ(QPoint(page.texts[1].x, page.texts[30].y), QPoint(120 + 152, 260 + 152));
+  EXPECT_EQ(page.texts[0].height, 152);
+
+  TextPane signature;
+  SignText(signature);
+  RecordingCanvas landscape;
+  DrawCharacterArt(landscape, 6600, 4800, true, signature);
+  ASSERT_EQ(landscape.texts.size(), 5u);
+  EXPECT_EQ(QPoint(landscape.texts[0].x, landscape.texts[0].y), QPoint(115, 1763));
+  EXPECT_EQ(landscape.texts[4].x, 115 + 4 * 1274);
+}
+
+class PdfPrinterTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    test::EnsureGuiApplication();
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setOutputFormat(QPrinter::PdfFormat);
+    printer_->setPageSize(QPageSize(QPageSize::A4));
+  }
+  void PrintTo(const std::string& file, const TextPane& pane, const Bytes& title) {
+    printer_->setOutputFileName(QString::fromStdString(file));
+    PrintCharacterArt(*printer_, pane, title);
+  }
+  static bool HavePoppler() { return std::system("command -v pdftoppm >/dev/null 2>&1") == 0; }
+
+  test::ScratchDir dir_;
+  std::unique_ptr<QPrinter> printer_;  // made once the application exists
+};
+
+// One page in the orientation of the rule, with the art on the grid that the
+// layout puts on the printable area.
+TEST_F(PdfPrinterTest, PrintsOnePageWithTheArtOnTheGrid) {
+  const TextPane pane = PaneOf(30, 40, Sj("■"));
+  PrintTo(dir_ / "art.pdf", pane, Sj("猫.bmp"));
+  EXPECT_EQ(printer_->pageLayout().orientation(), QPageLayout::Portrait);
+  EXPECT_EQ(printer_->docName(), QStringLiteral("猫.bmp"));
+  const std::string pdf = test::ReadFile(dir_ / "art.pdf");
+  ASSERT_EQ(pdf.rfind("%PDF", 0), 0u);
+  if (!HavePoppler()) GTEST_SKIP() << "pdftoppm is not installed";
+
+  const int dpi = 100;
+  ASSERT_EQ(std::system(("pdftoppm -r 100 -png -singlefile '" + dir_ / "art.pdf" + "' '" +
+                         dir_ / "page" + "'").c_str()), 0);
+  const QImage page(QString::fromStdString(dir_ / "page.png"));
+  ASSERT_FALSE(page.isNull());
+  EXPECT_LT(page.width(), page.height());
+
+  // The grid in device pixels of the printable area, then on the page image.
+  const QRect area = printer_->pageLayout().paintRectPixels(printer_->resolution());
+  const ArtLayout l = LayoutCharacterArt(area.width(), area.height(), 30, 40);
+  const double scale = double(dpi) / printer_->resolution();
+  const QRectF grid((area.x() + l.x0) * scale, (area.y() + l.y0) * scale, 30 * l.pitch * scale,
+                    40 * l.pitch * scale);
+  const QRect ink = test::InkBox(page);
+  ASSERT_FALSE(ink.isEmpty());
+  EXPECT_TRUE(grid.adjusted(-1, -1, 1, 1).contains(QRectF(ink))) << ink.x() << "," << ink.y();
+  // "■" fills most of its cell: the ink spans the grid but for the bearings.
+  EXPECT_GT(ink.width(), grid.width() * 0.9);
+  EXPECT_GT(ink.height(), grid.height() * 0.9);
+}
+
+TEST_F(PdfPrinterTest, WiderTextPrintsLandscape) {
+  PrintTo(dir_ / "wide.pdf", PaneOf(40, 30, Sj("木")), "wide");
+  EXPECT_EQ(printer_->pageLayout().orientation(), QPageLayout::Landscape);
+  EXPECT_GT(printer_->width(), printer_->height());
+}
+
+// A text that cannot be laid out raises before the job begins: nothing at
+// all is printed.
+TEST_F(PdfPrinterTest, TextWithoutLinesRaisesBeforeTheJob) {
+  const TextPane unsignedPane;  // no lines: the layout's 0 / 0 raises
+  try {
+    PrintTo(dir_ / "failed.pdf", unsignedPane, "failed");
+    FAIL();
+  } catch (const Error& e) {
+    EXPECT_EQ(e.Message(), InvalidFloatOperationError().Message());
+  }
+  EXPECT_FALSE(FileExists(NameFromOs(dir_ / "failed.pdf")));
+  EXPECT_EQ(printer_->printerState(), QPrinter::Idle);
+}
+
+// A drawing that fails inside the job closes it, and the same printer takes
+// the next job.
+TEST_F(PdfPrinterTest, FailedDrawingClosesTheJobAndTheNextPrintWorks) {
+  printer_->setOutputFileName(QString::fromStdString(dir_ / "failed.pdf"));
+  int drawn = 0;
+  EXPECT_THROW(RunPrintJob(*printer_, QPageLayout::Portrait, "failed",
+                           [&](Canvas& page, int width, int height) {
+                             page.TextOut(width / 2, height / 2, "x");
+                             ++drawn;
+                             throw FloatOverflowError();
+                           }),
+               Error);
+  EXPECT_EQ(drawn, 1);
+  EXPECT_NE(printer_->printerState(), QPrinter::Active);
+
+  TextPane pane;
+  SignText(pane);
+  PrintTo(dir_ / "next.pdf", pane, "next");
+  EXPECT_EQ(test::ReadFile(dir_ / "next.pdf").rfind("%PDF", 0), 0u);
+  EXPECT_EQ(printer_->printerState(), QPrinter::Idle);
+  EXPECT_EQ(printer_->pageLayout().orientation(), QPageLayout::Landscape);
+}
+
+}  // namespace
+}  // namespace mozaikan

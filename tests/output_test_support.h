@@ -1,0 +1,90 @@
+// Helpers of the character-art output tests: a GUI application for fonts,
+// panes of a given shape, ink on rasters and running the command line.
+#pragma once
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QRect>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/text_pane.h"
+#include "test_support.h"
+
+namespace mozaikan::test {
+
+// Fonts and printers need a GUI application; one is made for the process.
+inline void EnsureGuiApplication() {
+  if (QCoreApplication::instance()) return;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "core_tests";
+  static char* argv[] = {name, nullptr};
+  new QGuiApplication(argc, argv);
+}
+
+// A pane of rows lines, each of cols copies of the unit.
+inline TextPane PaneOf(int cols, int rows, const Bytes& unit) {
+  TextPane pane;
+  Bytes line;
+  for (int c = 0; c < cols; ++c) line += unit;
+  for (int r = 0; r < rows; ++r) pane.Add(line);
+  return pane;
+}
+
+// The bounding box of the pixels that are not white (empty when none).
+inline QRect InkBox(const QImage& image) {
+  QRect box;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+// Makes the folder the working directory for the object's lifetime.
+class WorkingDir {
+ public:
+  explicit WorkingDir(const std::string& path) {
+    char* old = getcwd(nullptr, 0);
+    old_ = old;
+    std::free(old);
+    if (chdir(path.c_str()) != 0) ADD_FAILURE() << "cannot enter " << path;
+  }
+  ~WorkingDir() {
+    if (chdir(old_.c_str()) != 0) ADD_FAILURE() << "cannot return to " << old_;
+  }
+
+ private:
+  std::string old_;
+};
+
+struct CliResult {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+// Runs mozaikan-cli in the folder with the given arguments (already quoted)
+// and standard input, with extra environment assignments before it.
+inline CliResult RunCli(const ScratchDir& dir, const std::string& args,
+                        const std::string& input = "", const std::string& env = "") {
+  WriteFile(dir / ".stdin", input);
+  const std::string command = "cd '" + dir.Path() + "' && " + env + " '" MOZAIKAN_CLI "' " +
+                              args + " < .stdin > .stdout 2> .stderr";
+  const int raw = std::system(command.c_str());
+  CliResult r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(dir / ".stdout"),
+              ReadFile(dir / ".stderr")};
+  return r;
+}
+
+// The last line of a text, without its line break.
+inline std::string LastLine(std::string text) {
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  const size_t at = text.rfind('\n');
+  return at == std::string::npos ? text : text.substr(at + 1);
+}
+
+}  // namespace mozaikan::test
