@@ -60,6 +60,14 @@ class ScratchDir {
   std::string old_;
 };
 
+inline Bytes SmallTable();
+
+// A scratch working folder holding a small glyph table as "MSG.dll".
+class WorkingFolder : public ScratchDir {
+ public:
+  WorkingFolder() { WriteFile(*this / "MSG.dll", SmallTable()); }
+};
+
 // Records every message box; a question is answered as set.
 class BoxRecorder {
  public:

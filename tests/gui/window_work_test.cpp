@@ -1,0 +1,203 @@
+// The Work command end to end through the window, then the picture page's
+// render, zoom and save, and the print command's question.
+#include <sys/stat.h>
+
+#include <QImageReader>
+#include <QPushButton>
+#include <QTabBar>
+
+#include "app/gui/byte_edit.h"
+#include "app/gui/file_list_box.h"
+#include "app/gui/image_view.h"
+#include "app/gui/memo_view.h"
+#include "app/gui/spin_edit.h"
+#include "convert/signing.h"
+#include "gui_support.h"
+
+using namespace mozaikan;
+using namespace mozaikan::test;
+
+namespace {
+
+struct Window {
+  TForm1 form;
+  Window() {
+    form.show();
+    if (!QTest::qWaitForWindowActive(&form)) qFatal("window not shown");
+  }
+  template <class W = QPushButton>
+  W* operator[](const char* name) {
+    return Control<W>(&form, name);
+  }
+  void Click(const char* button) { QTest::mouseClick((*this)[button], Qt::LeftButton); }
+  void Tab(int index) {
+    auto* tabs = (*this).operator[]<QTabBar>("TabSet1");
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+  }
+  void Choose(const char* file) {
+    auto* list = (*this).operator[]<FileListBox>("FileListBox1");
+    const auto& names = list->Names();
+    const int row = int(std::find(names.begin(), names.end(), Bytes(file)) - names.begin());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row)).center());
+  }
+  void TypeBlock(const char* text) {
+    auto* spin = (*this).operator[]<SpinEdit>("SpinEdit2");
+    spin->setFocus();
+    spin->selectAll();
+    QTest::keyClicks(spin, text);
+  }
+};
+
+std::vector<Bytes> Lines(const Bytes& text) {
+  std::vector<Bytes> lines;
+  size_t start = 0;
+  for (size_t at; (at = text.find("\r\n", start)) != Bytes::npos; start = at + 2)
+    lines.push_back(text.substr(start, at - start));
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
+
+}  // namespace
+
+class WindowWorkTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  // Work on a 20 x 10 picture, one cell per pixel, writes cat.txt: ten lines
+  // of twenty units, white on the left, black on the right, signed at the
+  // end; Memo1 shows it. Rendering makes a 1280 x 960 picture, a zoom shows
+  // it at half size stretched, and saving writes P_cat.Jpg at full size.
+  void workThenRenderZoomAndSave() {
+    WorkingFolder dir;
+    WriteGradientBmp(dir / "cat.bmp", 20, 10);
+    BoxRecorder boxes;
+    Window w;
+    w.Choose("cat.bmp");
+    w.Click("Button2");
+    const Bytes art = ReadFile(dir / "cat.txt");
+    QCOMPARE(art, w.form.Pane().Text());
+    const std::vector<Bytes> lines = Lines(art);
+    QCOMPARE(lines.size(), size_t(10));
+    QCOMPARE(art.substr(art.size() - 2), Bytes("\r\n"));
+    for (const Bytes& line : lines) {
+      QCOMPARE(line.size(), size_t(40));
+      QCOMPARE(line.substr(0, 2), Sj("　"));
+    }
+    QCOMPARE(lines[0].substr(38), Sj("■"));
+    QCOMPARE(lines[9].substr(30), Signature());
+    w.Tab(1);
+    QCOMPARE(w.operator[]<MemoView>("Memo1")->toPlainText(),
+             Cp932ToQString(art).replace("\r\n", "\n"));
+
+    w.Tab(2);
+    auto* image = w.operator[]<ImageView>("Image3");
+    w.Click("Button9");
+    QCOMPARE(image->size(), QSize(1280, 960));
+    QCOMPARE(image->Picture().size(), QSize(1280, 960));
+    QVERIFY(!image->Stretch());
+    w.Click("Button12");
+    QCOMPARE(image->size(), QSize(640, 480));
+    QVERIFY(image->Stretch());
+    QCOMPARE(w.form.ZoomStep(), 1);
+    w.Click("Button10");
+    QImageReader saved(QString::fromStdString(dir / "P_cat.Jpg"), "jpeg");
+    QCOMPARE(saved.size(), QSize(1280, 960));
+    QCOMPARE(ReadFile(dir / "cat.txt"), art);
+    QVERIFY(boxes.boxes.empty());
+  }
+
+  // The zoom cycle before any render works on Image3's start size; saving
+  // without a render writes nothing and says why.
+  void zoomAndSaveBeforeRender() {
+    WorkingFolder dir;
+    BoxRecorder boxes;
+    Window w;
+    w.Tab(2);
+    auto* image = w.operator[]<ImageView>("Image3");
+    QCOMPARE(image->size(), QSize(281, 241));
+    const QSize expected[] = {{140, 120}, {70, 60}, {35, 30}, {70, 60}, {140, 120}, {280, 240}};
+    for (const QSize& size : expected) {
+      w.Click("Button12");
+      QCOMPARE(image->size(), size);
+    }
+    QCOMPARE(w.form.ZoomStep(), 0);
+    w.Click("Button10");
+    QCOMPARE(boxes.boxes.size(), size_t(1));
+    QCOMPARE(boxes.boxes[0].kind, MessageBoxes::Kind::Error);
+    QVERIFY(!QFile::exists("P_*.Jpg"));
+  }
+
+  // A mouse click on Work takes the focus from the block-size field first,
+  // so a typed 250 becomes 100 (3 x 2 cells, the short last line signed
+  // away); Alt+W leaves the field as typed, and 250 then gives no line, 0
+  // runs no mode: the signature alone.
+  void blockSizeAtWork() {
+    WorkingFolder dir;
+    WriteGradientBmp(dir / "cat.bmp", 300, 200);
+    BoxRecorder boxes;
+    Window w;
+    w.Choose("cat.bmp");
+    w.TypeBlock("250");
+    w.Click("Button2");
+    QCOMPARE(w.operator[]<SpinEdit>("SpinEdit2")->Text(), QStringLiteral("100"));
+    const Bytes clicked = ReadFile(dir / "cat.txt");
+    QCOMPARE(Lines(clicked).size(), size_t(2));
+    QCOMPARE(Lines(clicked)[1], Signature());
+
+    for (const char* typed : {"250", "0"}) {
+      w.TypeBlock(typed);
+      QTest::keyClick(&w.form, Qt::Key_W, Qt::AltModifier);
+      QTRY_COMPARE(ReadFile(dir / "cat.txt"), Signature());
+      std::remove((dir / "cat.txt").c_str());
+    }
+    QCOMPARE(boxes.Texts(), QStringList{Q("ゼロによる除算")});
+  }
+
+  // Work does nothing for the mask or a missing name; its errors are shown
+  // with their texts and stop it where they arise.
+  void workErrors() {
+    WorkingFolder dir;
+    QImage photo(8, 8, QImage::Format_RGB32);
+    photo.fill(Qt::gray);
+    photo.save(QString::fromStdString(dir / "photo.big.jpg"), "JPEG");
+    WriteGradientBmp(dir / "cat.bmp", 4, 2);
+    mkdir((dir / "cat.txt").c_str(), 0755);
+    BoxRecorder boxes;
+    Window w;
+    w.form.Pane().Add("kept");
+    w.Click("Button2");
+    QCOMPARE(w.form.Pane().Text(), Bytes("kept\r\n"));
+
+    auto* name = w.operator[]<ByteEdit>("Edit2");
+    name->selectAll();
+    QTest::keyClicks(name, "photo.big.jpg");
+    w.Click("Button2");
+    QVERIFY(w.form.Pane().Empty());
+
+    w.Choose("cat.bmp");
+    w.Click("Button2");
+    QCOMPARE(boxes.Texts(), QStringList({Q("ビットマップを持っている時のみイメージの変更が可能です"),
+                                         Q("ファイル cat.txt を作成できません")}));
+    QCOMPARE(w.form.Pane().Count(), 2);
+    QCOMPARE(w.form.Pane().Line(1), Signature());
+  }
+
+  // Print signs the pane, then asks; Cancel prints nothing.
+  void printQuestion() {
+    WorkingFolder dir;
+    BoxRecorder boxes;
+    boxes.answer = false;
+    Window w;
+    w.Tab(1);
+    w.Click("Button11");
+    QCOMPARE(boxes.boxes.size(), size_t(1));
+    QCOMPARE(boxes.boxes[0].kind, MessageBoxes::Kind::Question);
+    QCOMPARE(boxes.boxes[0].text, Q("印刷しますか？"));
+    QCOMPARE(w.form.Pane().Text(), Signature());
+    QCOMPARE(w.operator[]<MemoView>("Memo1")->toPlainText(), Cp932ToQString(Signature()));
+  }
+};
+
+QTEST_MAIN(WindowWorkTest)
+#include "window_work_test.moc"
