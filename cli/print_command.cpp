@@ -2,6 +2,8 @@
 // the text pane, signs it, asks "印刷しますか？" unless --yes, and prints one
 // page on the default printer with TEXT as the job's title.
 #include <QGuiApplication>
+#include <unistd.h>
+
 #include <cctype>
 #include <cstdio>
 #include <string>
@@ -22,6 +24,8 @@ bool AnswerIsOk() {
   std::string answer;
   int c;
   while ((c = std::fgetc(stdin)) != EOF && c != '\n') answer.push_back(static_cast<char>(c));
+  // A terminal echoes the Enter key; otherwise the question's line ends here.
+  if (!isatty(STDIN_FILENO)) std::fputc('\n', stderr);
   if (!answer.empty() && answer.back() == '\r') answer.pop_back();
   for (char& ch : answer) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
   return answer == "y" || answer == "yes" || answer == "ok";
