@@ -17,6 +17,13 @@ struct CountCase {
   int count;
 };
 
+// Short names in test listings instead of the bytes of each case.
+void PrintTo(const CountCase& c, std::ostream* os) {
+  *os << '"';
+  for (const char ch : c.content) *os << (ch == '\r' ? "CR" : ch == '\n' ? "LF" : std::string(1, ch));
+  *os << '"';
+}
+
 class CountTest : public ::testing::TestWithParam<CountCase> {};
 
 TEST_P(CountTest, CountsLinesWithoutFinalEmptyPiece) {
@@ -40,6 +47,8 @@ struct EditCase {
   std::string after;
   int count;
 };
+
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
 
 class EditTest : public ::testing::TestWithParam<EditCase> {};
 
@@ -91,6 +100,8 @@ struct LoadCase {
   std::string file;
   std::string content;
 };
+
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
 
 class LoadTest : public ::testing::TestWithParam<LoadCase> {};
 
