@@ -1,0 +1,122 @@
+// Picture to character art on a 4000 x 3000 colour JPEG: decoding alone, and
+// each mode (per pixel, two by two, blocks of 8) on the decoded raster.
+// The picture is written once to the temporary folder.
+// clang-format off
+#include <cstdio>  // jpeglib.h needs FILE
+#include <jpeglib.h>
+// clang-format on
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/file_system.h"
+#include "app/text_pane.h"
+#include "convert/source_picture.h"
+#include "convert/work_command.h"
+#include "table/glyph_random.h"
+#include "table/glyph_table.h"
+
+namespace mozaikan {
+namespace {
+
+constexpr int kWidth = 4000, kHeight = 3000;
+
+// Smooth shapes with fine texture, so the file is neither trivial nor noise:
+// quality 90 with 2 x 2 chroma subsampling, as cameras write.
+void WritePicture(const std::string& path) {
+  jpeg_compress_struct cinfo;
+  jpeg_error_mgr jerr;
+  cinfo.err = jpeg_std_error(&jerr);
+  jpeg_create_compress(&cinfo);
+  FILE* out = std::fopen(path.c_str(), "wb");
+  jpeg_stdio_dest(&cinfo, out);
+  cinfo.image_width = kWidth;
+  cinfo.image_height = kHeight;
+  cinfo.input_components = 3;
+  cinfo.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&cinfo);
+  jpeg_set_quality(&cinfo, 90, TRUE);
+  jpeg_start_compress(&cinfo, TRUE);
+  std::vector<unsigned char> row(kWidth * 3);
+  uint32_t seed = 12345;
+  while (cinfo.next_scanline < cinfo.image_height) {
+    const double y = cinfo.next_scanline;
+    for (int x = 0; x < kWidth; ++x) {
+      seed = seed * 1664525 + 1013904223;
+      const double grain = static_cast<double>(seed >> 24) / 16.0 - 8;
+      const double wave = std::sin(x / 90.0) * std::cos(y / 70.0);
+      const double ring = std::cos(std::hypot(x - 2600.0, y - 1200.0) / 40.0);
+      row[3 * x] = static_cast<unsigned char>(std::clamp(128 + 90 * wave + grain, 0.0, 255.0));
+      row[3 * x + 1] = static_cast<unsigned char>(std::clamp(128 + 80 * ring + grain, 0.0, 255.0));
+      row[3 * x + 2] =
+          static_cast<unsigned char>(std::clamp(255.0 * x / kWidth * (y / kHeight) + grain, 0.0, 255.0));
+    }
+    JSAMPROW rows[1] = {row.data()};
+    jpeg_write_scanlines(&cinfo, rows, 1);
+  }
+  jpeg_finish_compress(&cinfo);
+  jpeg_destroy_compress(&cinfo);
+  std::fclose(out);
+}
+
+const Bytes& PictureName() {
+  static const Bytes name = [] {
+    const std::string path = "/tmp/mozaikan-bench-4000x3000.jpg";
+    if (!FileExists(NameFromOs(path))) WritePicture(path);
+    return NameFromOs(path);
+  }();
+  return name;
+}
+
+const SourcePicture& Picture() {
+  static const SourcePicture picture = LoadSourcePicture(PictureName());
+  return picture;
+}
+
+// 51 rows, eight candidates a cell: every cell draws from the generator.
+const GlyphTable& Table() {
+  static const GlyphTable table = [] {
+    GlyphTable t;
+    t.MaxRow = 50;
+    for (int r = 0; r <= 50; ++r)
+      for (int c = 0; c < kBiasClasses; ++c)
+        for (int k = 0; k < 8; ++k)
+          t.Candidates[r][c] += Bytes{static_cast<char>(0x88 + r / 10), static_cast<char>(0x9F + 8 * c + k)};
+    return t;
+  }();
+  return table;
+}
+
+void BM_DecodeJpeg(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(LoadSourcePicture(PictureName()));
+  state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+BENCHMARK(BM_DecodeJpeg)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The mode of the block size (1, 2 or 8) on the decoded picture; the pane is
+// made and freed inside the loop, as the Work command clears it.
+void BM_Mode(benchmark::State& state) {
+  const SourcePicture& picture = Picture();
+  const GlyphTable& table = Table();
+  GlyphRandom random(1);
+  const int32_t blockSize = static_cast<int32_t>(state.range(0));
+  uint64_t bytes = 0;
+  for (auto _ : state) {
+    TextPane pane;
+    ConvertInMode(picture, blockSize, table, random, pane);
+    bytes = pane.Size();
+    benchmark::DoNotOptimize(bytes);
+  }
+  const int64_t cells = int64_t{kWidth / blockSize} * (kHeight / blockSize);
+  state.SetItemsProcessed(state.iterations() * cells);
+  state.counters["text_MB"] = static_cast<double>(bytes) / 1e6;
+}
+BENCHMARK(BM_Mode)->Arg(1)->Arg(2)->Arg(8)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+}  // namespace
+}  // namespace mozaikan
