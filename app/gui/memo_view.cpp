@@ -43,11 +43,10 @@ MemoView::MemoView(TextPane& pane, QWidget* parent)
   connect(this, &QPlainTextEdit::textChanged, this, [this] {
     if (!drawing_) edited_ = true;
   });
-  Redraw();
 }
 
 void MemoView::Redraw() {
-  if (pane_.Revision() == shownRevision_) return;
+  if (pane_.Revision() == shownRevision_ || !isVisible()) return;
   shownBytes_ = WithBreak(pane_.Text(), "\r\n", "\n");
   shownText_ = Cp932ToQString(shownBytes_);
   drawing_ = true;
@@ -57,6 +56,11 @@ void MemoView::Redraw() {
   drawing_ = false;
   edited_ = false;
   shownRevision_ = pane_.Revision();
+}
+
+void MemoView::showEvent(QShowEvent* event) {
+  QPlainTextEdit::showEvent(event);
+  Redraw();
 }
 
 void MemoView::Flush() {

@@ -21,9 +21,13 @@ class MemoView : public QPlainTextEdit {
   explicit MemoView(TextPane& pane, QWidget* parent = nullptr);
 
   // Shows the pane's content again when it changed since it was last shown.
+  // While the box is hidden this waits until it is shown.
   void Redraw();
   // Hands the user's edits, if any, to the pane.
   void Flush();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 
  private:
   TextPane& pane_;

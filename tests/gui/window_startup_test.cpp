@@ -81,14 +81,16 @@ class WindowStartupTest : public QObject {
     WriteFile(dir / "MSG.dll", file.toStdString());
     BoxRecorder boxes;
     TForm1 form;
+    QCOMPARE(form.PageIndex(), 0);
     QCOMPARE(form.Table().MaxRow, maxRow);
     QCOMPARE(boxes.Texts(), error.isEmpty() ? QStringList() : QStringList{error});
     QCOMPARE(Cp932ToQString(form.Pane().Text()), pane);
     // Memo1 shows what start-up left in the pane.
+    form.show();
+    form.ShowPage(1);
     QCOMPARE(Control<MemoView>(&form, "Memo1")->toPlainText(), QString(pane).replace("\r\n", "\n"));
     QCOMPARE(Control<ByteEdit>(&form, "Edit4")->Text(),
              error.isEmpty() ? Sj("漢字を入力する場所") : Bytes("Edit4"));
-    QCOMPARE(form.PageIndex(), 0);
   }
 
   void applicationTitle_data() {
