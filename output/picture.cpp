@@ -30,23 +30,28 @@ void ZoomCycle::Press() {
   step_ = step_ == 5 ? 0 : step_ + 1;
 }
 
-QImage RenderCharacterArt(const TextPane& pane) {
-  const QSize size = PictureSizeFor(pane);
-  QImage raster(size, QImage::Format_RGB32);
+namespace {
+
+// A new white raster of the size, with the art drawn on it.
+void DrawOnNewRaster(QImage& raster, QSize size, const TextPane& pane) {
+  raster = QImage(size, QImage::Format_RGB32);
   raster.fill(Qt::white);
   RasterCanvas canvas(raster);
   DrawCharacterArt(canvas, size.width(), size.height(), false, pane);
+}
+
+}  // namespace
+
+QImage RenderCharacterArt(const TextPane& pane) {
+  QImage raster;
+  DrawOnNewRaster(raster, PictureSizeFor(pane), pane);
   return raster;
 }
 
 void RenderedPicture::Render(TextPane& pane) {
   SignText(pane);
   zoom_.Reset(PictureSizeFor(pane));
-  // A failed drawing leaves the white raster of the new size.
-  raster_ = QImage(zoom_.ShownSize(), QImage::Format_RGB32);
-  raster_.fill(Qt::white);
-  RasterCanvas canvas(raster_);
-  DrawCharacterArt(canvas, raster_.width(), raster_.height(), false, pane);
+  DrawOnNewRaster(raster_, zoom_.ShownSize(), pane);
 }
 
 Bytes PictureFileName(const Bytes& pictureName) {

@@ -91,7 +91,9 @@ TEST(PrintCommand, AsksFirstAndReportsAMissingPrinter) {
   for (const Case& c : cases) {
     const test::CliResult r = RunCli(dir, c.args, c.input, kNoPrintService);
     EXPECT_EQ(r.status, c.status) << c.args << " <" << c.input << "> " << r.err;
-    if (!c.lastLine.empty()) EXPECT_EQ(LastLine(r.err), c.lastLine) << c.args << " <" << c.input;
+    if (!c.lastLine.empty()) {
+      EXPECT_EQ(LastLine(r.err), c.lastLine) << c.args << " <" << c.input;
+    }
     const bool asked = r.err.find("印刷しますか？") != std::string::npos;
     EXPECT_EQ(asked, c.status != 2 && c.args.find("--yes") == std::string::npos) << c.args;
   }
