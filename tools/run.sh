@@ -10,8 +10,8 @@ for f in data/MSG.dll data/samples/*; do
   [ -e "$f" ] && [ ! -e "work/$(basename "$f")" ] && cp "$f" work/
 done
 cd work
-if [ -x ../build/app/mozaikan ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }; then
-  exec ../build/app/mozaikan
+if [ -x ../build/app/gui/mozaikan ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }; then
+  exec ../build/app/gui/mozaikan
 fi
 echo "No display is available: converting a sample with the command-line companion instead."
 sample=$(ls *.bmp *.jpg 2>/dev/null | head -n 1 || true)

@@ -1,0 +1,95 @@
+// Takes the README's pictures of the window. Run it in a working folder that
+// holds "MSG.dll" and the sample pictures, with the folder to write into:
+//
+//   cmake --build build --target window_screenshots
+//   mkdir -p work && cp data/MSG.dll data/samples/* work/ && cd work
+//   ../build/app/gui/window_screenshots ../docs
+//
+// It drives the window as a user would (choose a picture, set the block size,
+// Work, then render) and writes window-main.png, window-art.png and
+// example.jpg (the picture beside its rendered character art) with
+// example-detail.png (a part of the rendered art at full size).
+#include <QApplication>
+#include <QImage>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QTabBar>
+#include <cstdio>
+
+#include "app/gui/image_view.h"
+#include "app/gui/main_window.h"
+#include "app/gui/spin_edit.h"
+
+using namespace mozaikan;
+
+namespace {
+
+template <class W>
+W* Find(QWidget* form, const char* name) {
+  W* w = form->findChild<W*>(QLatin1String(name));
+  if (!w) qFatal("no control %s", name);
+  return w;
+}
+
+void Settle() {
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+bool Save(const QImage& image, const QString& folder, const char* name) {
+  const QString path = folder + QLatin1Char('/') + QLatin1String(name);
+  if (!image.save(path)) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+  }
+  std::printf("%s\n", qPrintable(path));
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  if (argc != 3 && argc != 2) {
+    std::fprintf(stderr, "usage: window_screenshots OUTPUT_FOLDER [PICTURE]\n");
+    return 2;
+  }
+  const QString out = QString::fromLocal8Bit(argv[1]);
+  const QString picture = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("sunset.jpg");
+
+  TForm1 form;
+  form.show();
+  Settle();
+  auto* list = Find<QListWidget>(&form, "FileListBox1");
+  const QList<QListWidgetItem*> items = list->findItems(picture, Qt::MatchExactly);
+  if (items.isEmpty()) qFatal("no picture %s in the working folder", qPrintable(picture));
+  list->setCurrentItem(items.front());
+  form.RunUserEvent([&] { Find<SpinEdit>(&form, "SpinEdit2")->SetText(QStringLiteral("4")); });
+  Settle();
+  bool ok = Save(form.grab().toImage(), out, "window-main.png");
+
+  Find<QPushButton>(&form, "Button2")->click();
+  Find<QTabBar>(&form, "TabSet1")->setCurrentIndex(1);
+  Settle();
+  ok = Save(form.grab().toImage(), out, "window-art.png") && ok;
+
+  Find<QTabBar>(&form, "TabSet1")->setCurrentIndex(2);
+  Find<QPushButton>(&form, "Button9")->click();
+  Settle();
+  const QImage art = Find<ImageView>(&form, "Image3")->Picture();
+  const QImage source = Find<ImageView>(&form, "Image1")->Picture();
+  const int height = 480;
+  const QImage left = source.scaledToHeight(height, Qt::SmoothTransformation);
+  const QImage right = art.scaledToHeight(height, Qt::SmoothTransformation);
+  QImage example(left.width() + 16 + right.width(), height, QImage::Format_RGB32);
+  example.fill(Qt::white);
+  QPainter painter(&example);
+  painter.drawImage(0, 0, left);
+  painter.drawImage(left.width() + 16, 0, right);
+  painter.end();
+  ok = Save(example, out, "example.jpg") && ok;
+  const QRect detail = QRect(0, 0, 480, 240).translated(art.rect().center() - QPoint(240, 120));
+  ok = Save(art.copy(detail), out, "example-detail.png") && ok;
+  return ok ? 0 : 1;
+}
