@@ -53,8 +53,8 @@ void WritePicture(const std::string& path) {
       const double ring = std::cos(std::hypot(x - 2600.0, y - 1200.0) / 40.0);
       row[3 * x] = static_cast<unsigned char>(std::clamp(128 + 90 * wave + grain, 0.0, 255.0));
       row[3 * x + 1] = static_cast<unsigned char>(std::clamp(128 + 80 * ring + grain, 0.0, 255.0));
-      row[3 * x + 2] =
-          static_cast<unsigned char>(std::clamp(255.0 * x / kWidth * (y / kHeight) + grain, 0.0, 255.0));
+      row[3 * x + 2] = static_cast<unsigned char>(
+          std::clamp(255.0 * x / kWidth * (y / kHeight) + grain, 0.0, 255.0));
     }
     JSAMPROW rows[1] = {row.data()};
     jpeg_write_scanlines(&cinfo, rows, 1);
@@ -86,7 +86,8 @@ const GlyphTable& Table() {
     for (int r = 0; r <= 50; ++r)
       for (int c = 0; c < kBiasClasses; ++c)
         for (int k = 0; k < 8; ++k)
-          t.Candidates[r][c] += Bytes{static_cast<char>(0x88 + r / 10), static_cast<char>(0x9F + 8 * c + k)};
+          t.Candidates[r][c] +=
+              Bytes{static_cast<char>(0x88 + r / 10), static_cast<char>(0x9F + 8 * c + k)};
     return t;
   }();
   return table;

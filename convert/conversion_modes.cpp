@@ -174,7 +174,8 @@ Bytes BlockGlyph(const Raster& raster, const GlyphTable& table, GlyphRandom& ran
   const int32_t bl = BlockMean(raster, x, x + h - 1, y + h, y + n - 1);
   const int32_t br = BlockMean(raster, x + h, x + n - 1, y + h, y + n - 1);
   table.RequireRows();
-  return CellGlyph(table, random, tl, tr, bl, br, RowFromQuadrantSum(tl + tr + bl + br, table.MaxRow));
+  return CellGlyph(table, random, tl, tr, bl, br,
+                   RowFromQuadrantSum(tl + tr + bl + br, table.MaxRow));
 }
 
 }  // namespace mozaikan

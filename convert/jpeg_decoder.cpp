@@ -1,14 +1,14 @@
 #include "convert/jpeg_decoder.h"
 
+#include <jerror.h>
+#include <jpeglib.h>
+
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <jpeglib.h>
-#include <jerror.h>
 
 #include "app/error.h"
 #include "convert/picture_limits.h"

@@ -17,8 +17,9 @@ void CheckPictureSize(int64_t width, int64_t height) {
 }
 
 Error PictureTooLargeError(int64_t width, int64_t height) {
-  return Error::FromUtf8("画像が大きすぎます（" + Size(width, height) + " ピクセル）。読み込めるのは " +
-                         std::to_string(kMaxPicturePixels) + " ピクセルまでです");
+  return Error::FromUtf8("画像が大きすぎます（" + Size(width, height) +
+                         " ピクセル）。読み込めるのは " + std::to_string(kMaxPicturePixels) +
+                         " ピクセルまでです");
 }
 
 Error PictureFileTooLargeError(const Bytes& name) {

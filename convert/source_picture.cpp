@@ -111,8 +111,8 @@ SourcePicture LoadSourcePicture(const Bytes& name) {
     return RasterPicture(ReadWithQt(ReadPictureFile(name), "bmp", InvalidBitmapError()));
   if (IsJpegExtension(kind)) return ShownPicture(DecodeJpeg(ReadPictureFile(name)));
   if (kind == "ico")
-    return ShownPicture(ReadWithQt(ReadPictureFile(name), "ico",
-                                   Error::FromUtf8("アイコン イメージが不正です")));
+    return ShownPicture(
+        ReadWithQt(ReadPictureFile(name), "ico", Error::FromUtf8("アイコン イメージが不正です")));
   throw UnknownExtensionError(ext);
 }
 

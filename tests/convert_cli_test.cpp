@@ -100,14 +100,13 @@ TEST_F(ConvertCli, BmpLayouts) {
     BmpKind kind;
     bool topDown;
   };
-  for (const Case& c : {Case{"4-bit", BmpKind::Bits4, false}, Case{"4-bit RLE", BmpKind::Rle4, false},
-                        Case{"8-bit", BmpKind::Bits8, false}, Case{"8-bit RLE", BmpKind::Rle8, false},
-                        Case{"8-bit top-down", BmpKind::Bits8, true},
-                        Case{"16-bit", BmpKind::Bits16, false},
-                        Case{"16-bit 565 masks", BmpKind::Bits16Masks565, false},
-                        Case{"24-bit", BmpKind::Bits24, false},
-                        Case{"24-bit top-down", BmpKind::Bits24, true},
-                        Case{"32-bit", BmpKind::Bits32, false}}) {
+  for (const Case& c :
+       {Case{"4-bit", BmpKind::Bits4, false}, Case{"4-bit RLE", BmpKind::Rle4, false},
+        Case{"8-bit", BmpKind::Bits8, false}, Case{"8-bit RLE", BmpKind::Rle8, false},
+        Case{"8-bit top-down", BmpKind::Bits8, true}, Case{"16-bit", BmpKind::Bits16, false},
+        Case{"16-bit 565 masks", BmpKind::Bits16Masks565, false},
+        Case{"24-bit", BmpKind::Bits24, false}, Case{"24-bit top-down", BmpKind::Bits24, true},
+        Case{"32-bit", BmpKind::Bits32, false}}) {
     Write("pic.bmp", test::Bmp(EightColours(), c.kind, c.topDown));
     unlink((dir_ / "pic.txt").c_str());
     const CliResult r = Cli("convert pic.bmp --table T.dll");
@@ -127,8 +126,9 @@ Picture Quarters(bool grey) {
   Picture pic = Picture::Filled(16, 16, 0);
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x)
-      pic.Set(x, y, grey ? 0x010101u * (y < 8 ? (x < 8 ? 0 : 128) : (x < 8 ? 64 : 255))
-                         : (y < 8 ? (x < 8 ? kRed : kGreen) : (x < 8 ? kBlue : kWhite)));
+      pic.Set(x, y,
+              grey ? 0x010101u * (y < 8 ? (x < 8 ? 0 : 128) : (x < 8 ? 64 : 255))
+                   : (y < 8 ? (x < 8 ? kRed : kGreen) : (x < 8 ? kBlue : kWhite)));
   return pic;
 }
 
@@ -153,11 +153,12 @@ TEST_F(ConvertCli, JpegFiles) {
   };
   const std::string colourArt = QuartersArt("D0", "C0", "E0", "A0");
   // Grey 0, 128 / 64, 255 are levels of the 236-level palette: rows 4, 2 / 3, 0.
-  for (const Case& c : {Case{"colour", test::Jpeg(Quarters(false), JpegKind::Colour), colourArt},
-                        Case{"CMYK", test::Jpeg(Quarters(false), JpegKind::Cmyk), colourArt},
-                        Case{"Adobe CMYK", test::Jpeg(Quarters(false), JpegKind::AdobeCmyk), colourArt},
-                        Case{"grey", test::Jpeg(Quarters(true), JpegKind::Grey),
-                             QuartersArt("E0", "C0", "D0", "A0")}}) {
+  for (const Case& c :
+       {Case{"colour", test::Jpeg(Quarters(false), JpegKind::Colour), colourArt},
+        Case{"CMYK", test::Jpeg(Quarters(false), JpegKind::Cmyk), colourArt},
+        Case{"Adobe CMYK", test::Jpeg(Quarters(false), JpegKind::AdobeCmyk), colourArt},
+        Case{"grey", test::Jpeg(Quarters(true), JpegKind::Grey),
+             QuartersArt("E0", "C0", "D0", "A0")}}) {
     Write("pic.JPG", c.jpeg);
     unlink((dir_ / "pic.txt").c_str());
     const CliResult r = Cli("convert pic.JPG --table T.dll");
@@ -236,8 +237,9 @@ TEST_F(ConvertCli, SeedMakesRunsRepeatable) {
   std::string table;
   for (int r = 0; r <= 4; ++r) {
     table += std::to_string(r);
-    for (int c = 0; c < 9; ++c) table += "," + test::Cell(r, c) + "a" + char('0' + c) + "b" +
-                                         char('0' + c) + "c" + char('0' + c);
+    for (int c = 0; c < 9; ++c)
+      table +=
+          "," + test::Cell(r, c) + "a" + char('0' + c) + "b" + char('0' + c) + "c" + char('0' + c);
     table += "\r\n";
   }
   Write("R.dll", table);
@@ -290,10 +292,10 @@ TEST_F(ConvertCli, FailuresWriteNothing) {
   EXPECT_EQ(Read("bad.txt"), "old");
   EXPECT_EQ(Read("photo.txt"), "old");
 
-  for (const char* usage :
-       {"convert", "convert pic.bmp other.bmp", "convert pic.bmp --block x",
-        "convert pic.bmp --block 99999999999", "convert pic.bmp --seed -1",
-        "convert pic.bmp --encoding latin1", "convert pic.bmp --frobnicate", "convert pic.bmp --output"}) {
+  for (const char* usage : {"convert", "convert pic.bmp other.bmp", "convert pic.bmp --block x",
+                            "convert pic.bmp --block 99999999999", "convert pic.bmp --seed -1",
+                            "convert pic.bmp --encoding latin1", "convert pic.bmp --frobnicate",
+                            "convert pic.bmp --output"}) {
     const CliResult r = Cli(usage);
     EXPECT_EQ(r.status, 2) << usage;
     EXPECT_NE(r.err.find("usage:"), std::string::npos) << usage;
@@ -309,7 +311,8 @@ TEST_F(ConvertCli, SamplePicturesConvert) {
   Write("MSG.dll", test::LetterTableFile(50));
   while (dirent* e = readdir(d)) {
     const std::string name = e->d_name;
-    if (name.size() < 5 || (name.substr(name.size() - 4) != ".bmp" && name.substr(name.size() - 4) != ".jpg"))
+    if (name.size() < 5 ||
+        (name.substr(name.size() - 4) != ".bmp" && name.substr(name.size() - 4) != ".jpg"))
       continue;
     Write(name, ReadFile(samples + "/" + name));
     const CliResult r = Cli("convert " + name + " --block 8 --output -");

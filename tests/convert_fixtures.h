@@ -94,15 +94,33 @@ inline std::string Bmp(const Picture& pic, BmpKind kind, bool topDown = false) {
   int bits = 24;
   uint32_t compression = 0;
   switch (kind) {
-    case BmpKind::Bits1: bits = 1; break;
-    case BmpKind::Bits4: bits = 4; break;
-    case BmpKind::Rle4: bits = 4, compression = 2; break;
-    case BmpKind::Bits8: bits = 8; break;
-    case BmpKind::Rle8: bits = 8, compression = 1; break;
-    case BmpKind::Bits16: bits = 16; break;
-    case BmpKind::Bits16Masks565: bits = 16, compression = 3; break;
-    case BmpKind::Bits24: bits = 24; break;
-    case BmpKind::Bits32: bits = 32; break;
+    case BmpKind::Bits1:
+      bits = 1;
+      break;
+    case BmpKind::Bits4:
+      bits = 4;
+      break;
+    case BmpKind::Rle4:
+      bits = 4, compression = 2;
+      break;
+    case BmpKind::Bits8:
+      bits = 8;
+      break;
+    case BmpKind::Rle8:
+      bits = 8, compression = 1;
+      break;
+    case BmpKind::Bits16:
+      bits = 16;
+      break;
+    case BmpKind::Bits16Masks565:
+      bits = 16, compression = 3;
+      break;
+    case BmpKind::Bits24:
+      bits = 24;
+      break;
+    case BmpKind::Bits32:
+      bits = 32;
+      break;
   }
   for (uint32_t rgb : pic.pixels) indexOf(rgb);
   std::string pixels;
@@ -221,8 +239,8 @@ inline std::string Jpeg(const Picture& pic, JpegKind kind, JpegOptions options =
         p[0] = r, p[1] = g, p[2] = b;
       } else {
         const bool inverted = kind == JpegKind::AdobeCmyk;
-        p[0] = inverted ? r : 255 - r, p[1] = inverted ? g : 255 - g,
-        p[2] = inverted ? b : 255 - b, p[3] = inverted ? 255 : 0;
+        p[0] = inverted ? r : 255 - r, p[1] = inverted ? g : 255 - g, p[2] = inverted ? b : 255 - b,
+        p[3] = inverted ? 255 : 0;
       }
     }
     JSAMPROW rows[1] = {row.data()};

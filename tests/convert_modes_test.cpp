@@ -1,5 +1,3 @@
-#include "convert/conversion_modes.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,6 +5,7 @@
 
 #include "app/error.h"
 #include "app/text_pane.h"
+#include "convert/conversion_modes.h"
 #include "convert/source_picture.h"
 #include "convert_fixtures.h"
 #include "table/glyph_random.h"
@@ -42,7 +41,7 @@ SourcePicture NotRaster(int width, int height) {
 // Runs a mode (1 per pixel, 2 two by two, anything else blocks of that size)
 // into the pane and returns all its lines.
 std::vector<Bytes> Convert(const SourcePicture& picture, int mode, const GlyphTable& table,
-                       TextPane& pane, uint64_t seed = 1) {
+                           TextPane& pane, uint64_t seed = 1) {
   GlyphRandom random(seed);
   if (mode == 1)
     ConvertPerPixel(picture, table, random, pane);
@@ -56,7 +55,7 @@ std::vector<Bytes> Convert(const SourcePicture& picture, int mode, const GlyphTa
 }
 
 std::vector<Bytes> Convert(const SourcePicture& picture, int mode, const GlyphTable& table,
-                       uint64_t seed = 1) {
+                           uint64_t seed = 1) {
   TextPane pane;
   return Convert(picture, mode, table, pane, seed);
 }
@@ -99,13 +98,13 @@ TEST(ConversionModes, GridShapes) {
     int width, height, mode, lines, cells;
   };
   const GlyphTable table = LetterTable(4);
-  for (const Case& c : {
-           Case{1, 1, 1, 1, 1}, Case{1, 1, 2, 0, 0},       // a single pixel
-           Case{5, 3, 2, 1, 2},                            // odd sizes lose a column and a row
-           Case{1, 5, 2, 2, 0},                            // too narrow for a cell
-           Case{7, 7, 3, 2, 2}, Case{2, 7, 3, 2, 0},       // narrower than N, at least N high
-           Case{20, 10, 1, 10, 20}, Case{20, 10, 2, 5, 10}, Case{20, 10, 3, 3, 6},
-           Case{20, 10, 11, 0, 0}, Case{20, 10, -2, 0, 0}, Case{9, 9, 4, 2, 2}}) {
+  for (const Case& c :
+       {Case{1, 1, 1, 1, 1}, Case{1, 1, 2, 0, 0},  // a single pixel
+        Case{5, 3, 2, 1, 2},                       // odd sizes lose a column and a row
+        Case{1, 5, 2, 2, 0},                       // too narrow for a cell
+        Case{7, 7, 3, 2, 2}, Case{2, 7, 3, 2, 0},  // narrower than N, at least N high
+        Case{20, 10, 1, 10, 20}, Case{20, 10, 2, 5, 10}, Case{20, 10, 3, 3, 6},
+        Case{20, 10, 11, 0, 0}, Case{20, 10, -2, 0, 0}, Case{9, 9, 4, 2, 2}}) {
     const std::vector<Bytes> lines =
         Convert(RasterOf(Picture::Filled(c.width, c.height, kWhite)), c.mode, table);
     ASSERT_EQ(lines.size(), static_cast<size_t>(c.lines))
@@ -135,7 +134,8 @@ TEST(ConversionModes, TwoByTwoUsesTheFirstEvenColumnsAndRows) {
   for (int x = 0; x < 2; ++x)
     for (int y = 0; y < 2; ++y) pic.Set(x, y, kGrey);
   pic.Set(2, 0, kBlack);
-  EXPECT_EQ(Convert(RasterOf(pic), 2, LetterTable(50)), std::vector<Bytes>{Cell(25, 0) + Cell(13, 5)});
+  EXPECT_EQ(Convert(RasterOf(pic), 2, LetterTable(50)),
+            std::vector<Bytes>{Cell(25, 0) + Cell(13, 5)});
 }
 
 TEST(ConversionModes, BlockQuadrantsOfOddSize) {
@@ -207,7 +207,8 @@ TEST(ConversionModes, ErrorsAndWhatTheyLeave) {
   // Blocks of one pixel have an empty top-left quadrant, whose mean divides by zero.
   GlyphRandom random(1);
   TextPane pane;
-  EXPECT_EQ(ErrorOf([&] { ConvertBlocks(white, LetterTable(4), random, pane, 1); }), divisionByZero);
+  EXPECT_EQ(ErrorOf([&] { ConvertBlocks(white, LetterTable(4), random, pane, 1); }),
+            divisionByZero);
   EXPECT_EQ(pane.Count(), 0);
 }
 
@@ -248,7 +249,8 @@ TEST(ConversionModes, ReadsFromMemoryEqualPixelByPixelReads) {
       Bytes line;
       for (int x = 0; x + 1 < pic.width; x += 2) {
         const int tl = Brightness(raster.Pixel(x, y)), tr = Brightness(raster.Pixel(x + 1, y));
-        const int bl = Brightness(raster.Pixel(x, y + 1)), br = Brightness(raster.Pixel(x + 1, y + 1));
+        const int bl = Brightness(raster.Pixel(x, y + 1)),
+                  br = Brightness(raster.Pixel(x + 1, y + 1));
         const int s = tl + tr + bl + br;
         const int biasClass = BiasClass(256 - tl, 256 - tr, 256 - bl, 256 - br, 256 - s / 4, 50);
         line += PickGlyph(table, RowFromQuadrantSum(s, 50), biasClass, random);

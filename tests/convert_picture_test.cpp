@@ -1,7 +1,7 @@
-#include "convert/source_picture.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+
+#include "convert/source_picture.h"
 
 // clang-format off
 #include <cstdio>
@@ -68,9 +68,9 @@ TEST(GridSizeText, CellsAcrossAndDown) {
     int64_t width, height, n;
     const char* text;
   };
-  for (const Case& c : {Case{640, 480, 3, "213x160"}, Case{320, 240, 1, "320x240"},
-                        Case{300, 200, 250, "1x0"}, Case{300, 200, 100, "3x2"},
-                        Case{320, 240, -2, "-160x-120"}, Case{169, 161, 1, "169x161"}})
+  for (const Case& c :
+       {Case{640, 480, 3, "213x160"}, Case{320, 240, 1, "320x240"}, Case{300, 200, 250, "1x0"},
+        Case{300, 200, 100, "3x2"}, Case{320, 240, -2, "-160x-120"}, Case{169, 161, 1, "169x161"}})
     EXPECT_EQ(GridSizeText(c.width, c.height, c.n), c.text) << c.n;
   EXPECT_EQ(ErrorOf([] { GridSizeText(320, 240, 0); }), "ゼロによる除算");
 }
@@ -209,8 +209,8 @@ TEST(DecodeJpeg, ColourSpaces) {
     ASSERT_EQ(image.format(), QImage::Format_RGB888) << c.what;
     for (const auto& [x, y, rgb] : {std::tuple{3, 3, kRed}, std::tuple{12, 3, kGreen},
                                     std::tuple{3, 12, kBlue}, std::tuple{12, 12, kWhite}})
-      EXPECT_TRUE(Near(Rgb(image, x, y), rgb)) << c.what << " at " << x << "," << y << ": "
-                                               << std::hex << Rgb(image, x, y);
+      EXPECT_TRUE(Near(Rgb(image, x, y), rgb))
+          << c.what << " at " << x << "," << y << ": " << std::hex << Rgb(image, x, y);
   }
 }
 
@@ -251,7 +251,8 @@ TEST(DecodeJpeg, TruncatedFileIsFilledIn) {
 // transform, smooth upsampling, and for grey files 236 levels dithered with
 // Floyd-Steinberg. The pixels must agree exactly.
 TEST(DecodeJpeg, AgreesWithTheReferenceDecoder) {
-  if (std::system("command -v djpeg >/dev/null 2>&1") != 0) GTEST_SKIP() << "djpeg is not installed";
+  if (std::system("command -v djpeg >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "djpeg is not installed";
   ScratchDir dir;
   Picture pic = Picture::Filled(61, 37, 0);  // odd sizes, chroma subsampled below
   for (int y = 0; y < pic.height; ++y)
@@ -264,8 +265,9 @@ TEST(DecodeJpeg, AgreesWithTheReferenceDecoder) {
   test::JpegOptions subsampled;
   subsampled.subsampled = true;
   subsampled.quality = 85;
-  for (const Case& c : {Case{test::Jpeg(pic, JpegKind::Colour, subsampled), "-dct int -ppm"},
-                        Case{test::Jpeg(pic, JpegKind::Grey), "-dct int -colors 236 -dither fs -pnm"}}) {
+  for (const Case& c :
+       {Case{test::Jpeg(pic, JpegKind::Colour, subsampled), "-dct int -ppm"},
+        Case{test::Jpeg(pic, JpegKind::Grey), "-dct int -colors 236 -dither fs -pnm"}}) {
     WriteFile(dir / "in.jpg", c.jpeg);
     ASSERT_EQ(std::system(("djpeg " + std::string(c.options) + " -outfile '" + (dir / "out.pnm") +
                            "' '" + (dir / "in.jpg") + "'")

@@ -1,5 +1,3 @@
-#include "convert/work_command.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +8,7 @@
 #include "app/text_pane.h"
 #include "convert/signing.h"
 #include "convert/source_picture.h"
+#include "convert/work_command.h"
 #include "convert_fixtures.h"
 #include "table/glyph_random.h"
 #include "test_support.h"
@@ -73,10 +72,10 @@ TEST(ChangeExtension, Cases) {
     const char* ext;
     const char* result;
   };
-  for (const Case& c : {Case{"cat.bmp", "txt", "cat.txt"}, Case{"my.cat.bmp", "txt", "my.txt"},
-                        Case{"C:\\old.pics\\cat.bmp", "txt", "C:\\old.txt"},
-                        Case{"P_cat.bmp", "Jpg", "P_cat.Jpg"}, Case{"jpg", "txt", ".txt"},
-                        Case{"写真.jpeg", "txt", "写真.txt"}})
+  for (const Case& c :
+       {Case{"cat.bmp", "txt", "cat.txt"}, Case{"my.cat.bmp", "txt", "my.txt"},
+        Case{"C:\\old.pics\\cat.bmp", "txt", "C:\\old.txt"}, Case{"P_cat.bmp", "Jpg", "P_cat.Jpg"},
+        Case{"jpg", "txt", ".txt"}, Case{"写真.jpeg", "txt", "写真.txt"}})
     EXPECT_EQ(ChangeExtension(Sj(c.name), c.ext), Sj(c.result)) << c.name;
 }
 

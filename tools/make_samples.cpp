@@ -100,8 +100,8 @@ Rgb Cat(double x, double y) {
   const double light = 0.75 + 0.25 * std::clamp((200 - x + 150 - y) / 250, -1.0, 1.0);
   Rgb c = Mix(ground, Grey(fur.r * light), Inside(d));
   // The inner ears.
-  const double ears =
-      std::min(Triangle(x, y, 100, 96, 110, 48, 138, 78), Triangle(x, y, 220, 96, 210, 48, 182, 78));
+  const double ears = std::min(Triangle(x, y, 100, 96, 110, 48, 138, 78),
+                               Triangle(x, y, 220, 96, 210, 48, 182, 78));
   c = Mix(c, {150, 130, 128}, Inside(ears));
   // Eyes with slit pupils and a glint.
   for (double ex : {126.0, 194.0}) {
@@ -112,7 +112,7 @@ Rgb Cat(double x, double y) {
   // Muzzle, nose and mouth.
   c = Mix(c, {200, 196, 190}, Inside(Ellipse(x, y, 160, 168, 34, 22)));
   c = Mix(c, {190, 120, 120}, Inside(Triangle(x, y, 150, 152, 170, 152, 160, 162)));
-  const double mouth = std::min(std::abs(Circle(x, y, 152, 166, 8) ) - 1.2,
+  const double mouth = std::min(std::abs(Circle(x, y, 152, 166, 8)) - 1.2,
                                 std::abs(Circle(x, y, 168, 166, 8)) - 1.2);
   if (y > 166) c = Mix(c, {40, 40, 40}, Inside(mouth));
   // Whiskers: three thin lines on each side.
@@ -156,7 +156,8 @@ Rgb Spheres(double x, double y) {
 }
 
 double Ridge(double x, double base, double a, double b, double c) {
-  return base + a * std::sin(x / 37.0 + b) + c * std::sin(x / 13.0 + 2 * b) + 4 * std::sin(x / 5.3 + b);
+  return base + a * std::sin(x / 37.0 + b) + c * std::sin(x / 13.0 + 2 * b) +
+         4 * std::sin(x / 5.3 + b);
 }
 
 Rgb Sunset(double x, double y) {
@@ -189,7 +190,9 @@ Rgb Ripples(double x, double y) {
   return Grey(150 + 55 * v);
 }
 
-void Put16(std::string& s, uint32_t v) { s += static_cast<char>(v), s += static_cast<char>(v >> 8); }
+void Put16(std::string& s, uint32_t v) {
+  s += static_cast<char>(v), s += static_cast<char>(v >> 8);
+}
 void Put32(std::string& s, uint32_t v) { Put16(s, v & 0xFFFF), Put16(s, v >> 16); }
 
 // A bottom-up BMP file: 24-bit colour, or 8-bit with a grey palette.
@@ -209,8 +212,11 @@ std::string Bmp(const std::vector<uint8_t>& rgb, bool grey) {
     std::string row;
     for (int x = 0; x < kWidth; ++x) {
       const uint8_t* p = &rgb[(static_cast<size_t>(y) * kWidth + x) * 3];
-      if (grey) row += static_cast<char>(p[1]);
-      else row += static_cast<char>(p[2]), row += static_cast<char>(p[1]), row += static_cast<char>(p[0]);
+      if (grey)
+        row += static_cast<char>(p[1]);
+      else
+        row += static_cast<char>(p[2]), row += static_cast<char>(p[1]),
+            row += static_cast<char>(p[0]);
     }
     row.resize(static_cast<size_t>(stride), '\0');
     file += row;
@@ -238,8 +244,10 @@ std::string Jpeg(const std::vector<uint8_t>& rgb, bool grey) {
   while (cinfo.next_scanline < cinfo.image_height) {
     const uint8_t* p = &rgb[static_cast<size_t>(cinfo.next_scanline) * kWidth * 3];
     for (int x = 0; x < kWidth; ++x)
-      if (grey) row[x] = p[3 * x + 1];
-      else row[3 * x] = p[3 * x], row[3 * x + 1] = p[3 * x + 1], row[3 * x + 2] = p[3 * x + 2];
+      if (grey)
+        row[x] = p[3 * x + 1];
+      else
+        row[3 * x] = p[3 * x], row[3 * x + 1] = p[3 * x + 1], row[3 * x + 2] = p[3 * x + 2];
     JSAMPROW rows[1] = {row.data()};
     jpeg_write_scanlines(&cinfo, rows, 1);
   }
