@@ -19,10 +19,6 @@
 namespace mozaikan {
 namespace {
 
-// The access code that opens the table builder page from the Save button of
-// the classification page.
-constexpr char kBuilderAccessCode[] = "Tanbeiku";
-
 // The first control of a page that takes the focus by the Tab key.
 QWidget* FirstFocusable(QWidget* page) {
   for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
@@ -105,13 +101,5 @@ void TForm1::FormCreate() {
 void TForm1::TabSet1Click() { ShowPage(TabSet1->currentIndex()); }
 
 void TForm1::Button5Click() { close(); }
-
-void TForm1::Button8Click() {
-  if (Edit4->Text() == kBuilderAccessCode) {
-    ShowPage(5);
-    return;
-  }
-  table_.SaveAs(pane_, Cp932FromUtf8("MSG.dll"));
-}
 
 }  // namespace mozaikan

@@ -84,8 +84,25 @@ class TForm1 : public QWidget, public EventSink {
   void Button12Click();
   void Button10Click();
 
-  // Page "Kanji_set": Save, or the builder page for the access code.
+  // Page "Kanji_set": the unit of the input line chosen by its number, its
+  // measured lookup, the legend, Add, and Save (or the builder page for the
+  // access code).
+  void Edit4Change();
+  void SpinEdit1Change();
+  void Edit1Change();
+  void Button1Click();
+  void Image2MouseMove(int X, int Y);
+  void Image2Click();
+  void Button6Click();
   void Button8Click();
+
+  // Page "else": the table builder.
+  void Button16Click();
+  void Button17Click();
+  void Button18Click();
+  void Button3Click();
+  void Button4Click();
+  void BuildHalfWidthTable(int kind);
 
  private:
   void BuildLayout();
@@ -100,6 +117,9 @@ class TForm1 : public QWidget, public EventSink {
   void ShowSourcePicture();
   // Image3 shows the rendered raster at the zoom cycle's size and stretch.
   void ShowRenderedPicture();
+  // The lookup's steps after the class: the density of Edit1's text, the
+  // first row with that density value, and that row's cell of the class.
+  void LookUpRow(int32_t biasClass);
 
   TextPane pane_;
   GlyphTable table_;

@@ -295,7 +295,19 @@ void TForm1::ConnectHandlers() {
   connect(Button12, &QPushButton::clicked, this, on(&TForm1::Button12Click));
   connect(Button10, &QPushButton::clicked, this, on(&TForm1::Button10Click));
 
+  Edit4->SetChangeHandler([this] { Edit4Change(); });
+  SpinEdit1->SetChangeHandler([this] { SpinEdit1Change(); });
+  Edit1->SetChangeHandler([this] { Edit1Change(); });
+  connect(Image2, &ImageView::PointerMoved, this, [this](int x, int y) { Image2MouseMove(x, y); });
+  connect(Image2, &ImageView::Clicked, this, on(&TForm1::Image2Click));
+  connect(Button6, &QPushButton::clicked, this, on(&TForm1::Button6Click));
   connect(Button8, &QPushButton::clicked, this, on(&TForm1::Button8Click));
+
+  connect(Button16, &QPushButton::clicked, this, on(&TForm1::Button16Click));
+  connect(Button17, &QPushButton::clicked, this, on(&TForm1::Button17Click));
+  connect(Button18, &QPushButton::clicked, this, on(&TForm1::Button18Click));
+  connect(Button3, &QPushButton::clicked, this, on(&TForm1::Button3Click));
+  connect(Button4, &QPushButton::clicked, this, on(&TForm1::Button4Click));
 }
 
 }  // namespace mozaikan

@@ -1,0 +1,95 @@
+// Page "else": the table builder, opened by the classification page's Save
+// for the access code. Clear empties the pane and every cell of the glyph
+// table; Classify pastes the clipboard's first line into Edit6 and files each
+// of its units into the cell of its measured density and class; Save writes
+// rows 0 to 50 under Edit7's name with ".dll"; the two half-width builds do
+// all three for every pair of a set of half-width characters.
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QString>
+#include <optional>
+#include <string>
+
+#include "app/cp932.h"
+#include "app/error.h"
+#include "app/gui/byte_edit.h"
+#include "app/gui/main_window.h"
+#include "app/gui/message_boxes.h"
+#include "meter/table_builder.h"
+
+namespace mozaikan {
+namespace {
+
+// The busy cursor while long work runs; restored however the work ends.
+class BusyCursor {
+ public:
+  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+// The clipboard's text up to its first line break, as a one-line field takes
+// it when pasted, in CP932. Characters that CP932 has no code for are left
+// out, so that the units after them keep their places. None when the
+// clipboard holds no text.
+std::optional<Bytes> ClipboardFirstLine() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (!data || !data->hasText()) return std::nullopt;
+  QString text = data->text();
+  for (qsizetype i = 0; i < text.size(); ++i)
+    if (text[i] == QLatin1Char('\r') || text[i] == QLatin1Char('\n')) {
+      text.truncate(i);
+      break;
+    }
+  Bytes bytes;
+  for (qsizetype i = 0; i < text.size();) {
+    const qsizetype length =
+        text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+    const QString character = text.mid(i, length);
+    const Bytes encoded = QStringToCp932(character);
+    if (encoded != "?" || character == QLatin1String("?")) bytes += encoded;
+    i += length;
+  }
+  return bytes;
+}
+
+}  // namespace
+
+void TForm1::Button16Click() { TableBuilder(pane_, table_, *meter_).Clear(); }
+
+void TForm1::Button17Click() {
+  if (const std::optional<Bytes> pasted = ClipboardFirstLine()) Edit6->SetText(*pasted);
+  int skipped = 0;
+  {
+    const BusyCursor busy;
+    skipped = TableBuilder(pane_, table_, *meter_).Classify(Edit6->Text());
+  }
+  // A comma in a cell would split its row into extra fields when the table
+  // file is read back; such units are left out.
+  if (skipped > 0)
+    MessageBoxes::ShowMessage(
+        this, FormatMessage("「,」を含む文字 %s 個は分類しませんでした", std::to_string(skipped)));
+  MessageBoxes::ShowMessage(this, "OK ! !");
+}
+
+void TForm1::Button18Click() { TableBuilder(pane_, table_, *meter_).Save(Edit7->Text()); }
+
+void TForm1::Button3Click() { BuildHalfWidthTable(2); }
+
+void TForm1::Button4Click() { BuildHalfWidthTable(1); }
+
+void TForm1::BuildHalfWidthTable(int kind) {
+  {
+    const BusyCursor busy;
+    TableBuilder builder(pane_, table_, *meter_);
+    builder.Clear();
+    Edit7->SetText(HalfWidthTableName(kind));
+    builder.FileHalfWidthPairs(kind);
+    Button18Click();
+  }
+  MessageBoxes::ShowMessage(this, "OK ! !");
+}
+
+}  // namespace mozaikan
