@@ -56,12 +56,11 @@ QImage ReadWithQt(const std::string& data, const char* format, const Error& inva
   reader.setAutoTransform(false);
   // The largest picture held as 32-bit pixels, with room to spare.
   reader.setAllocationLimit(static_cast<int>((kMaxPicturePixels * 4) >> 20) + 64);
-  // The declared size; a top-down BMP declares a negative height.
+  // The size in the header, when the reader can tell it without decoding; a
+  // top-down BMP declares a negative height.
   const QSize declared = reader.size();
-  const int64_t width = std::abs(int64_t{declared.width()});
-  const int64_t height = std::abs(int64_t{declared.height()});
-  if (width == 0 || height == 0 || declared.width() == -1) throw invalid;
-  CheckPictureSize(width, height);
+  if (declared != QSize())
+    CheckPictureSize(std::abs(int64_t{declared.width()}), std::abs(int64_t{declared.height()}));
   QImage image;
   if (!reader.read(&image) || image.isNull()) throw invalid;
   CheckPictureSize(image.width(), image.height());
