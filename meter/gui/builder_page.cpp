@@ -30,19 +30,13 @@ class BusyCursor {
   BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
-// The clipboard's text up to its first line break, as a one-line field takes
-// it when pasted, in CP932. Characters that CP932 has no code for are left
-// out, so that the units after them keep their places. None when the
-// clipboard holds no text.
-std::optional<Bytes> ClipboardFirstLine() {
+// The clipboard's text in CP932; none when it holds no text. Characters that
+// CP932 has no code for are left out, so that the units after them keep
+// their places.
+std::optional<Bytes> ClipboardText() {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   if (!data || !data->hasText()) return std::nullopt;
-  QString text = data->text();
-  for (qsizetype i = 0; i < text.size(); ++i)
-    if (text[i] == QLatin1Char('\r') || text[i] == QLatin1Char('\n')) {
-      text.truncate(i);
-      break;
-    }
+  const QString text = data->text();
   Bytes bytes;
   for (qsizetype i = 0; i < text.size();) {
     const qsizetype length =
@@ -55,12 +49,20 @@ std::optional<Bytes> ClipboardFirstLine() {
   return bytes;
 }
 
+// A text up to its first line break, as a one-line field holds it. CR and LF
+// are never part of a two-byte CP932 character.
+Bytes FirstLine(const Bytes& text) { return text.substr(0, text.find_first_of("\r\n")); }
+
 }  // namespace
 
 void TForm1::Button16Click() { TableBuilder(pane_, table_, *meter_).Clear(); }
 
 void TForm1::Button17Click() {
-  if (const std::optional<Bytes> pasted = ClipboardFirstLine()) Edit6->SetText(*pasted);
+  // The clipboard's text replaces Edit6's; a line break can come into Edit6
+  // from the clipboard or from the user's own pasting, and only the text
+  // before it is taken.
+  const std::optional<Bytes> pasted = ClipboardText();
+  Edit6->SetText(FirstLine(pasted ? *pasted : Edit6->Text()));
   int skipped = 0;
   {
     const BusyCursor busy;

@@ -94,12 +94,19 @@ void TForm1::Button6Click() {
     return;
   }
   // A comma in a cell would split its row into extra fields when "MSG.dll"
-  // is read back, so neither the unit nor the candidates may hold one.
-  if (unit.find(',') != Bytes::npos || Edit3->Text().find(',') != Bytes::npos) {
+  // is read back, and a line break (pasted into a field) would split the
+  // row's line, so neither the unit nor the candidates may hold one. Neither
+  // byte is ever part of a two-byte CP932 character.
+  const Bytes cell = unit + Edit3->Text();
+  if (cell.find(',') != Bytes::npos) {
     MessageBoxes::ShowMessage(this, Cp932FromUtf8("「,」を含む文字は登録できません"));
     return;
   }
-  Edit3->SetText(unit + Edit3->Text());
+  if (std::any_of(cell.begin(), cell.end(), [](char b) { return b >= 0 && b < 0x20; })) {
+    MessageBoxes::ShowMessage(this, Cp932FromUtf8("改行などの制御文字を含む文字は登録できません"));
+    return;
+  }
+  Edit3->SetText(cell);
   table_.ReplaceCell(row, biasClass, Edit3->Text());
 }
 

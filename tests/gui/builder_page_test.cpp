@@ -4,8 +4,8 @@
 // the measuring font gives.
 #include <QClipboard>
 #include <QCursor>
-#include <QFileInfo>
 #include <QDir>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QPushButton>
 
@@ -105,30 +105,39 @@ class BuilderPageTest : public QObject {
 
   // Classify pastes the clipboard's first line over Edit6 and files each
   // whole unit, in order, into the cell of its density and class; without
-  // text on the clipboard Edit6's own text is classified.
+  // text on the clipboard Edit6's own text is classified. Only the text
+  // before a line break is taken.
   void classify_data() {
     QTest::addColumn<bool>("hasText");
     QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("presses");
     QTest::addColumn<QString>("edit6");
     QTest::addColumn<QStringList>("boxes");
     const QStringList ok{kOk};
-    QTest::newRow("two characters, a letter left over") << true << Q("漢字a") << 1 << Q("漢字a") << ok;
-    QTest::newRow("twice") << true << Q("漢字") << 2 << Q("漢字") << QStringList{kOk, kOk};
-    QTest::newRow("first line only") << true << Q("漢字\r\n問題") << 1 << Q("漢字") << ok;
-    QTest::newRow("first line only, LF") << true << Q("問\n題") << 1 << Q("問") << ok;
-    QTest::newRow("straddling units") << true << Q("a漢字") << 1 << Q("a漢字") << ok;
+    QTest::newRow("two characters, a letter left over")
+        << true << Q("漢字a") << QString() << 1 << Q("漢字a") << ok;
+    QTest::newRow("twice") << true << Q("漢字") << QString() << 2 << Q("漢字")
+                           << QStringList{kOk, kOk};
+    QTest::newRow("first line only")
+        << true << Q("漢字\r\n問題") << QString() << 1 << Q("漢字") << ok;
+    QTest::newRow("first line only, LF") << true << Q("問\n題") << QString() << 1 << Q("問") << ok;
+    QTest::newRow("straddling units") << true << Q("a漢字") << QString() << 1 << Q("a漢字") << ok;
     QTest::newRow("character outside CP932 left out")
-        << true << Q("漢\U0001F600字") << 1 << Q("漢字") << ok;
-    QTest::newRow("no text on the clipboard") << false << QString() << 1 << "Edit6" << ok;
+        << true << Q("漢\U0001F600字") << QString() << 1 << Q("漢字") << ok;
+    QTest::newRow("no text on the clipboard")
+        << false << QString() << QString() << 1 << "Edit6" << ok;
+    QTest::newRow("no text on the clipboard, a line break pasted into Edit6")
+        << false << QString() << Q("漢\n字") << 1 << Q("漢") << ok;
     QTest::newRow("units with a comma left out")
-        << true << Q("漢a,字") << 1 << Q("漢a,字")
+        << true << Q("漢a,字") << QString() << 1 << Q("漢a,字")
         << QStringList{Q("「,」を含む文字 1 個は分類しませんでした"), kOk};
   }
 
   void classify() {
     QFETCH(bool, hasText);
     QFETCH(QString, clipboard);
+    QFETCH(QString, typed);
     QFETCH(int, presses);
     QFETCH(QString, edit6);
     QFETCH(QStringList, boxes);
@@ -138,6 +147,7 @@ class BuilderPageTest : public QObject {
     BuilderPage page;
     recorder.boxes.clear();
     page.Click("Button16");
+    if (!typed.isEmpty()) page.edit6->setText(typed);
     if (hasText)
       QGuiApplication::clipboard()->setText(clipboard);
     else
@@ -261,8 +271,8 @@ class BuilderPageTest : public QObject {
     QTest::newRow("file cannot be written")
         << QByteArray(ThreeRowTable().c_str()) << true
         << Q("ファイル Han_kana.txt.dll を作成できません") << 56 * 56;
-    QTest::newRow("table of one row") << QByteArray("0,,,,,,,,,\r\n") << false
-                                      << Q("不正な浮動小数点数演算命令") << 0;
+    QTest::newRow("table of one row")
+        << QByteArray("0,,,,,,,,,\r\n") << false << Q("不正な浮動小数点数演算命令") << 0;
   }
 
   void halfWidthBuildFails() {

@@ -33,9 +33,7 @@ const QString kNoComma = QString::fromUtf8("「,」を含む文字は登録で�
 
 // The cell of row r and class k in the tables of these tests: a full-width
 // letter for the row and a full-width digit for the class, unique per cell.
-Bytes Cell(int r, int k) {
-  return QStringToCp932(QString(QChar(0xFF21 + r)) + QChar(0xFF10 + k));
-}
+Bytes Cell(int r, int k) { return QStringToCp932(QString(QChar(0xFF21 + r)) + QChar(0xFF10 + k)); }
 
 // A table file whose row r is headed by densities[r].
 Bytes TableFile(const std::vector<int>& densities) {
@@ -112,9 +110,15 @@ struct LegendClass {
   std::optional<std::array<int, 4>> second;
 };
 const LegendClass kLegend[9] = {
-    {{1, 1, 1, 1}, {}},           {{1, 0, 1, 0}, {}},           {{0, 1, 0, 1}, {}},
-    {{1, 1, 0, 0}, {}},           {{0, 0, 1, 1}, {}},           {{1, 0, 0, 0}, {{1, 1, 1, 0}}},
-    {{0, 1, 0, 0}, {{1, 1, 0, 1}}}, {{0, 0, 1, 0}, {{1, 0, 1, 1}}}, {{0, 0, 0, 1}, {{0, 1, 1, 1}}},
+    {{1, 1, 1, 1}, {}},
+    {{1, 0, 1, 0}, {}},
+    {{0, 1, 0, 1}, {}},
+    {{1, 1, 0, 0}, {}},
+    {{0, 0, 1, 1}, {}},
+    {{1, 0, 0, 0}, {{1, 1, 1, 0}}},
+    {{0, 1, 0, 0}, {{1, 1, 0, 1}}},
+    {{0, 0, 1, 0}, {{1, 0, 1, 1}}},
+    {{0, 0, 0, 1}, {{0, 1, 1, 1}}},
 };
 
 constexpr QRgb kWhite = 0xFFFFFFFF;
@@ -148,7 +152,8 @@ class KanjiSetPageTest : public QObject {
     QTest::addColumn<QString>("number");
     QTest::addColumn<QByteArray>("unit");
     QTest::newRow("third of five") << Q("漢字を入力") << "3" << QByteArray(Sj("を").c_str());
-    QTest::newRow("two letters then a character") << Q("ab漢") << "2" << QByteArray(Sj("漢").c_str());
+    QTest::newRow("two letters then a character")
+        << Q("ab漢") << "2" << QByteArray(Sj("漢").c_str());
     QTest::newRow("straddling two characters")
         << Q("a漢字") << "2" << QByteArray((Sj("漢").substr(1) + Sj("字").substr(0, 1)).c_str());
     QTest::newRow("last byte of an odd length") << Q("漢a") << "2" << QByteArray("a");
@@ -180,7 +185,8 @@ class KanjiSetPageTest : public QObject {
     QTest::addColumn<int>("maximum");
     QTest::addColumn<int>("lookups");
     const QString place = Q("漢字を入力する場所");
-    QTest::newRow("replaced by one character") << place << "1" << false << Q("問") << Q("問") << 1 << 1;
+    QTest::newRow("replaced by one character")
+        << place << "1" << false << Q("問") << Q("問") << 1 << 1;
     QTest::newRow("appended, number 1") << place << "1" << true << Q("です") << Q("漢") << 11 << 0;
     QTest::newRow("appended, number 3") << place << "3" << true << Q("です") << Q("漢") << 11 << 1;
     QTest::newRow("appended, number 3, third unit as the first")
@@ -248,9 +254,9 @@ class KanjiSetPageTest : public QObject {
     QTest::addColumn<QString>("candidates");
     QTest::newRow("empty table") << QByteArray() << kRefused << int(MessageBoxes::Kind::Plain)
                                  << QString::number(Measure("漢", -1).density) << QString();
-    QTest::newRow("one row") << QByteArray(TableFile({32}).c_str())
-                             << Q("0 による浮動小数点数除算") << int(MessageBoxes::Kind::Error)
-                             << "Panel2" << "Edit3";
+    QTest::newRow("one row") << QByteArray(TableFile({32}).c_str()) << Q("0 による浮動小数点数除算")
+                             << int(MessageBoxes::Kind::Error) << "Panel2"
+                             << "Edit3";
   }
 
   void startUpLookupFails() {
@@ -366,14 +372,18 @@ class KanjiSetPageTest : public QObject {
   }
 
   // Refusals of Add: the byte search finds a unit across the boundary of two
-  // units, and no comma may enter a cell, from the unit or from Edit3.
+  // units, and no comma or line break may enter a cell, from the unit or
+  // from Edit3 (a pasted line break stays in a field).
   void addRefused_data() {
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("candidates");
     QTest::addColumn<QString>("box");
-    QTest::newRow("found across two units") << "ab" << "xaby" << kAlreadyIn;
+    QTest::newRow("found across two units") << "ab"
+                                            << "xaby" << kAlreadyIn;
     QTest::newRow("comma in the unit") << "a," << Q("一") << kNoComma;
     QTest::newRow("comma in the candidates") << Q("漢") << Q("一,二") << kNoComma;
+    QTest::newRow("line break in the candidates")
+        << Q("漢") << Q("一\n二") << Q("改行などの制御文字を含む文字は登録できません");
   }
 
   void addRefused() {
@@ -447,7 +457,8 @@ class KanjiSetPageTest : public QObject {
     QTest::newRow("changed code, the default typed") << changed << "Tanbeiku" << false;
     QTest::newRow("code with a comma")
         << QByteArray("[builder]\naccessCode=Open, Sesame\n") << "Open, Sesame" << true;
-    QTest::newRow("empty code, empty line") << QByteArray("[builder]\naccessCode=\n") << "" << false;
+    QTest::newRow("empty code, empty line")
+        << QByteArray("[builder]\naccessCode=\n") << "" << false;
   }
 
   void accessCode() {
@@ -500,8 +511,8 @@ class KanjiSetPageTest : public QObject {
     for (int k = 0; k < 9; ++k) {
       const int left = 20 * k;
       const auto pictogram = [&](int top, const int* quadrants) {
-        const QPoint corners[4] = {{left + 1, top}, {left + 10, top}, {left + 1, top + 9},
-                                   {left + 10, top + 9}};
+        const QPoint corners[4] = {
+            {left + 1, top}, {left + 10, top}, {left + 1, top + 9}, {left + 10, top + 9}};
         for (int q = 0; q < 4; ++q)
           for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 8; ++x)
@@ -559,8 +570,8 @@ class KanjiSetPageTest : public QObject {
     QVERIFY(background != kWhite);
     const QPoint origin = legend->pos();
     QCOMPARE(shown.pixel(origin + QPoint(0, 0)), background);  // white corner
-    QCOMPARE(shown.pixel(origin + QPoint(1, 16)), kBlack);      // class 0, TL
-    QCOMPARE(shown.pixel(origin + QPoint(30, 16)), kCyan);      // class 1, TR
+    QCOMPARE(shown.pixel(origin + QPoint(1, 16)), kBlack);     // class 0, TL
+    QCOMPARE(shown.pixel(origin + QPoint(30, 16)), kCyan);     // class 1, TR
   }
 };
 
