@@ -298,6 +298,7 @@ void TForm1::ConnectHandlers() {
   Edit4->SetChangeHandler([this] { Edit4Change(); });
   SpinEdit1->SetChangeHandler([this] { SpinEdit1Change(); });
   Edit1->SetChangeHandler([this] { Edit1Change(); });
+  connect(Button1, &QPushButton::clicked, this, on(&TForm1::Button1Click));
   connect(Image2, &ImageView::PointerMoved, this, [this](int x, int y) { Image2MouseMove(x, y); });
   connect(Image2, &ImageView::Clicked, this, on(&TForm1::Image2Click));
   connect(Button6, &QPushButton::clicked, this, on(&TForm1::Button6Click));
