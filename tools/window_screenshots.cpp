@@ -19,6 +19,7 @@
 
 #include "app/gui/image_view.h"
 #include "app/gui/main_window.h"
+#include "app/gui/message_boxes.h"
 #include "app/gui/spin_edit.h"
 
 using namespace mozaikan;
@@ -58,6 +59,11 @@ int main(int argc, char** argv) {
   const QString out = QString::fromLocal8Bit(argv[1]);
   const QString picture = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("sunset.jpg");
 
+  // A message box would wait for a click that never comes: report it instead.
+  MessageBoxes::SetHandler([](MessageBoxes::Kind, const QString&, const QString& text) {
+    std::fprintf(stderr, "message: %s\n", qPrintable(text));
+    return true;
+  });
   TForm1 form;
   form.show();
   Settle();

@@ -96,18 +96,21 @@ class BoxRecorder {
   bool answer = true;
 };
 
-// A glyph table of four rows, one unit per cell, so that conversions give
-// known bytes: row r, class k holds the unit of kUnits[r] (classes differ
-// only in rows 2 and 3, which hold a unit per class).
+// A glyph table of 101 rows, row r headed by the density r, one unit per
+// cell, so that conversions give known bytes and every density a character
+// can measure has its row: row 0 holds "　" and row 100 "■" in every class;
+// rows 1 to 99 hold in class k the k-th of "一二三四五六七八九".
 inline Bytes SmallTable() {
-  const char* rows[] = {
-      "0,　,　,　,　,　,　,　,　,　",
-      "10,・,・,・,・,・,・,・,・,・",
-      "20,一,二,三,四,五,六,七,八,九",
-      "30,■,■,■,■,■,■,■,■,■",
-  };
+  const Bytes classes = Sj("一二三四五六七八九");
   Bytes table;
-  for (const char* row : rows) table += Sj(row) + "\r\n";
+  for (int row = 0; row <= 100; ++row) {
+    table += std::to_string(row);
+    for (int k = 0; k < 9; ++k) {
+      table += ",";
+      table += row == 0 ? Sj("　") : row == 100 ? Sj("■") : classes.substr(2 * k, 2);
+    }
+    table += "\r\n";
+  }
   return table;
 }
 

@@ -36,7 +36,7 @@ class WindowStartupTest : public QObject {
     QVERIFY(boxes.boxes.empty());
     QCOMPARE(form.windowTitle(), QStringLiteral("Mozaikan"));
     QCOMPARE(form.size(), QSize(570, 402));
-    QCOMPARE(form.Table().MaxRow, 3);
+    QCOMPARE(form.Table().MaxRow, 100);
     QCOMPARE(form.Table().Candidates[2][4], Sj("五"));
     QVERIFY(form.Pane().Empty());
     QCOMPARE(form.CellSize(), 133);  // "問" at 100 points on a 96 dpi screen
@@ -61,36 +61,44 @@ class WindowStartupTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
   }
 
+  // Start-up stops at an error, shown once; the window opens on "Main".
+  // An empty table has MaxRow -1 and the start-up lookup finds no row; a
+  // table of one row fails in the bias classifier of that lookup.
   void tableFailures_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<int>("maxRow");
-    QTest::addColumn<QString>("error");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("edit4");
     QTest::addColumn<QString>("pane");
-    QTest::newRow("empty") << QByteArray() << -1 << QString() << QString();
+    const QString start = Q("漢字を入力する場所");
+    QTest::newRow("empty") << QByteArray() << -1 << QStringList{Q("変更不可")} << start << QString();
+    QTest::newRow("one line") << QByteArray("0,,,,,,,,,\r\n") << 0
+                              << QStringList{Q("0 による浮動小数点数除算")} << start << QString();
     QTest::newRow("density not an integer")
-        << QByteArray("5,,,,,,,,,\r\nx,,,,,,,,,\r\n") << 1 << Q("'x' は整数ではありません")
+        << QByteArray("5,,,,,,,,,\r\nx,,,,,,,,,\r\n") << 1
+        << QStringList{Q("'x' は整数ではありません")} << "Edit4"
         << QStringLiteral("5,,,,,,,,,\r\nx,,,,,,,,,\r\n");
   }
 
   void tableFailures() {
     QFETCH(QByteArray, file);
     QFETCH(int, maxRow);
-    QFETCH(QString, error);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, edit4);
     QFETCH(QString, pane);
     ScratchDir dir;
     WriteFile(dir / "MSG.dll", file.toStdString());
-    BoxRecorder boxes;
+    BoxRecorder recorder;
     TForm1 form;
     QCOMPARE(form.PageIndex(), 0);
     QCOMPARE(form.Table().MaxRow, maxRow);
-    QCOMPARE(boxes.Texts(), error.isEmpty() ? QStringList() : QStringList{error});
+    QCOMPARE(recorder.Texts(), boxes);
+    QCOMPARE(Control<ByteEdit>(&form, "Edit4")->Text(), QStringToCp932(edit4));
     QCOMPARE(Cp932ToQString(form.Pane().Text()), pane);
     // Memo1 shows what start-up left in the pane.
     form.show();
     form.ShowPage(1);
     QCOMPARE(Control<MemoView>(&form, "Memo1")->toPlainText(), QString(pane).replace("\r\n", "\n"));
-    QCOMPARE(Control<ByteEdit>(&form, "Edit4")->Text(),
-             error.isEmpty() ? Sj("漢字を入力する場所") : Bytes("Edit4"));
   }
 
   void applicationTitle_data() {
@@ -119,10 +127,12 @@ class WindowStartupTest : public QObject {
     QCOMPARE(boxes.boxes[0].title, QStringLiteral("Mozaikan"));
   }
 
-  // Every control by name, kind, place and size within its parent, and text.
+  // Every control by name, kind, place and size within its parent, and the
+  // text it shows before start-up changes any (no table here, so start-up
+  // stops at its first step).
   void layout() {
     ScratchDir dir;
-    WriteFile(dir / "MSG.dll", SmallTable());
+    BoxRecorder boxes;
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -169,7 +179,7 @@ class WindowStartupTest : public QObject {
         {"Button8", "QPushButton", {384, 232, 75, 25}, "保存"},
         {"Panel5", "mozaikan::Panel", {376, 16, 41, 33}, "Panel5"},
         {"SpinEdit1", "mozaikan::SpinEdit", {64, 168, 49, 26}, "1"},
-        {"Edit4", "mozaikan::ByteEdit", {8, 200, 553, 24}, "漢字を入力する場所"},
+        {"Edit4", "mozaikan::ByteEdit", {8, 200, 553, 24}, "Edit4"},
         {"Image2", "mozaikan::ImageView", {16, 8, 180, 55}, nullptr},
         {"Label3", "QLabel", {120, 172, 80, 16}, "個めの漢字"},
         {"Button3", "QPushButton", {24, 200, 75, 25}, "英数記号"},
