@@ -2,6 +2,8 @@
 //
 // Exit status: 0 on success; 1 when the command failed, with the error's text
 // (UTF-8) as the last line on standard error; 2 for a usage error.
+#include <QString>
+#include <QtGlobal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -21,7 +23,15 @@ void PrintUsage(FILE* out) {
   for (const Command* c : kCommands) std::fprintf(out, "  %s\n", c->usage);
 }
 
+// The toolkit's own chatter (warnings about damaged files it was handed) stays
+// off standard error, whose last line is the program's message.
+void QuietToolkit(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type == QtCriticalMsg || type == QtFatalMsg)
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
 int Run(int argc, char** argv) {
+  qInstallMessageHandler(QuietToolkit);
   if (argc < 2) {
     PrintUsage(stderr);
     return 2;

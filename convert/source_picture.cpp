@@ -53,6 +53,8 @@ QImage ReadWithQt(const std::string& data, const char* format, const Error& inva
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, format);
+  // The name decides the kind: a PNG or GIF renamed to .bmp is not a bitmap.
+  reader.setAutoDetectImageFormat(false);
   reader.setAutoTransform(false);
   // The largest picture held as 32-bit pixels, with room to spare.
   reader.setAllocationLimit(static_cast<int>((kMaxPicturePixels * 4) >> 20) + 64);

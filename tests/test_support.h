@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -41,6 +44,38 @@ inline std::string ReadFile(const std::string& path) {
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+// What a run of mozaikan-cli gave: exit status (-1 when it did not exit,
+// e.g. killed by a signal), standard output and standard error.
+struct CliRun {
+  int status;
+  std::string out;
+  std::string err;
+  // The last line of standard error: the error's text.
+  std::string Message() const {
+    std::string text = err;
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    const size_t at = text.rfind('\n');
+    return at == std::string::npos ? text : text.substr(at + 1);
+  }
+};
+
+// Runs mozaikan-cli in the folder with the given arguments (already quoted
+// for the shell) and standard input; shellPrefix runs before it in the same
+// shell (for ulimit, trap or environment assignments).
+inline CliRun RunCli(const std::string& folder, const std::string& args,
+                     const std::string& input = "", const std::string& shellPrefix = "") {
+  WriteFile(folder + "/.stdin", input);
+  const std::string command = "cd '" + folder + "' && " + shellPrefix + " exec '" MOZAIKAN_CLI "' " +
+                              args + " < .stdin > .stdout 2> .stderr";
+  const int raw = std::system(command.c_str());
+  CliRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(folder + "/.stdout"),
+             ReadFile(folder + "/.stderr")};
+  std::remove((folder + "/.stdin").c_str());
+  std::remove((folder + "/.stdout").c_str());
+  std::remove((folder + "/.stderr").c_str());
+  return run;
 }
 
 }  // namespace mozaikan::test
