@@ -122,6 +122,18 @@ TEST_F(PdfPrinterTest, TextWithoutLinesRaisesBeforeTheJob) {
   EXPECT_EQ(printer_->printerState(), QPrinter::Idle);
 }
 
+TEST_F(PdfPrinterTest, JobThatCannotBeginRaisesAndPrintsNothing) {
+  TextPane pane;
+  SignText(pane);
+  try {
+    PrintTo(dir_ / "no/such/folder.pdf", pane, "nowhere");
+    FAIL();
+  } catch (const Error& e) {
+    EXPECT_EQ(e.Utf8(), "印刷を開始できません。");
+  }
+  EXPECT_NE(printer_->printerState(), QPrinter::Active);
+}
+
 // A drawing that fails inside the job closes it, and the same printer takes
 // the next job.
 TEST_F(PdfPrinterTest, FailedDrawingClosesTheJobAndTheNextPrintWorks) {
