@@ -71,6 +71,16 @@ BENCHMARK(BM_RenderLargeArt)->Unit(benchmark::kMillisecond);
 void BM_RenderLargeArtUnitByUnit(benchmark::State& state) { RenderLargeArt(state, false); }
 BENCHMARK(BM_RenderLargeArtUnitByUnit)->Unit(benchmark::kMillisecond);
 
+// The signature alone: five units at pitch 246, where fitting the font
+// height (246 sizes measured) is most of the work.
+void BM_RenderSignatureOnly(benchmark::State& state) {
+  EnsureGuiApplication();
+  TextPane pane;
+  pane.Add(Cp932FromUtf8("＊霞草画舎"));
+  for (auto _ : state) benchmark::DoNotOptimize(RenderCharacterArt(pane));
+}
+BENCHMARK(BM_RenderSignatureOnly)->Unit(benchmark::kMillisecond);
+
 QImage LargeArtRaster() {
   EnsureGuiApplication();
   return RenderCharacterArt(LargeArt());
