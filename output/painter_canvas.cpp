@@ -97,6 +97,7 @@ void PainterCanvas::ApplyFont() {
   const QFontMetrics metrics = painter_.fontMetrics();
   ascent_ = metrics.ascent();
   cellHeight_ = metrics.height();
+  pixelSize_ = font_.pixelSize() > 0 ? font_.pixelSize() : painter_.fontInfo().pixelSize();
   ++style_;
 }
 
@@ -225,8 +226,8 @@ void RasterCanvas::CopyTile(int x, int y, const QImage& tile) {
 constexpr int kLargestCachedPixelSize = 48;
 
 void RasterCanvas::TextOut(int x, int y, const Bytes& text) {
-  if (!cacheUnits_ || text.size() > 2 || CurrentFont().pixelSize() > kLargestCachedPixelSize ||
-      CurrentFont().pixelSize() <= 0) {
+  if (!cacheUnits_ || text.size() > 2 || PixelSize() > kLargestCachedPixelSize ||
+      PixelSize() <= 0) {
     PainterCanvas::TextOut(x, y, text);
     return;
   }

@@ -47,6 +47,8 @@ class PainterCanvas : public Canvas {
   // The font that height and face map to, and its metrics.
   const QFont& CurrentFont() const { return font_; }
   int Ascent() const { return ascent_; }
+  // The font's size in pixels, also when it was asked for in points.
+  int PixelSize() const { return pixelSize_; }
   int CellHeight() const { return cellHeight_; }
 
   // The size of the font that a height of 0 gives.
@@ -70,6 +72,7 @@ class PainterCanvas : public Canvas {
   QFont font_;
   int ascent_ = 0;
   int cellHeight_ = 0;
+  int pixelSize_ = 0;
   // Cell heights by pixel size, for the current family.
   std::map<int, int> cellHeights_;
 };

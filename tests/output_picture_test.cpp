@@ -151,7 +151,9 @@ TEST_F(RasterTest, CachedUnitsGiveTheSamePixels) {
   pane.Add(Sj("問木■＊") + "Ww" + Sj("霞") + "j|" + "\x81");
   pane.Add(Sj("ｗｗ草画") + "gy" + Sj("舎") + "ab" + "\xFF\x81" + "Q");
   pane.Add(Sj("∮∬√") + "@@" + Sj("ゞ〆"));
-  for (const QSize size : {QSize(1280, 960), QSize(380, 400), QSize(200, 50), QSize(30, 400)}) {
+  // The last size leaves pitch 0: every unit at the default font size, stacked.
+  for (const QSize size :
+       {QSize(1280, 960), QSize(380, 400), QSize(200, 50), QSize(30, 400), QSize(8, 8)}) {
     QImage cached(size, QImage::Format_RGB32), direct(size, QImage::Format_RGB32);
     cached.fill(Qt::green);
     direct.fill(Qt::green);
@@ -167,7 +169,6 @@ TEST_F(RasterTest, CachedUnitsGiveTheSamePixels) {
       DrawCharacterArt(b, size.width() / 2, size.height(), true, pane);
     }
     EXPECT_EQ(cached, direct) << size.width() << "x" << size.height();
-
   }
 }
 
