@@ -54,6 +54,13 @@ bool WriteAll(int fd, std::string_view data) {
   return true;
 }
 
+void WriteToDevice(const Bytes& name, const std::string& path, std::string_view data) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) throw FileCreateError(name);
+  const bool written = WriteAll(fd, data);
+  if (close(fd) != 0 || !written) throw WriteError();
+}
+
 }  // namespace
 
 std::string OsPath(const Bytes& name) { return Utf8FromCp932(name); }
@@ -114,6 +121,9 @@ void WriteFileAtomically(const Bytes& name, std::string_view data) {
   struct stat st;
   mode_t mode = NewFileMode();
   if (stat(target.c_str(), &st) == 0) {
+    // A device or a pipe (/dev/null, a FIFO) takes the bytes as they come:
+    // there is no file to replace.
+    if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode)) return WriteToDevice(name, target, data);
     if (!S_ISREG(st.st_mode) || access(target.c_str(), W_OK) != 0) throw FileCreateError(name);
     mode = st.st_mode & 07777;
   }

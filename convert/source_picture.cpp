@@ -63,7 +63,17 @@ QImage ReadWithQt(const std::string& data, const char* format, const Error& inva
   const QSize declared = reader.size();
   if (declared != QSize())
     CheckPictureSize(std::abs(int64_t{declared.width()}), std::abs(int64_t{declared.height()}));
+  // The reader fills a picture of the right size and format in place. Starting
+  // from a cleared one keeps the rows a truncated file does not hold the same
+  // on every load instead of leaving whatever the memory held.
   QImage image;
+  const QImage::Format declaredFormat = reader.imageFormat();
+  const QSize size(std::abs(declared.width()), std::abs(declared.height()));
+  if (declaredFormat != QImage::Format_Invalid && !size.isEmpty()) {
+    image = QImage(size, declaredFormat);
+    if (image.isNull()) throw PictureMemoryError(size.width(), size.height());
+    image.fill(0);
+  }
   if (!reader.read(&image) || image.isNull()) throw invalid;
   CheckPictureSize(image.width(), image.height());
   return image;

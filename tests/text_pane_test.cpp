@@ -194,6 +194,12 @@ TEST(TextPane, SaveToMissingFolderRaisesCreateError) {
   }
 }
 
+TEST(TextPane, SaveToADeviceWritesThrough) {
+  TextPane pane;
+  pane.Add("x");
+  EXPECT_NO_THROW(pane.Save("/dev/null"));
+}
+
 TEST(TextPane, FontNameIsTheGothicFace) {
   EXPECT_EQ(TextPane().FontName(), Sj("ＭＳ ゴシック"));
 }
