@@ -13,13 +13,7 @@
 namespace mozaikan {
 namespace {
 
-// The colour of the pixel whose three bytes (red, green, blue) start at p,
-// exactly as Raster::Pixel reads it.
-inline int32_t ColourAt(const uint8_t* p) {
-  return static_cast<int32_t>(p[0] | (p[1] << 8) | (p[2] << 16));
-}
-
-inline int32_t BrightnessAt(const uint8_t* p) { return Brightness(ColourAt(p)); }
+inline int32_t BrightnessAt(const uint8_t* p) { return BrightnessOf(p[0], p[1], p[2]); }
 
 // The width and height the modes walk: a raster's own size, else the view's.
 struct Grid {
@@ -50,12 +44,19 @@ std::vector<int> QuadrantSumRows(int32_t maxRow) {
 
 // The unit of a cell with the given quadrant brightnesses: the classifier is
 // fed darkness (256 - brightness), the row comes from their sum.
-Bytes CellGlyph(const GlyphTable& table, GlyphRandom& random, int32_t tl, int32_t tr, int32_t bl,
-                int32_t br, int row) {
+void AppendCellGlyph(Bytes& line, const GlyphTable& table, GlyphRandom& random, int32_t tl,
+                     int32_t tr, int32_t bl, int32_t br, int row) {
   const int32_t s = tl + tr + bl + br;
   const int32_t biasClass =
       BiasClass(256 - tl, 256 - tr, 256 - bl, 256 - br, 256 - s / 4, table.MaxRow);
-  return PickGlyph(table, row, biasClass, random);
+  AppendGlyph(line, table, row, biasClass, random);
+}
+
+Bytes CellGlyph(const GlyphTable& table, GlyphRandom& random, int32_t tl, int32_t tr, int32_t bl,
+                int32_t br, int row) {
+  Bytes unit;
+  AppendCellGlyph(unit, table, random, tl, tr, bl, br, row);
+  return unit;
 }
 
 // Mean brightness of x1..x2 by y1..y2 (inclusive), truncated; an empty
@@ -95,7 +96,7 @@ void ConvertPerPixel(const SourcePicture& picture, const GlyphTable& table, Glyp
     line.reserve(2 * static_cast<size_t>(grid.width));
     const uint8_t* p = raster.Row(y);
     for (int x = 0; x < grid.width; ++x, p += 3)
-      line.append(PickGlyph(table, rows[BrightnessAt(p)], 0, random));
+      AppendGlyph(line, table, rows[BrightnessAt(p)], 0, random);
     pane.Add(std::move(line));
   }
 }
@@ -116,7 +117,7 @@ void ConvertTwoByTwo(const SourcePicture& picture, const GlyphTable& table, Glyp
     for (int i = 0; i < cols; ++i, top += 6, bottom += 6) {
       const int32_t tl = BrightnessAt(top), tr = BrightnessAt(top + 3);
       const int32_t bl = BrightnessAt(bottom), br = BrightnessAt(bottom + 3);
-      line.append(CellGlyph(table, random, tl, tr, bl, br, rows[tl + tr + bl + br]));
+      AppendCellGlyph(line, table, random, tl, tr, bl, br, rows[tl + tr + bl + br]);
     }
     pane.Add(std::move(line));
   }
@@ -160,7 +161,7 @@ void ConvertBlocks(const SourcePicture& picture, const GlyphTable& table, GlyphR
       const auto tr = static_cast<int32_t>(s[1] / (rest * half));
       const auto bl = static_cast<int32_t>(s[2] / (half * rest));
       const auto br = static_cast<int32_t>(s[3] / (rest * rest));
-      line.append(CellGlyph(table, random, tl, tr, bl, br, rows[tl + tr + bl + br]));
+      AppendCellGlyph(line, table, random, tl, tr, bl, br, rows[tl + tr + bl + br]);
     }
     pane.Add(std::move(line));
   }

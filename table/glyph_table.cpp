@@ -92,12 +92,21 @@ void GlyphTable::RequireRows() const {
                           " 行までの表が必要です）");
 }
 
-Bytes PickGlyph(const GlyphTable& table, int row, int biasClass, GlyphRandom& random) {
+void AppendGlyph(Bytes& out, const GlyphTable& table, int row, int biasClass, GlyphRandom& random) {
   CheckCell(row, biasClass);
   const Bytes& cell = table.Candidates[row][biasClass];
-  if (cell.size() == 2) return cell;
-  const uint32_t k = random.Below(static_cast<uint32_t>(cell.size() / 2));
-  return cell.substr(2 * static_cast<size_t>(k), 2);
+  if (cell.size() == 2) {
+    out.append(cell);
+    return;
+  }
+  const size_t k = random.Below(static_cast<uint32_t>(cell.size() / 2));
+  out.append(cell, 2 * k, 2);  // one byte, or none, when the cell ends sooner
+}
+
+Bytes PickGlyph(const GlyphTable& table, int row, int biasClass, GlyphRandom& random) {
+  Bytes unit;
+  AppendGlyph(unit, table, row, biasClass, random);
+  return unit;
 }
 
 }  // namespace mozaikan

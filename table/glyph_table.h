@@ -46,5 +46,7 @@ int32_t ParseInteger(std::string_view text);
 
 // One candidate of the cell, chosen uniformly; a one-unit cell takes no draw.
 Bytes PickGlyph(const GlyphTable& table, int row, int biasClass, GlyphRandom& random);
+// The same choice, appended to out.
+void AppendGlyph(Bytes& out, const GlyphTable& table, int row, int biasClass, GlyphRandom& random);
 
 }  // namespace mozaikan

@@ -25,15 +25,9 @@ int32_t BrightnessExtended(int32_t colour) {
 }
 
 int32_t Brightness(int32_t colour) {
-  // 20 W = 7 B + 36 G + 17 R exactly. Away from a half the extended sum rounds
-  // to the same integer as the exact value (its error is far below 1/20); at a
-  // half the extended sum's own rounding error decides, so take it literally.
-  const Channels c = Split(colour);
-  const int32_t twenty = 7 * c.b + 36 * c.g + 17 * c.r;
-  if (twenty < 0) return BrightnessExtended(colour);
-  const int32_t rest = twenty % 20;
-  if (rest == 10) return BrightnessExtended(colour);
-  return (twenty / 20 + (rest > 10 ? 1 : 0)) / 3;
+  if (colour < 0 || colour > 0xFFFFFF) return BrightnessExtended(colour);
+  return BrightnessOf(static_cast<uint8_t>(colour), static_cast<uint8_t>(colour >> 8),
+                      static_cast<uint8_t>(colour >> 16));
 }
 
 int32_t BlockBrightness(const Raster& raster, int x1, int x2, int y1, int y2) {

@@ -7,17 +7,44 @@
 // 8 bottom-right heavier or top-left lighter.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace mozaikan {
 
 class Raster;
 
-// (0.35 B + 1.8 G + 0.85 R) in extended precision, rounded half to even, div 3.
-int32_t Brightness(int32_t colour);
+namespace detail {
+// Brightness by 20 W = 7 B + 36 G + 17 R, the exact sum of the weighted
+// channels times 20. Away from a half, W rounds to the same integer in exact
+// and in extended arithmetic (the extended sum's error is far below 1/20); at
+// a half (20 W ending in 10) the extended sum's own rounding decides, which
+// kTieAtHalf sends to the literal computation.
+constexpr uint16_t kTieAtHalf = 0xFFFF;
+constexpr std::array<uint16_t, 7 * 255 + 36 * 255 + 17 * 255 + 1> BrightnessByTwentyW() {
+  std::array<uint16_t, 7 * 255 + 36 * 255 + 17 * 255 + 1> table{};
+  for (int twenty = 0; twenty < static_cast<int>(table.size()); ++twenty) {
+    const int rest = twenty % 20;
+    table[twenty] =
+        rest == 10 ? kTieAtHalf : static_cast<uint16_t>((twenty / 20 + (rest > 10 ? 1 : 0)) / 3);
+  }
+  return table;
+}
+inline constexpr auto kBrightnessByTwentyW = BrightnessByTwentyW();
+}  // namespace detail
+
 // The same value computed literally in 80-bit extended arithmetic; Brightness
 // equals it for every colour and is faster.
 int32_t BrightnessExtended(int32_t colour);
+
+// The brightness of the colour with these channels.
+inline int32_t BrightnessOf(uint8_t r, uint8_t g, uint8_t b) {
+  const uint16_t v = detail::kBrightnessByTwentyW[7 * b + 36 * g + 17 * r];
+  return v != detail::kTieAtHalf ? v : BrightnessExtended(r | (g << 8) | (b << 16));
+}
+
+// (0.35 B + 1.8 G + 0.85 R) in extended precision, rounded half to even, div 3.
+int32_t Brightness(int32_t colour);
 
 // Mean Brightness of the pixels x1..x2 by y1..y2 (inclusive), truncated.
 int32_t BlockBrightness(const Raster& raster, int x1, int x2, int y1, int y2);
