@@ -52,8 +52,7 @@ int Run(const ParsedArgs& args) {
   TextPane pane;
   GlyphTable table;
   LoadGlyphTableFile(pane, table, FromArg(args.Value("--table", "MSG.dll")));
-  SourcePicture source;
-  ConvertAndSign(picture, blockSize, table, random, pane, source);
+  ConvertAndSign(picture, blockSize, table, random, pane);
 
   std::string text = pane.Text();
   if (utf8) text = Utf8FromCp932(text);

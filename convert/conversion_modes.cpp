@@ -5,6 +5,7 @@
 
 #include "app/arith.h"
 #include "app/text_pane.h"
+#include "convert/pixel_rows.h"
 #include "convert/source_picture.h"
 #include "table/glyph_table.h"
 #include "tone/raster.h"
@@ -84,36 +85,41 @@ int RowFromQuadrantSum(int32_t sum, int32_t maxRow) {
   return static_cast<int>(maxRow - RoundHalfEven(share));
 }
 
-void ConvertPerPixel(const SourcePicture& picture, const GlyphTable& table, GlyphRandom& random,
+void ConvertPerPixel(PixelRows& pixels, const GlyphTable& table, GlyphRandom& random,
                      TextPane& pane) {
-  const Grid grid = GridOf(picture);
-  if (grid.width <= 0 || grid.height <= 0) return AddEmptyLines(pane, grid.height);
-  const Raster& raster = picture.RequirePixels();
+  const int width = pixels.Width(), height = pixels.Height();
+  if (width <= 0 || height <= 0) return AddEmptyLines(pane, height);
   table.RequireRows();
   const std::array<int, 256> rows = BrightnessRows(table.MaxRow);
-  for (int y = 0; y < grid.height; ++y) {
+  for (int y = 0; y < height; ++y) {
     Bytes line;
-    line.reserve(2 * static_cast<size_t>(grid.width));
-    const uint8_t* p = raster.Row(y);
-    for (int x = 0; x < grid.width; ++x, p += 3)
+    line.reserve(2 * static_cast<size_t>(width));
+    const uint8_t* p = pixels.Row(y);
+    for (int x = 0; x < width; ++x, p += 3)
       AppendGlyph(line, table, rows[BrightnessAt(p)], 0, random);
     pane.Add(std::move(line));
   }
 }
 
-void ConvertTwoByTwo(const SourcePicture& picture, const GlyphTable& table, GlyphRandom& random,
+void ConvertPerPixel(const SourcePicture& picture, const GlyphTable& table, GlyphRandom& random,
                      TextPane& pane) {
   const Grid grid = GridOf(picture);
-  const int cols = grid.width / 2, lines = grid.height / 2;
+  if (grid.width <= 0 || grid.height <= 0) return AddEmptyLines(pane, grid.height);
+  RasterRows pixels(picture.RequirePixels());
+  ConvertPerPixel(pixels, table, random, pane);
+}
+
+void ConvertTwoByTwo(PixelRows& pixels, const GlyphTable& table, GlyphRandom& random,
+                     TextPane& pane) {
+  const int cols = pixels.Width() / 2, lines = pixels.Height() / 2;
   if (cols <= 0 || lines <= 0) return AddEmptyLines(pane, lines);
-  const Raster& raster = picture.RequirePixels();
   table.RequireRows();
   const std::vector<int> rows = QuadrantSumRows(table.MaxRow);
   for (int j = 0; j < lines; ++j) {
     Bytes line;
     line.reserve(2 * static_cast<size_t>(cols));
-    const uint8_t* top = raster.Row(2 * j);
-    const uint8_t* bottom = raster.Row(2 * j + 1);
+    const uint8_t* top = pixels.Row(2 * j);
+    const uint8_t* bottom = pixels.Row(2 * j + 1);
     for (int i = 0; i < cols; ++i, top += 6, bottom += 6) {
       const int32_t tl = BrightnessAt(top), tr = BrightnessAt(top + 3);
       const int32_t bl = BrightnessAt(bottom), br = BrightnessAt(bottom + 3);
@@ -123,16 +129,23 @@ void ConvertTwoByTwo(const SourcePicture& picture, const GlyphTable& table, Glyp
   }
 }
 
-void ConvertBlocks(const SourcePicture& picture, const GlyphTable& table, GlyphRandom& random,
-                   TextPane& pane, int32_t n) {
+void ConvertTwoByTwo(const SourcePicture& picture, const GlyphTable& table, GlyphRandom& random,
+                     TextPane& pane) {
   const Grid grid = GridOf(picture);
-  const int64_t lines = IntDiv(grid.height, n), cols = IntDiv(grid.width, n);
+  const int cols = grid.width / 2, lines = grid.height / 2;
+  if (cols <= 0 || lines <= 0) return AddEmptyLines(pane, lines);
+  RasterRows pixels(picture.RequirePixels());
+  ConvertTwoByTwo(pixels, table, random, pane);
+}
+
+void ConvertBlocks(PixelRows& pixels, const GlyphTable& table, GlyphRandom& random,
+                   TextPane& pane, int32_t n) {
+  const int64_t lines = IntDiv(pixels.Height(), n), cols = IntDiv(pixels.Width(), n);
   if (lines <= 0) return;
   if (cols <= 0) return AddEmptyLines(pane, lines);
   const int64_t half = n / 2, rest = n - half;
   // n = 1: the top-left quadrant is empty, and its mean divides by zero.
   if (half == 0) throw IntegerDivisionByZeroError();
-  const Raster& raster = picture.RequirePixels();
   table.RequireRows();
   const std::vector<int> rows = QuadrantSumRows(table.MaxRow);
 
@@ -143,7 +156,7 @@ void ConvertBlocks(const SourcePicture& picture, const GlyphTable& table, GlyphR
   for (int64_t j = 0; j < lines; ++j) {
     std::fill(sums.begin(), sums.end(), 0);
     for (int64_t dy = 0; dy < n; ++dy) {
-      const uint8_t* p = raster.Row(static_cast<int>(n * j + dy));
+      const uint8_t* p = pixels.Row(static_cast<int>(n * j + dy));
       int64_t* s = sums.data() + (dy < half ? 0 : 2);
       for (int64_t i = 0; i < cols; ++i, s += 4) {
         int64_t left = 0, right = 0;
@@ -165,6 +178,17 @@ void ConvertBlocks(const SourcePicture& picture, const GlyphTable& table, GlyphR
     }
     pane.Add(std::move(line));
   }
+}
+
+void ConvertBlocks(const SourcePicture& picture, const GlyphTable& table, GlyphRandom& random,
+                   TextPane& pane, int32_t n) {
+  const Grid grid = GridOf(picture);
+  const int64_t lines = IntDiv(grid.height, n), cols = IntDiv(grid.width, n);
+  if (lines <= 0) return;
+  if (cols <= 0) return AddEmptyLines(pane, lines);
+  if (n / 2 == 0) throw IntegerDivisionByZeroError();
+  RasterRows pixels(picture.RequirePixels());
+  ConvertBlocks(pixels, table, random, pane, n);
 }
 
 Bytes BlockGlyph(const Raster& raster, const GlyphTable& table, GlyphRandom& random, int x, int y,

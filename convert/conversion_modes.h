@@ -21,6 +21,7 @@
 namespace mozaikan {
 
 class GlyphRandom;
+class PixelRows;
 class Raster;
 class TextPane;
 struct GlyphTable;
@@ -39,6 +40,14 @@ void ConvertTwoByTwo(const SourcePicture& picture, const GlyphTable& table, Glyp
 // W div n cells. For odd n the right and bottom quadrants are one pixel wider
 // and taller. n = 0 raises "ゼロによる除算"; a negative n gives no line.
 void ConvertBlocks(const SourcePicture& picture, const GlyphTable& table, GlyphRandom& random,
+                   TextPane& pane, int32_t n);
+
+// The same modes over rows of pixels handed out from the top down.
+void ConvertPerPixel(PixelRows& pixels, const GlyphTable& table, GlyphRandom& random,
+                     TextPane& pane);
+void ConvertTwoByTwo(PixelRows& pixels, const GlyphTable& table, GlyphRandom& random,
+                     TextPane& pane);
+void ConvertBlocks(PixelRows& pixels, const GlyphTable& table, GlyphRandom& random,
                    TextPane& pane, int32_t n);
 
 // The unit of the n x n block whose top-left pixel is (x, y).

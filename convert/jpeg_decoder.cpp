@@ -43,97 +43,131 @@ void LimitScans(j_common_ptr cinfo) {
   }
 }
 
-// Everything the decoding touches lives here, created before the jump point,
+inline uint8_t Mul255(unsigned a, unsigned b) { return static_cast<uint8_t>((a * b + 127) / 255); }
+
+[[noreturn]] void RaiseDecoderError(const ErrorManager& err) {
+  if (err.tooManyScans)
+    throw Error::FromUtf8("JPEG ファイルのスキャンが多すぎます（" + std::to_string(kMaxJpegScans) +
+                          " まで）");
+  throw JpegError(err.code);
+}
+
+}  // namespace
+
+// Everything the decoding touches lives here, created before any jump point,
 // so that a jump back leaves nothing in an unknown state and the destructor
 // releases it all.
-struct Session {
+struct JpegRows::Session {
   jpeg_decompress_struct cinfo{};
   ErrorManager err{};
   jpeg_progress_mgr progress{};
-  QImage image;
-  std::vector<JSAMPLE> row;
+  std::vector<JSAMPLE> row;  // the decoder's output, for grey and CMYK
+  bool grey = false, cmyk = false, inverted = false;
 
   ~Session() { jpeg_destroy_decompress(&cinfo); }
 };
 
-inline uint8_t Mul255(unsigned a, unsigned b) { return static_cast<uint8_t>((a * b + 127) / 255); }
+// Each entry into libjpeg sets its own jump point: error_exit lands back in
+// the function that called, which raises the program's error.
+#define MOZAIKAN_JPEG_GUARD(session) \
+  if (setjmp((session).err.jump)) RaiseDecoderError((session).err)
 
-}  // namespace
-
-QImage DecodeJpeg(std::string_view data) {
-  const auto s = std::make_unique<Session>();
-  jpeg_decompress_struct& cinfo = s->cinfo;
-  cinfo.err = jpeg_std_error(&s->err.base);
-  s->err.base.error_exit = JumpBackToDecoder;
-  s->err.base.emit_message = IgnoreMessage;
-  s->err.base.output_message = IgnoreOutput;
-  if (setjmp(s->err.jump)) {
-    if (s->err.tooManyScans)
-      throw Error::FromUtf8("JPEG ファイルのスキャンが多すぎます（" +
-                            std::to_string(kMaxJpegScans) + " まで）");
-    throw JpegError(s->err.code);
-  }
+JpegRows::JpegRows(std::string_view data) : s_(std::make_unique<Session>()) {
+  Session& s = *s_;
+  jpeg_decompress_struct& cinfo = s.cinfo;
+  cinfo.err = jpeg_std_error(&s.err.base);
+  s.err.base.error_exit = JumpBackToDecoder;
+  s.err.base.emit_message = IgnoreMessage;
+  s.err.base.output_message = IgnoreOutput;
+  MOZAIKAN_JPEG_GUARD(s);
 
   jpeg_create_decompress(&cinfo);
   cinfo.mem->max_memory_to_use = kMaxJpegDecoderMemory;
-  s->progress.progress_monitor = LimitScans;
-  cinfo.progress = &s->progress;
+  s.progress.progress_monitor = LimitScans;
+  cinfo.progress = &s.progress;
   jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(data.data()),
                static_cast<unsigned long>(data.size()));
   jpeg_read_header(&cinfo, TRUE);
-
-  const int64_t width = cinfo.image_width, height = cinfo.image_height;
-  CheckPictureSize(width, height);
+  CheckPictureSize(cinfo.image_width, cinfo.image_height);
 
   cinfo.dct_method = JDCT_ISLOW;
   cinfo.do_fancy_upsampling = TRUE;
-  const bool grey = cinfo.jpeg_color_space == JCS_GRAYSCALE;
-  const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
-  if (grey) {
+  s.grey = cinfo.jpeg_color_space == JCS_GRAYSCALE;
+  s.cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
+  if (s.grey) {
     cinfo.out_color_space = JCS_GRAYSCALE;
     cinfo.quantize_colors = TRUE;
     cinfo.desired_number_of_colors = 236;
     cinfo.dither_mode = JDITHER_FS;
-  } else if (cmyk) {
+  } else if (s.cmyk) {
     cinfo.out_color_space = JCS_CMYK;
   } else {
     cinfo.out_color_space = JCS_RGB;
   }
   jpeg_start_decompress(&cinfo);
+  width_ = static_cast<int>(cinfo.output_width);
+  height_ = static_cast<int>(cinfo.output_height);
+  if (s.grey || s.cmyk) s.row.resize(static_cast<size_t>(width_) * cinfo.output_components);
+  s.inverted = s.cmyk && cinfo.saw_Adobe_marker;
+}
 
-  const int w = static_cast<int>(cinfo.output_width);
-  const int h = static_cast<int>(cinfo.output_height);
-  s->image = QImage(w, h, QImage::Format_RGB888);
-  if (s->image.isNull()) throw PictureMemoryError(w, h);
-  if (grey || cmyk) s->row.resize(static_cast<size_t>(w) * cinfo.output_components);
-  const bool inverted = cmyk && cinfo.saw_Adobe_marker;
+JpegRows::~JpegRows() = default;
 
-  while (cinfo.output_scanline < cinfo.output_height) {
-    uint8_t* out = s->image.scanLine(static_cast<int>(cinfo.output_scanline));
-    JSAMPROW rows[1] = {grey || cmyk ? s->row.data() : out};
-    if (jpeg_read_scanlines(&cinfo, rows, 1) != 1) break;
-    if (grey) {
-      const JSAMPLE* palette = cinfo.colormap[0];
-      for (int x = 0; x < w; ++x) {
-        const uint8_t g = palette[s->row[static_cast<size_t>(x)]];
-        out[3 * x] = out[3 * x + 1] = out[3 * x + 2] = g;
-      }
-    } else if (cmyk) {
-      const JSAMPLE* in = s->row.data();
-      for (int x = 0; x < w; ++x, in += 4) {
-        // Inverted storage holds 1 - ink, which is what the product needs.
-        const unsigned c = inverted ? in[0] : 255u - in[0];
-        const unsigned m = inverted ? in[1] : 255u - in[1];
-        const unsigned y = inverted ? in[2] : 255u - in[2];
-        const unsigned k = inverted ? in[3] : 255u - in[3];
-        out[3 * x] = Mul255(c, k);
-        out[3 * x + 1] = Mul255(m, k);
-        out[3 * x + 2] = Mul255(y, k);
-      }
+void JpegRows::ReadRow(uint8_t* out) {
+  Session& s = *s_;
+  jpeg_decompress_struct& cinfo = s.cinfo;
+  MOZAIKAN_JPEG_GUARD(s);
+  JSAMPROW rows[1] = {s.grey || s.cmyk ? s.row.data() : out};
+  if (cinfo.output_scanline >= cinfo.output_height || jpeg_read_scanlines(&cinfo, rows, 1) != 1) {
+    std::fill(out, out + 3 * static_cast<size_t>(width_), 0);
+    return;
+  }
+  const int w = width_;
+  if (s.grey) {
+    const JSAMPLE* palette = cinfo.colormap[0];
+    for (int x = 0; x < w; ++x) {
+      const uint8_t g = palette[s.row[static_cast<size_t>(x)]];
+      out[3 * x] = out[3 * x + 1] = out[3 * x + 2] = g;
+    }
+  } else if (s.cmyk) {
+    const JSAMPLE* in = s.row.data();
+    const bool inverted = s.inverted;
+    for (int x = 0; x < w; ++x, in += 4) {
+      // Inverted storage holds 1 - ink, which is what the product needs.
+      const unsigned c = inverted ? in[0] : 255u - in[0];
+      const unsigned m = inverted ? in[1] : 255u - in[1];
+      const unsigned y = inverted ? in[2] : 255u - in[2];
+      const unsigned k = inverted ? in[3] : 255u - in[3];
+      out[3 * x] = Mul255(c, k);
+      out[3 * x + 1] = Mul255(m, k);
+      out[3 * x + 2] = Mul255(y, k);
     }
   }
-  jpeg_finish_decompress(&cinfo);
-  return std::move(s->image);
+}
+
+const uint8_t* JpegRows::Row(int y) {
+  for (auto& buffer : ring_)
+    if (buffer.size() != 3 * static_cast<size_t>(width_)) buffer.resize(3 * static_cast<size_t>(width_));
+  while (next_ <= y) {
+    ReadRow(ring_[next_ & 1].data());
+    ++next_;
+  }
+  return ring_[y & 1].data();
+}
+
+void JpegRows::Finish() {
+  Session& s = *s_;
+  MOZAIKAN_JPEG_GUARD(s);
+  if (s.cinfo.output_scanline >= s.cinfo.output_height) jpeg_finish_decompress(&s.cinfo);
+}
+
+QImage DecodeJpeg(std::string_view data) {
+  JpegRows rows(data);
+  QImage image(rows.Width(), rows.Height(), QImage::Format_RGB888);
+  if (image.isNull()) throw PictureMemoryError(rows.Width(), rows.Height());
+  for (int y = 0; y < rows.Height(); ++y) rows.ReadRow(image.scanLine(y));
+  rows.Finish();
+  return image;
 }
 
 }  // namespace mozaikan

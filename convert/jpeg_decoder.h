@@ -2,9 +2,40 @@
 #pragma once
 
 #include <QImage>
+#include <array>
+#include <memory>
 #include <string_view>
+#include <vector>
+
+#include "convert/pixel_rows.h"
 
 namespace mozaikan {
+
+// A JPEG file held in memory, decoded row by row as DecodeJpeg below
+// describes. The header is read, the size checked and decoding started when
+// it is made; the data must outlive it. Raises the same errors as DecodeJpeg.
+class JpegRows : public PixelRows {
+ public:
+  explicit JpegRows(std::string_view data);
+  ~JpegRows() override;
+
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
+  // Decodes forward to row y (see PixelRows).
+  const uint8_t* Row(int y) override;
+  // Decodes the next row into out (3 x Width bytes); rows past the end of
+  // the data are black.
+  void ReadRow(uint8_t* out);
+  // Ends decoding once every row was read.
+  void Finish();
+
+ private:
+  struct Session;
+  std::unique_ptr<Session> s_;
+  int width_ = 0, height_ = 0;
+  int next_ = 0;  // the next row Row decodes
+  std::array<std::vector<uint8_t>, 2> ring_;
+};
 
 // Decodes a whole JPEG file held in memory at full size, with the accurate
 // integer transform and smooth chroma upsampling, into a Format_RGB888 image:

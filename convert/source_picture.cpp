@@ -23,9 +23,19 @@ void FoldAsciiCapitals(Bytes& text) {
 
 bool IsJpegExtension(const Bytes& ext) { return ext == "jpg" || ext == "jpeg"; }
 
+}  // namespace
+
 std::string ReadPictureFile(const Bytes& name) {
   return ReadWholeFile(name, kMaxPictureFileBytes, PictureFileTooLargeError(name));
 }
+
+bool TakesJpegBranch(const Bytes& name) {
+  Bytes first = SplitAt(name, ".", '+');
+  FoldAsciiCapitals(first);
+  return IsJpegExtension(first);
+}
+
+namespace {
 
 SourcePicture RasterPicture(const QImage& image) {
   SourcePicture picture;
@@ -111,9 +121,7 @@ Bytes LastExtension(const Bytes& name) {
 }
 
 SourcePicture LoadSourcePicture(const Bytes& name) {
-  Bytes first = SplitAt(name, ".", '+');
-  FoldAsciiCapitals(first);
-  if (IsJpegExtension(first)) return RasterPicture(DecodeJpeg(ReadPictureFile(name)));
+  if (TakesJpegBranch(name)) return RasterPicture(DecodeJpeg(ReadPictureFile(name)));
 
   const Bytes ext = LastExtension(name);
   Bytes kind = ext;

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <cstdint>
+#include <string>
 
 #include "app/bytes.h"
 #include "tone/raster.h"
@@ -47,6 +48,13 @@ struct SourcePicture {
 // "JPEG エラー #%d", "ビットマップイメージが不正です", the size limits); the
 // caller's current picture is untouched because the new one is only returned.
 SourcePicture LoadSourcePicture(const Bytes& name);
+
+// True when the name takes the JPEG branch: the text after its first "."
+// (the whole name when there is none), ASCII capitals folded, is "jpg" or "jpeg".
+bool TakesJpegBranch(const Bytes& name);
+
+// The bytes of a picture file, refusing files over kMaxPictureFileBytes.
+std::string ReadPictureFile(const Bytes& name);
 
 // The extension the general loader goes by: the text after the last "." of
 // the last path component, as written; empty when there is none.

@@ -9,6 +9,7 @@
 namespace mozaikan {
 
 class GlyphRandom;
+class PixelRows;
 class TextPane;
 struct GlyphTable;
 struct SourcePicture;
@@ -24,6 +25,12 @@ void ConvertInMode(const SourcePicture& picture, int32_t blockSize, const GlyphT
 // the old picture; a failed mode leaves its lines unsigned in the pane.
 void ConvertAndSign(const Bytes& name, int32_t blockSize, const GlyphTable& table,
                     GlyphRandom& random, TextPane& pane, SourcePicture& picture);
+
+// The same for a caller that does not show the picture: a file that takes the
+// JPEG branch is converted row by row as it is decoded, never held whole, with
+// the same result.
+void ConvertAndSign(const Bytes& name, int32_t blockSize, const GlyphTable& table,
+                    GlyphRandom& random, TextPane& pane);
 
 // The whole command for the name in the name field. Does nothing and returns
 // false when the name is no existing file (a folder does not count, "*" and
