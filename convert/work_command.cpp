@@ -9,21 +9,12 @@
 
 namespace mozaikan {
 
-void ConvertInMode(const SourcePicture& picture, int32_t blockSize, const GlyphTable& table,
-                   GlyphRandom& random, TextPane& pane) {
-  if (blockSize == 1) {
-    ConvertPerPixel(picture, table, random, pane);
-  } else if (blockSize == 2) {
-    ConvertTwoByTwo(picture, table, random, pane);
-  } else if (blockSize >= 3) {
-    ConvertBlocks(picture, table, random, pane, blockSize);
-  }
-}
-
 namespace {
 
-void ConvertRowsInMode(PixelRows& pixels, int32_t blockSize, const GlyphTable& table,
-                       GlyphRandom& random, TextPane& pane) {
+// The mode a block size selects, over a picture or over rows of pixels.
+template <class Pixels>
+void ConvertModeOf(Pixels& pixels, int32_t blockSize, const GlyphTable& table,
+                   GlyphRandom& random, TextPane& pane) {
   if (blockSize == 1) {
     ConvertPerPixel(pixels, table, random, pane);
   } else if (blockSize == 2) {
@@ -35,6 +26,11 @@ void ConvertRowsInMode(PixelRows& pixels, int32_t blockSize, const GlyphTable& t
 
 }  // namespace
 
+void ConvertInMode(const SourcePicture& picture, int32_t blockSize, const GlyphTable& table,
+                   GlyphRandom& random, TextPane& pane) {
+  ConvertModeOf(picture, blockSize, table, random, pane);
+}
+
 void ConvertAndSign(const Bytes& name, int32_t blockSize, const GlyphTable& table,
                     GlyphRandom& random, TextPane& pane) {
   if (!TakesJpegBranch(name)) {
@@ -44,7 +40,7 @@ void ConvertAndSign(const Bytes& name, int32_t blockSize, const GlyphTable& tabl
   pane.Clear();
   const std::string data = ReadPictureFile(name);
   JpegRows pixels(data);
-  ConvertRowsInMode(pixels, blockSize, table, random, pane);
+  ConvertModeOf(pixels, blockSize, table, random, pane);
   SignText(pane);
 }
 
