@@ -1,7 +1,6 @@
 // mozaikan-cli print: the print command without the window. Loads TEXT into
 // the text pane, signs it, asks "印刷しますか？" unless --yes, and prints one
 // page on the default printer with TEXT as the job's title.
-#include <QGuiApplication>
 #include <unistd.h>
 
 #include <cctype>
@@ -33,11 +32,7 @@ bool AnswerIsOk() {
 
 int Print(const ParsedArgs& args) {
   if (args.positional.size() != 1) throw UsageError("expected one TEXT");
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "mozaikan-cli";
-  static char* argv[] = {name, nullptr};
-  QGuiApplication app(argc, argv);
+  const GuiApplication application;
 
   const Bytes text = FromArg(args.positional[0]);
   TextPane pane;

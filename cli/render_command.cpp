@@ -1,7 +1,6 @@
 // mozaikan-cli render: the picture page without the window. Loads TEXT into
 // the text pane, signs it, draws it on the 1280 x 960 (or 960 x 1280) white
 // raster and saves that as a JPEG of quality 90.
-#include <QGuiApplication>
 
 #include "app/file_system.h"
 #include "app/text_pane.h"
@@ -14,12 +13,7 @@ namespace {
 
 int Render(const ParsedArgs& args) {
   if (args.positional.size() != 1) throw UsageError("expected one TEXT");
-  // Fonts need a GUI application; no display is needed.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "mozaikan-cli";
-  static char* argv[] = {name, nullptr};
-  QGuiApplication app(argc, argv);
+  const GuiApplication application;
 
   const Bytes text = FromArg(args.positional[0]);
   TextPane pane;
