@@ -5,9 +5,9 @@
 
 namespace mozaikan {
 
-// The program file's name without its folder, cut at its first ".", its first
-// letter in upper case and every letter after it in lower case:
-// "/usr/bin/mozaikan" gives "Mozaikan", "MOZAIKAN.EXE" gives "Mozaikan".
+// The program file's name without its folder, cut at its first ".", every
+// letter after the first in lower case: "/usr/bin/mozaikan" gives
+// "mozaikan", "MOZAIKAN.EXE" gives "Mozaikan".
 QString ApplicationTitle(const QString& programPath);
 
 }  // namespace mozaikan

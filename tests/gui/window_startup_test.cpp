@@ -104,10 +104,11 @@ class WindowStartupTest : public QObject {
   void applicationTitle_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
-    QTest::newRow("installed") << "/usr/bin/mozaikan" << "Mozaikan";
+    QTest::newRow("installed") << "/usr/bin/mozaikan" << "mozaikan";
     QTest::newRow("upper case, extension") << "/opt/MOZAIKAN.EXE" << "Mozaikan";
-    QTest::newRow("cut at the first dot") << "mozaikan.dev.bin" << "Mozaikan";
-    QTest::newRow("dot in a folder") << "/opt/v1.2/mozaikan" << "Mozaikan";
+    QTest::newRow("first letter kept") << "/opt/MoZaIkAn" << "Mozaikan";
+    QTest::newRow("cut at the first dot") << "mozaikan.dev.bin" << "mozaikan";
+    QTest::newRow("dot in a folder") << "/opt/v1.2/mozaikan" << "mozaikan";
     QTest::newRow("non-ASCII") << Q("/x/ÉCRAN") << Q("Écran");
   }
 
