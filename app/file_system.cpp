@@ -42,19 +42,22 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
-bool WriteAll(int fd, std::string_view data) {
-  while (!data.empty()) {
-    const ssize_t n = write(fd, data.data(), data.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
+bool WriteAll(int fd, const std::vector<std::string_view>& parts) {
+  for (std::string_view data : parts) {
+    while (!data.empty()) {
+      const ssize_t n = write(fd, data.data(), data.size());
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        return false;
+      }
+      data.remove_prefix(static_cast<size_t>(n));
     }
-    data.remove_prefix(static_cast<size_t>(n));
   }
   return true;
 }
 
-void WriteToDevice(const Bytes& name, const std::string& path, std::string_view data) {
+void WriteToDevice(const Bytes& name, const std::string& path,
+                   const std::vector<std::string_view>& data) {
   const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
   if (fd < 0) throw FileCreateError(name);
   const bool written = WriteAll(fd, data);
@@ -113,6 +116,10 @@ std::string ReadWholeFile(const Bytes& name, uint64_t maxBytes, const Error& too
 }
 
 void WriteFileAtomically(const Bytes& name, std::string_view data) {
+  WriteFileAtomically(name, std::vector<std::string_view>{data});
+}
+
+void WriteFileAtomically(const Bytes& name, const std::vector<std::string_view>& data) {
   if (name.empty()) throw FileCreateError(name);
   const std::string target = ResolveLink(OsPath(name));
   const std::string base = BaseOf(target);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/bytes.h"
 #include "app/error.h"
@@ -50,5 +51,7 @@ std::string ReadWholeFile(const Bytes& name, uint64_t maxBytes, const Error& too
 // file cannot be created and "ストリームへの書き込みエラー" when writing fails;
 // either way the old file stays whole and no temporary file is left.
 void WriteFileAtomically(const Bytes& name, std::string_view data);
+// The same for data in parts, written one after the other.
+void WriteFileAtomically(const Bytes& name, const std::vector<std::string_view>& data);
 
 }  // namespace mozaikan

@@ -158,7 +158,17 @@ void TextPane::Load(const Bytes& name) {
   SetText(text);
 }
 
-void TextPane::Save(const Bytes& name) const { WriteFileAtomically(name, Text()); }
+void TextPane::Save(const Bytes& name) const { WriteFileAtomically(name, Parts()); }
+
+std::vector<std::string_view> TextPane::Parts() const {
+  std::vector<std::string_view> parts;
+  parts.reserve(2 * pieces_.size());
+  for (size_t i = 0; i < pieces_.size(); ++i) {
+    if (i > 0) parts.push_back(kBreak);
+    if (!pieces_[i].empty()) parts.push_back(pieces_[i]);
+  }
+  return parts;
+}
 
 const Bytes& TextPane::FontName() const {
   static const Bytes name = Cp932FromUtf8("ＭＳ ゴシック");

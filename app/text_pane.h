@@ -46,6 +46,9 @@ class TextPane {
 
   // The whole content, and setting it as the user's editing does.
   Bytes Text() const;
+  // The content as the pieces and line breaks it is made of, in order, for
+  // writing it out without joining it first. Valid until the next change.
+  std::vector<std::string_view> Parts() const;
   void SetText(std::string_view content);
   uint64_t Size() const { return size_; }
   bool Empty() const { return size_ == 0; }

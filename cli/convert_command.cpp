@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/cp932.h"
 #include "app/error.h"
@@ -36,9 +38,10 @@ int32_t BlockSize(const ParsedArgs& args) {
   return static_cast<int32_t>(n);
 }
 
-void WriteToStandardOutput(const std::string& data) {
-  if (std::fwrite(data.data(), 1, data.size(), stdout) != data.size() || std::fflush(stdout) != 0)
-    throw WriteError();
+void WriteToStandardOutput(const std::vector<std::string_view>& parts) {
+  for (const std::string_view data : parts)
+    if (std::fwrite(data.data(), 1, data.size(), stdout) != data.size()) throw WriteError();
+  if (std::fflush(stdout) != 0) throw WriteError();
 }
 
 int Run(const ParsedArgs& args) {
@@ -54,13 +57,15 @@ int Run(const ParsedArgs& args) {
   LoadGlyphTableFile(pane, table, FromArg(args.Value("--table", "MSG.dll")));
   ConvertAndSign(picture, blockSize, table, random, pane);
 
-  std::string text = pane.Text();
-  if (utf8) text = Utf8FromCp932(text);
+  // The art goes out as the pane's own pieces, never joined into one copy.
+  const std::string utf8Text = utf8 ? Utf8FromCp932(pane.Text()) : std::string();
+  const std::vector<std::string_view> parts =
+      utf8 ? std::vector<std::string_view>{utf8Text} : pane.Parts();
   const std::string output = args.Value("--output", "");
   if (output == "-") {
-    WriteToStandardOutput(text);
+    WriteToStandardOutput(parts);
   } else {
-    WriteFileAtomically(output.empty() ? ChangeExtension(picture, "txt") : FromArg(output), text);
+    WriteFileAtomically(output.empty() ? ChangeExtension(picture, "txt") : FromArg(output), parts);
   }
   return 0;
 }
