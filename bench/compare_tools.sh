@@ -60,6 +60,10 @@ for picture in small large; do
       "chafa -f symbols --animate=off --size=${columns}x$((columns * 10)) $file > /dev/null"
     time_it "img2txt -W $columns" $picture $columns "img2txt -W $columns -f utf8 $file > /dev/null"
   done
+  if [ $picture = large ]; then
+    time_it "mozaikan-cli convert --block 8" $picture $((width / 8)) \
+      "$cli convert $file --block 8 --seed 1 --output /dev/null"
+  fi
   time_it "mozaikan-cli convert --block 1 (per pixel)" $picture $width \
     "$cli convert $file --block 1 --seed 1 --output /dev/null"
 done
@@ -71,7 +75,8 @@ out="$root/bench/comparison.md"
   echo "Medians of $runs runs (hyperfine, one warm-up) on $(nproc) cores, $(date -u +%Y-%m-%d)."
   echo "Pictures: generated colour JPEGs of 640 × 480 (small) and 4000 × 3000 (large)."
   echo "Columns: characters per output line (Mozaikan's are full-width, one cell per block)."
-  echo "Reproduce with \`bash bench/compare_tools.sh\`."
+  echo "Reproduce with \`bash bench/compare_tools.sh\`. Why the figures are what they are:"
+  echo "[docs/performance.md](../docs/performance.md)."
   echo
   echo "| picture | columns | tool | median (ms) | × djpeg | × mozaikan at these columns |"
   echo "|---|---|---|---:|---:|---:|"
