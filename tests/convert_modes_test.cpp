@@ -70,14 +70,7 @@ std::vector<Bytes> RunBlocks(const SourcePicture& picture, int n, const GlyphTab
   return lines;
 }
 
-std::string ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Error& e) {
-    return e.Utf8();
-  }
-  return "(no error)";
-}
+using test::ErrorOf;
 
 TEST(ConversionModes, RowMappingRoundsHalvesToEven) {
   struct Case {

@@ -31,14 +31,7 @@ using test::WriteFile;
 
 constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kWhite = 0xFFFFFF;
 
-std::string ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Error& e) {
-    return e.Utf8();
-  }
-  return "(no error)";
-}
+using test::ErrorOf;
 
 // Loads pictures by names relative to a scratch folder made the working folder.
 class SourcePictureTest : public ::testing::Test {

@@ -28,14 +28,7 @@ using test::WriteFile;
 
 const Bytes kSignature = Sj("＊霞草画舎");
 
-std::string ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Error& e) {
-    return e.Utf8();
-  }
-  return "(no error)";
-}
+using test::ErrorOf;
 
 TEST(SignText, Cases) {
   struct Case {

@@ -9,16 +9,28 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
 #include "app/bytes.h"
 #include "app/cp932.h"
+#include "app/error.h"
 
 namespace mozaikan::test {
 
 // CP932 bytes of a UTF-8 literal.
 inline Bytes Sj(std::string_view utf8) { return Cp932FromUtf8(utf8); }
+
+// The text (UTF-8) of the program's error that f raises, or "(no error)".
+inline std::string ErrorOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const Error& e) {
+    return e.Utf8();
+  }
+  return "(no error)";
+}
 
 // A fresh folder under the system's temporary folder, removed afterwards.
 class ScratchDir {
