@@ -35,18 +35,7 @@ using test::WriteFile;
 
 const std::string kSig = Sj("＊霞草画舎");
 
-struct CliResult {
-  int status = -1;
-  std::string out, err;
-
-  // The error message: the last line on standard error.
-  std::string Message() const {
-    std::string text = err;
-    while (!text.empty() && text.back() == '\n') text.pop_back();
-    const size_t nl = text.rfind('\n');
-    return nl == std::string::npos ? text : text.substr(nl + 1);
-  }
-};
+using CliResult = test::CliRun;
 
 class ConvertCli : public ::testing::Test {
  protected:
@@ -65,18 +54,9 @@ class ConvertCli : public ::testing::Test {
   }
 
   // Runs mozaikan-cli in the scratch folder; args are passed to the shell as written.
-  CliResult Cli(const std::string& args) {
-    const std::string command = "cd '" + dir_.Path() + "' && '" MOZAIKAN_CLI "' " + args + " >'" +
-                                (io_ / "out") + "' 2>'" + (io_ / "err") + "' </dev/null";
-    const int raw = std::system(command.c_str());
-    CliResult r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = ReadFile(io_ / "out");
-    r.err = ReadFile(io_ / "err");
-    return r;
-  }
+  CliResult Cli(const std::string& args) { return test::RunCli(dir_.Path(), args); }
 
-  ScratchDir dir_, io_;
+  ScratchDir dir_;
 };
 
 constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kWhite = 0xFFFFFF,

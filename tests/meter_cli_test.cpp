@@ -22,30 +22,12 @@ using test::ScratchDir;
 using test::Sj;
 using test::WriteFile;
 
-struct CliResult {
-  int status;
-  std::string out;
-  std::string err;
-  // The last line of standard error, where a failure's message stands.
-  std::string LastErrorLine() const {
-    std::string e = err;
-    while (!e.empty() && e.back() == '\n') e.pop_back();
-    return e.substr(e.rfind('\n') == std::string::npos ? 0 : e.rfind('\n') + 1);
-  }
-};
-
-std::string Quote(const std::string& s) {
-  std::string q = "'";
-  for (const char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
+using CliResult = test::CliRun;
 
 CliResult RunCli(const ScratchDir& dir, const std::vector<std::string>& args) {
-  std::string command = "cd " + Quote(dir.Path()) + " && " + Quote(MOZAIKAN_CLI);
-  for (const std::string& a : args) command += " " + Quote(a);
-  command += " >" + Quote(dir / ".out") + " 2>" + Quote(dir / ".err") + " </dev/null";
-  const int raw = std::system(command.c_str());
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(dir / ".out"), ReadFile(dir / ".err")};
+  std::string quoted;
+  for (const std::string& a : args) quoted += " " + test::ShellQuote(a);
+  return test::RunCli(dir.Path(), quoted);
 }
 
 // A small table of the given number of rows, as the file "MSG.dll".
@@ -86,14 +68,14 @@ TEST(MeasureCommand, Errors) {
   EXPECT_EQ(RunCli(dir, {"measure", "問", "--table"}).status, 2);
   const CliResult missing = RunCli(dir, {"measure", "問"});
   EXPECT_EQ(missing.status, 1);
-  EXPECT_EQ(missing.LastErrorLine(), "ファイル MSG.dll は開けません");
+  EXPECT_EQ(missing.Message(), "ファイル MSG.dll は開けません");
   EXPECT_EQ(missing.out, "");
 
   if (!MeterAt96()) return;
   WriteTable(dir, 1);
   const CliResult oneRow = RunCli(dir, {"measure", "問"});
   EXPECT_EQ(oneRow.status, 1);
-  EXPECT_EQ(oneRow.LastErrorLine(), "0 による浮動小数点数除算");
+  EXPECT_EQ(oneRow.Message(), "0 による浮動小数点数除算");
 }
 
 TEST(BuildTableCommand, HalfWidthSetsMatchTheBuilder) {
@@ -166,21 +148,21 @@ TEST(BuildTableCommand, Errors) {
 
   const CliResult noText = RunCli(dir, {"build-table", "--text", "none.txt", "--output", "o"});
   EXPECT_EQ(noText.status, 1);
-  EXPECT_EQ(noText.LastErrorLine(), "ファイル none.txt は開けません");
+  EXPECT_EQ(noText.Message(), "ファイル none.txt は開けません");
   const CliResult noTable = RunCli(dir, {"build-table", "--kana", "--table", "no.dll", "--output", "o"});
   EXPECT_EQ(noTable.status, 1);
-  EXPECT_EQ(noTable.LastErrorLine(), "ファイル no.dll は開けません");
+  EXPECT_EQ(noTable.Message(), "ファイル no.dll は開けません");
 
   if (!MeterAt96()) return;
   const CliResult noFolder = RunCli(dir, {"build-table", "--kana", "--output", "nowhere/o"});
   EXPECT_EQ(noFolder.status, 1);
-  EXPECT_EQ(noFolder.LastErrorLine(), "ファイル nowhere/o を作成できません");
+  EXPECT_EQ(noFolder.Message(), "ファイル nowhere/o を作成できません");
   // A one-row table fails at the first unit and leaves the old output whole.
   WriteTable(dir, 1, "one.dll");
   WriteFile(dir / "o", "old");
   const CliResult oneRow = RunCli(dir, {"build-table", "--abcd", "--table", "one.dll", "--output", "o"});
   EXPECT_EQ(oneRow.status, 1);
-  EXPECT_EQ(oneRow.LastErrorLine(), "不正な浮動小数点数演算命令");
+  EXPECT_EQ(oneRow.Message(), "不正な浮動小数点数演算命令");
   EXPECT_EQ(ReadFile(dir / "o"), "old");
 }
 

@@ -61,30 +61,14 @@ class WorkingDir {
   std::string old_;
 };
 
-struct CliResult {
-  int status;
-  std::string out;
-  std::string err;
-};
+using CliResult = CliRun;
 
-// Runs mozaikan-cli in the folder with the given arguments (already quoted)
-// and standard input, with extra environment assignments before it.
 inline CliResult RunCli(const ScratchDir& dir, const std::string& args,
                         const std::string& input = "", const std::string& env = "") {
-  WriteFile(dir / ".stdin", input);
-  const std::string command = "cd '" + dir.Path() + "' && " + env + " '" MOZAIKAN_CLI "' " +
-                              args + " < .stdin > .stdout 2> .stderr";
-  const int raw = std::system(command.c_str());
-  CliResult r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(dir / ".stdout"),
-              ReadFile(dir / ".stderr")};
-  return r;
+  return RunCli(dir.Path(), args, input, env);
 }
 
 // The last line of a text, without its line break.
-inline std::string LastLine(std::string text) {
-  while (!text.empty() && text.back() == '\n') text.pop_back();
-  const size_t at = text.rfind('\n');
-  return at == std::string::npos ? text : text.substr(at + 1);
-}
+inline std::string LastLine(std::string text) { return CliRun{0, "", std::move(text)}.Message(); }
 
 }  // namespace mozaikan::test

@@ -75,19 +75,24 @@ struct CliRun {
 
 // Runs mozaikan-cli in the folder with the given arguments (already quoted
 // for the shell) and standard input; shellPrefix runs before it in the same
-// shell (for ulimit, trap or environment assignments).
+// shell (ulimit, trap, environment assignments). Its standard streams are kept
+// outside the folder, which the run leaves as the program left it.
 inline CliRun RunCli(const std::string& folder, const std::string& args,
                      const std::string& input = "", const std::string& shellPrefix = "") {
-  WriteFile(folder + "/.stdin", input);
-  const std::string command = "cd '" + folder + "' && " + shellPrefix + " exec '" MOZAIKAN_CLI "' " +
-                              args + " < .stdin > .stdout 2> .stderr";
+  const ScratchDir io;
+  WriteFile(io / "in", input);
+  const std::string command = "cd '" + folder + "' && " + shellPrefix + " '" MOZAIKAN_CLI "' " +
+                              args + " < '" + (io / "in") + "' > '" + (io / "out") + "' 2> '" +
+                              (io / "err") + "'";
   const int raw = std::system(command.c_str());
-  CliRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(folder + "/.stdout"),
-             ReadFile(folder + "/.stderr")};
-  std::remove((folder + "/.stdin").c_str());
-  std::remove((folder + "/.stdout").c_str());
-  std::remove((folder + "/.stderr").c_str());
-  return run;
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(io / "out"), ReadFile(io / "err")};
+}
+
+// A text as one argument for the shell.
+inline std::string ShellQuote(const std::string& s) {
+  std::string q = "'";
+  for (const char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
 }
 
 }  // namespace mozaikan::test
