@@ -60,18 +60,6 @@ Bytes CellGlyph(const GlyphTable& table, GlyphRandom& random, int32_t tl, int32_
   return unit;
 }
 
-// Mean brightness of x1..x2 by y1..y2 (inclusive), truncated; an empty
-// rectangle divides by zero.
-int32_t BlockMean(const Raster& raster, int x1, int x2, int y1, int y2) {
-  int64_t sum = 0, count = 0;
-  for (int y = y1; y <= y2; ++y) {
-    const uint8_t* p = raster.Row(y) + 3 * static_cast<ptrdiff_t>(x1);
-    for (int x = x1; x <= x2; ++x, p += 3) sum += BrightnessAt(p);
-    count += x2 >= x1 ? x2 - x1 + 1 : 0;
-  }
-  return static_cast<int32_t>(IntDiv(sum, count));
-}
-
 }  // namespace
 
 int RowFromBrightness(int32_t brightness, int32_t maxRow) {
@@ -194,10 +182,10 @@ void ConvertBlocks(const SourcePicture& picture, const GlyphTable& table, GlyphR
 Bytes BlockGlyph(const Raster& raster, const GlyphTable& table, GlyphRandom& random, int x, int y,
                  int32_t n) {
   const int h = n / 2;
-  const int32_t tl = BlockMean(raster, x, x + h - 1, y, y + h - 1);
-  const int32_t tr = BlockMean(raster, x + h, x + n - 1, y, y + h - 1);
-  const int32_t bl = BlockMean(raster, x, x + h - 1, y + h, y + n - 1);
-  const int32_t br = BlockMean(raster, x + h, x + n - 1, y + h, y + n - 1);
+  const int32_t tl = BlockBrightness(raster, x, x + h - 1, y, y + h - 1);
+  const int32_t tr = BlockBrightness(raster, x + h, x + n - 1, y, y + h - 1);
+  const int32_t bl = BlockBrightness(raster, x, x + h - 1, y + h, y + n - 1);
+  const int32_t br = BlockBrightness(raster, x + h, x + n - 1, y + h, y + n - 1);
   table.RequireRows();
   return CellGlyph(table, random, tl, tr, bl, br,
                    RowFromQuadrantSum(tl + tr + bl + br, table.MaxRow));
