@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "app/file_system.h"
-#include "app/text_pane.h"
+#include "base/file_system.h"
+#include "base/text_pane.h"
 #include "convert/source_picture.h"
 #include "convert/work_command.h"
 #include "table/glyph_random.h"

@@ -1,8 +1,8 @@
 // mozaikan-cli build-table: the table builder without the window.
 #include <cstdio>
 
-#include "app/startup.h"
-#include "app/text_pane.h"
+#include "table/table_file.h"
+#include "base/text_pane.h"
 #include "cli/commands.h"
 #include "meter/glyph_meter.h"
 #include "meter/table_builder.h"

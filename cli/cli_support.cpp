@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "app/file_system.h"
+#include "base/file_system.h"
 
 namespace mozaikan::cli {
 

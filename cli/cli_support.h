@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/bytes.h"
+#include "base/bytes.h"
 
 namespace mozaikan::cli {
 

@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/cp932.h"
-#include "app/error.h"
-#include "app/file_system.h"
-#include "app/startup.h"
-#include "app/text_pane.h"
+#include "base/cp932.h"
+#include "base/error.h"
+#include "base/file_system.h"
+#include "table/table_file.h"
+#include "base/text_pane.h"
 #include "cli/commands.h"
 #include "convert/signing.h"
 #include "convert/source_picture.h"

@@ -1,8 +1,8 @@
 // mozaikan-cli measure: the glyph meter's density and bias class of texts.
 #include <cstdio>
 
-#include "app/startup.h"
-#include "app/text_pane.h"
+#include "table/table_file.h"
+#include "base/text_pane.h"
 #include "cli/commands.h"
 #include "meter/glyph_meter.h"
 #include "table/glyph_table.h"

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/text_pane.h"
+#include "base/text_pane.h"
 #include "cli/commands.h"
 #include "convert/signing.h"
 #include "output/printing/art_printer.h"

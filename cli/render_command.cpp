@@ -2,8 +2,8 @@
 // the text pane, signs it, draws it on the 1280 x 960 (or 960 x 1280) white
 // raster and saves that as a JPEG of quality 90.
 
-#include "app/file_system.h"
-#include "app/text_pane.h"
+#include "base/file_system.h"
+#include "base/text_pane.h"
 #include "cli/commands.h"
 #include "output/jpeg_writer.h"
 #include "output/picture.h"

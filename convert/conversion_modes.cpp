@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "app/arith.h"
-#include "app/text_pane.h"
+#include "base/arith.h"
+#include "base/text_pane.h"
 #include "convert/pixel_rows.h"
 #include "convert/source_picture.h"
 #include "table/glyph_table.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/error.h"
+#include "base/error.h"
 #include "convert/picture_limits.h"
 
 namespace mozaikan {

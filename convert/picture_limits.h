@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "app/error.h"
+#include "base/error.h"
 
 namespace mozaikan {
 

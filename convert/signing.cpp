@@ -1,7 +1,7 @@
 #include "convert/signing.h"
 
-#include "app/cp932.h"
-#include "app/text_pane.h"
+#include "base/cp932.h"
+#include "base/text_pane.h"
 #include "table/split_at.h"
 
 namespace mozaikan {

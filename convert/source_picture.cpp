@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/arith.h"
-#include "app/error.h"
-#include "app/file_system.h"
+#include "base/arith.h"
+#include "base/error.h"
+#include "base/file_system.h"
 #include "convert/jpeg_decoder.h"
 #include "convert/picture_limits.h"
 #include "table/split_at.h"

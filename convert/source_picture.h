@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/bytes.h"
+#include "base/bytes.h"
 #include "tone/raster.h"
 
 namespace mozaikan {

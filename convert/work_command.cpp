@@ -1,7 +1,7 @@
 #include "convert/work_command.h"
 
-#include "app/file_system.h"
-#include "app/text_pane.h"
+#include "base/file_system.h"
+#include "base/text_pane.h"
 #include "convert/conversion_modes.h"
 #include "convert/jpeg_decoder.h"
 #include "convert/signing.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "app/bytes.h"
+#include "base/bytes.h"
 
 namespace mozaikan {
 

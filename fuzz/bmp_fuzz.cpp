@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/error.h"
-#include "app/file_system.h"
+#include "base/error.h"
+#include "base/file_system.h"
 #include "convert/picture_limits.h"
 #include "convert/source_picture.h"
 

@@ -1,7 +1,7 @@
 // Any byte string survives a trip through Unicode text unchanged.
 #include <cstdlib>
 
-#include "app/cp932.h"
+#include "base/cp932.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const mozaikan::Bytes bytes(reinterpret_cast<const char*>(data), size);

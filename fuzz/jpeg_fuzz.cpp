@@ -2,7 +2,7 @@
 // limit or the program's error.
 #include <cstdlib>
 
-#include "app/error.h"
+#include "base/error.h"
 #include "convert/jpeg_decoder.h"
 #include "convert/picture_limits.h"
 

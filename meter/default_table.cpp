@@ -3,8 +3,8 @@
 #include <QString>
 #include <array>
 
-#include "app/cp932.h"
-#include "app/error.h"
+#include "base/cp932.h"
+#include "base/error.h"
 #include "meter/glyph_meter.h"
 
 namespace mozaikan {

@@ -21,7 +21,7 @@
 
 #include <vector>
 
-#include "app/bytes.h"
+#include "base/bytes.h"
 #include "table/glyph_table.h"
 
 namespace mozaikan {

@@ -6,9 +6,9 @@
 #include <QString>
 #include <vector>
 
-#include "app/arith.h"
-#include "app/cp932.h"
-#include "app/error.h"
+#include "base/arith.h"
+#include "base/cp932.h"
+#include "base/error.h"
 #include "tone/tone.h"
 
 namespace mozaikan {

@@ -2,7 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include "app/error.h"
+#include "base/error.h"
 
 namespace mozaikan {
 namespace {

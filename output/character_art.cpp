@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/arith.h"
-#include "app/cp932.h"
-#include "app/text_pane.h"
+#include "base/arith.h"
+#include "base/cp932.h"
+#include "base/text_pane.h"
 #include "output/canvas.h"
 
 namespace mozaikan {

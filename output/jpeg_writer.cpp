@@ -8,7 +8,7 @@
 
 #include <jpeglib.h>
 
-#include "app/error.h"
+#include "base/error.h"
 
 namespace mozaikan {
 namespace {

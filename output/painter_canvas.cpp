@@ -6,7 +6,7 @@
 #include <QTextLayout>
 #include <cstring>
 
-#include "app/cp932.h"
+#include "base/cp932.h"
 
 namespace mozaikan {
 namespace {

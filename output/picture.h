@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QSize>
 
-#include "app/bytes.h"
+#include "base/bytes.h"
 
 namespace mozaikan {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/error.h"
-#include "app/text_pane.h"
+#include "base/error.h"
+#include "base/text_pane.h"
 #include "table/split_at.h"
 
 namespace mozaikan {

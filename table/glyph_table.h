@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/bytes.h"
+#include "base/bytes.h"
 #include "table/glyph_random.h"
 
 namespace mozaikan {

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "app/bytes.h"
+#include "base/bytes.h"
 
 namespace mozaikan {
 

@@ -1,7 +1,7 @@
 # Fails when a core source file (anything that is not a page or widget file,
 # nor the printing library)
 # includes a Qt Widgets or Print Support header.
-file(GLOB_RECURSE sources ${SOURCE_DIR}/app/*.cpp ${SOURCE_DIR}/app/*.h
+file(GLOB_RECURSE sources ${SOURCE_DIR}/base/*.cpp ${SOURCE_DIR}/base/*.h
   ${SOURCE_DIR}/table/*.cpp ${SOURCE_DIR}/table/*.h ${SOURCE_DIR}/tone/*.cpp ${SOURCE_DIR}/tone/*.h
   ${SOURCE_DIR}/convert/*.cpp ${SOURCE_DIR}/convert/*.h ${SOURCE_DIR}/meter/*.cpp ${SOURCE_DIR}/meter/*.h
   ${SOURCE_DIR}/output/*.cpp ${SOURCE_DIR}/output/*.h ${SOURCE_DIR}/cli/*.cpp ${SOURCE_DIR}/cli/*.h)

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/bytes.h"
+#include "base/bytes.h"
 #include "table/glyph_table.h"
 
 namespace mozaikan::test {

@@ -13,7 +13,7 @@
 #include <set>
 #include <tuple>
 
-#include "app/error.h"
+#include "base/error.h"
 #include "convert/jpeg_decoder.h"
 #include "convert/picture_limits.h"
 #include "convert_fixtures.h"

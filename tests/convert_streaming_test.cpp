@@ -5,7 +5,7 @@
 
 #include <random>
 
-#include "app/text_pane.h"
+#include "base/text_pane.h"
 #include "convert/source_picture.h"
 #include "convert/work_command.h"
 #include "convert_fixtures.h"

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "app/error.h"
-#include "app/text_pane.h"
+#include "base/error.h"
+#include "base/text_pane.h"
 #include "convert/signing.h"
 #include "convert/source_picture.h"
 #include "convert/work_command.h"

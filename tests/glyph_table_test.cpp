@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "app/error.h"
-#include "app/text_pane.h"
+#include "base/error.h"
+#include "base/text_pane.h"
 #include "table/split_at.h"
 #include "test_support.h"
 

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <set>
 
-#include "app/file_system.h"
-#include "app/startup.h"
-#include "app/text_pane.h"
+#include "base/file_system.h"
+#include "table/table_file.h"
+#include "base/text_pane.h"
 #include "meter/glyph_meter.h"
 #include "meter/measuring_font.h"
 #include "test_support.h"

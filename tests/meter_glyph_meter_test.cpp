@@ -5,7 +5,7 @@
 #include <random>
 #include <set>
 
-#include "app/error.h"
+#include "base/error.h"
 #include "meter/measuring_font.h"
 #include "meter/mono_raster.h"
 #include "meter_support.h"

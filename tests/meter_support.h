@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/error.h"
+#include "base/error.h"
 #include "meter/glyph_meter.h"
 
 namespace mozaikan::test {

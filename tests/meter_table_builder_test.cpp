@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "app/error.h"
-#include "app/file_system.h"
-#include "app/text_pane.h"
+#include "base/error.h"
+#include "base/file_system.h"
+#include "base/text_pane.h"
 #include "meter_support.h"
 #include "table/glyph_table.h"
 #include "test_support.h"

@@ -6,8 +6,8 @@
 #include <tuple>
 #include <vector>
 
-#include "app/error.h"
-#include "app/text_pane.h"
+#include "base/error.h"
+#include "base/text_pane.h"
 #include "output/recording_canvas.h"
 #include "output_test_support.h"
 

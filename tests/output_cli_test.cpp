@@ -4,8 +4,8 @@
 #include <QImage>
 #include <string>
 
-#include "app/cp932.h"
-#include "app/file_system.h"
+#include "base/cp932.h"
+#include "base/file_system.h"
 #include "convert/signing.h"
 #include "output_test_support.h"
 

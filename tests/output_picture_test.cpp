@@ -7,9 +7,9 @@
 #include <map>
 #include <vector>
 
-#include "app/error.h"
-#include "app/file_system.h"
-#include "app/text_pane.h"
+#include "base/error.h"
+#include "base/file_system.h"
+#include "base/text_pane.h"
 #include "convert/signing.h"
 #include "output/character_art.h"
 #include "output/jpeg_writer.h"

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "app/error.h"
-#include "app/file_system.h"
-#include "app/text_pane.h"
+#include "base/error.h"
+#include "base/file_system.h"
+#include "base/text_pane.h"
 #include "convert/signing.h"
 #include "output/character_art.h"
 #include "output/recording_canvas.h"

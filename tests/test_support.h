@@ -13,9 +13,9 @@
 #include <sstream>
 #include <string>
 
-#include "app/bytes.h"
-#include "app/cp932.h"
-#include "app/error.h"
+#include "base/bytes.h"
+#include "base/cp932.h"
+#include "base/error.h"
 
 namespace mozaikan::test {
 

@@ -1,9 +1,9 @@
-#include "app/text_pane.h"
+#include "base/text_pane.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "app/error.h"
+#include "base/error.h"
 #include "test_support.h"
 
 namespace mozaikan {

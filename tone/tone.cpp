@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/arith.h"
+#include "base/arith.h"
 #include "tone/raster.h"
 
 namespace mozaikan {

@@ -10,8 +10,8 @@
 #include <cstring>
 #include <string>
 
-#include "app/error.h"
-#include "app/file_system.h"
+#include "base/error.h"
+#include "base/file_system.h"
 #include "meter/default_table.h"
 #include "meter/glyph_meter.h"
 

@@ -2,7 +2,7 @@
 
 #include <QSignalBlocker>
 
-#include "app/cp932.h"
+#include "base/cp932.h"
 #include "app/gui/event_sink.h"
 
 namespace mozaikan {

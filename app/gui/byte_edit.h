@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <functional>
 
-#include "app/bytes.h"
+#include "base/bytes.h"
 
 namespace mozaikan {
 

@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "app/error.h"
+#include "base/error.h"
 #include "app/gui/message_boxes.h"
 
 namespace mozaikan {

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "app/cp932.h"
-#include "app/file_system.h"
+#include "base/cp932.h"
+#include "base/file_system.h"
 #include "app/gui/byte_edit.h"
 #include "app/gui/event_sink.h"
 

@@ -8,10 +8,10 @@
 #include <QTabBar>
 #include <cmath>
 
-#include "app/cp932.h"
+#include "base/cp932.h"
 #include "app/gui/byte_edit.h"
 #include "app/gui/memo_view.h"
-#include "app/startup.h"
+#include "table/table_file.h"
 #include "convert/source_picture.h"
 #include "meter/glyph_meter.h"
 #include "output/picture.h"

@@ -13,9 +13,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/bytes.h"
+#include "base/bytes.h"
 #include "app/gui/event_sink.h"
-#include "app/text_pane.h"
+#include "base/text_pane.h"
 #include "table/glyph_random.h"
 #include "table/glyph_table.h"
 

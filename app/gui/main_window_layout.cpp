@@ -11,7 +11,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 
-#include "app/cp932.h"
+#include "base/cp932.h"
 #include "app/gui/byte_edit.h"
 #include "app/gui/file_list_box.h"
 #include "app/gui/image_view.h"

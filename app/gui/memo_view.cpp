@@ -1,7 +1,7 @@
 #include "app/gui/memo_view.h"
 
-#include "app/cp932.h"
-#include "app/text_pane.h"
+#include "base/cp932.h"
+#include "base/text_pane.h"
 
 namespace mozaikan {
 namespace {

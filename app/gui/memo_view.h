@@ -8,7 +8,7 @@
 #include <QPlainTextEdit>
 #include <cstdint>
 
-#include "app/bytes.h"
+#include "base/bytes.h"
 
 namespace mozaikan {
 

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "app/cp932.h"
-#include "app/error.h"
+#include "base/cp932.h"
+#include "base/error.h"
 #include "app/gui/app_title.h"
 
 namespace mozaikan {

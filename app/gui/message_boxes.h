@@ -7,7 +7,7 @@
 #include <QString>
 #include <functional>
 
-#include "app/bytes.h"
+#include "base/bytes.h"
 
 class QWidget;
 

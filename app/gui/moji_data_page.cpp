@@ -2,7 +2,7 @@
 // typing the name of one, loads it into the text pane.
 #include <QPushButton>
 
-#include "app/file_system.h"
+#include "base/file_system.h"
 #include "app/gui/byte_edit.h"
 #include "app/gui/file_list_box.h"
 #include "app/gui/main_window.h"

@@ -7,8 +7,8 @@
 #include <QSignalBlocker>
 #include <limits>
 
-#include "app/cp932.h"
-#include "app/error.h"
+#include "base/cp932.h"
+#include "base/error.h"
 #include "app/gui/event_sink.h"
 #include "table/glyph_table.h"
 

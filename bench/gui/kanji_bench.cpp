@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <fstream>
 
-#include "app/cp932.h"
+#include "base/cp932.h"
 #include "app/gui/byte_edit.h"
 #include "app/gui/main_window.h"
 #include "app/gui/message_boxes.h"

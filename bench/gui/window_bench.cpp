@@ -6,9 +6,9 @@
 #include <QApplication>
 #include <QTextCursor>
 
-#include "app/cp932.h"
+#include "base/cp932.h"
 #include "app/gui/memo_view.h"
-#include "app/text_pane.h"
+#include "base/text_pane.h"
 
 namespace mozaikan {
 namespace {

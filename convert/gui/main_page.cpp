@@ -1,7 +1,7 @@
 // Page "Main": the source picture chosen in the file list or typed into the
 // name field, the grid size for the block size, and the Work command.
-#include "app/cp932.h"
-#include "app/file_system.h"
+#include "base/cp932.h"
+#include "base/file_system.h"
 #include "app/gui/byte_edit.h"
 #include "app/gui/image_view.h"
 #include "app/gui/main_window.h"

@@ -3,7 +3,7 @@
 #include <QSettings>
 #include <QStringList>
 
-#include "app/cp932.h"
+#include "base/cp932.h"
 
 namespace mozaikan {
 

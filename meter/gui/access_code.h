@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "app/bytes.h"
+#include "base/bytes.h"
 
 namespace mozaikan {
 

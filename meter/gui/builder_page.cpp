@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "app/cp932.h"
-#include "app/error.h"
+#include "base/cp932.h"
+#include "base/error.h"
 #include "app/gui/byte_edit.h"
 #include "app/gui/main_window.h"
 #include "app/gui/message_boxes.h"

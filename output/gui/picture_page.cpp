@@ -1,6 +1,6 @@
 // Page "Picture": the character art rendered as a picture, zoomed in a fixed
 // cycle and saved as a JPEG file; and the print command of page "MojiData".
-#include "app/cp932.h"
+#include "base/cp932.h"
 #include "app/gui/byte_edit.h"
 #include "app/gui/image_view.h"
 #include "app/gui/main_window.h"

@@ -4,9 +4,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "app/cp932.h"
-#include "app/error.h"
-#include "app/text_pane.h"
+#include "base/cp932.h"
+#include "base/error.h"
+#include "base/text_pane.h"
 #include "output/canvas.h"
 #include "output/character_art.h"
 #include "output/painter_canvas.h"

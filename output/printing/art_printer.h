@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/bytes.h"
+#include "base/bytes.h"
 
 class QPrinter;
 

@@ -10,7 +10,7 @@
 #include <QPushButton>
 
 #include "app/gui/byte_edit.h"
-#include "app/text_pane.h"
+#include "base/text_pane.h"
 #include "gui_support.h"
 #include "meter/glyph_meter.h"
 #include "meter/table_builder.h"

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "app/bytes.h"
-#include "app/cp932.h"
+#include "base/bytes.h"
+#include "base/cp932.h"
 #include "app/gui/main_window.h"
 #include "app/gui/message_boxes.h"
 

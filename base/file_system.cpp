@@ -1,4 +1,4 @@
-#include "app/file_system.h"
+#include "base/file_system.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/cp932.h"
-#include "app/error.h"
+#include "base/cp932.h"
+#include "base/error.h"
 
 namespace mozaikan {
 namespace {

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/bytes.h"
+#include "base/bytes.h"
 
 namespace mozaikan {
 

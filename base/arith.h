@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/error.h"
+#include "base/error.h"
 
 namespace mozaikan {
 

@@ -1,8 +1,8 @@
-#include "app/text_pane.h"
+#include "base/text_pane.h"
 
-#include "app/cp932.h"
-#include "app/error.h"
-#include "app/file_system.h"
+#include "base/cp932.h"
+#include "base/error.h"
+#include "base/file_system.h"
 
 namespace mozaikan {
 namespace {

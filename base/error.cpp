@@ -1,6 +1,6 @@
-#include "app/error.h"
+#include "base/error.h"
 
-#include "app/cp932.h"
+#include "base/cp932.h"
 
 namespace mozaikan {
 

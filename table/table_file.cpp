@@ -1,6 +1,6 @@
-#include "app/startup.h"
+#include "table/table_file.h"
 
-#include "app/text_pane.h"
+#include "base/text_pane.h"
 #include "table/glyph_table.h"
 
 namespace mozaikan {

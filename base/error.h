@@ -6,7 +6,7 @@
 #include <exception>
 #include <string>
 
-#include "app/bytes.h"
+#include "base/bytes.h"
 
 namespace mozaikan {
 

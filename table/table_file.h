@@ -2,7 +2,7 @@
 // through the text pane into the table, and the pane is cleared again.
 #pragma once
 
-#include "app/bytes.h"
+#include "base/bytes.h"
 
 namespace mozaikan {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/bytes.h"
-#include "app/error.h"
+#include "base/bytes.h"
+#include "base/error.h"
 
 namespace mozaikan {
 
