@@ -3,23 +3,18 @@
 // mode --block selects, signs the art and writes it (CP932, or UTF-8 for
 // terminals) to the picture's name with ".txt", to --output FILE, or to
 // standard output with --output -. Nothing is written when a step fails.
-#include <cstdio>
+// Several pictures are converted by --jobs workers, each to its own file.
+#include <algorithm>
 #include <limits>
 #include <string>
-#include <string_view>
-#include <vector>
+#include <thread>
 
-#include "base/cp932.h"
-#include "base/error.h"
-#include "base/file_system.h"
-#include "table/table_file.h"
 #include "base/text_pane.h"
 #include "cli/commands.h"
-#include "convert/signing.h"
-#include "convert/source_picture.h"
-#include "convert/work_command.h"
-#include "table/glyph_random.h"
+#include "cli/convert_batch.h"
+#include "cli/convert_job.h"
 #include "table/glyph_table.h"
+#include "table/table_file.h"
 
 namespace mozaikan::cli {
 namespace {
@@ -38,35 +33,37 @@ int32_t BlockSize(const ParsedArgs& args) {
   return static_cast<int32_t>(n);
 }
 
-void WriteToStandardOutput(const std::vector<std::string_view>& parts) {
-  for (const std::string_view data : parts)
-    if (std::fwrite(data.data(), 1, data.size(), stdout) != data.size()) throw WriteError();
-  if (std::fflush(stdout) != 0) throw WriteError();
+// --jobs N, by default the number of cores.
+int Jobs(const ParsedArgs& args) {
+  if (!args.Has("--jobs")) return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const long long n = IntegerArg("--jobs", args.Value("--jobs", ""));
+  if (n < 1 || n > 1024) throw UsageError("--jobs takes a number from 1 to 1024");
+  return static_cast<int>(n);
 }
 
 int Run(const ParsedArgs& args) {
-  if (args.positional.size() != 1) throw UsageError("one PICTURE is needed");
-  const Bytes picture = FromArg(args.positional[0]);
-  const int32_t blockSize = BlockSize(args);
-  const bool utf8 = WantsUtf8(args);
-  GlyphRandom random;
-  if (args.Has("--seed")) random.Seed(UnsignedArg("--seed", args.Value("--seed", "")));
+  const std::vector<std::string>& pictures = args.positional;
+  if (pictures.empty()) throw UsageError("a PICTURE is needed");
+  if (args.Has("--output") && (pictures.size() > 1 || args.Has("--output-dir")))
+    throw UsageError("--output applies to one PICTURE only, without --output-dir");
+  ConvertSettings settings;
+  settings.blockSize = BlockSize(args);
+  settings.utf8 = WantsUtf8(args);
+  if (args.Has("--seed")) settings.seed = UnsignedArg("--seed", args.Value("--seed", ""));
+  const int jobs = Jobs(args);
+  const std::string folder = args.Value("--output-dir", "");
+  if (args.Has("--output-dir") && folder.empty()) throw UsageError("--output-dir takes a folder");
 
   TextPane pane;
   GlyphTable table;
   LoadGlyphTableFile(pane, table, FromArg(args.Value("--table", "MSG.dll")));
-  ConvertAndSign(picture, blockSize, table, random, pane);
-
-  // The art goes out as the pane's own pieces, never joined into one copy.
-  const std::string utf8Text = utf8 ? Utf8FromCp932(pane.Text()) : std::string();
-  const std::vector<std::string_view> parts =
-      utf8 ? std::vector<std::string_view>{utf8Text} : pane.Parts();
-  const std::string output = args.Value("--output", "");
-  if (output == "-") {
-    WriteToStandardOutput(parts);
-  } else {
-    WriteFileAtomically(output.empty() ? ChangeExtension(picture, "txt") : FromArg(output), parts);
+  if (pictures.size() > 1 || !folder.empty()) {
+    settings.decodeAhead = 2 * static_cast<unsigned>(jobs) <= std::thread::hardware_concurrency();
+    return ConvertBatch(pictures, folder, settings, table, jobs);
   }
+  const std::string output = args.Value("--output", "");
+  ConvertPicture(pictures[0], output.empty() ? DefaultOutput(pictures[0], "") : output, settings,
+                 table);
   return 0;
 }
 
@@ -74,10 +71,10 @@ int Run(const ParsedArgs& args) {
 
 const Command kConvertCommand = {
     "convert",
-    "mozaikan-cli convert PICTURE [--block N] [--table FILE] [--seed S] [--output FILE|-] "
-    "[--encoding cp932|utf-8]",
+    "mozaikan-cli convert PICTURE... [--block N] [--table FILE] [--seed S] "
+    "[--output FILE|-] [--output-dir DIR] [--jobs N] [--encoding cp932|utf-8]",
     Run,
-    {"--block", "--table", "--seed", "--output", "--encoding"},
+    {"--block", "--table", "--seed", "--output", "--output-dir", "--jobs", "--encoding"},
     {}};
 
 }  // namespace mozaikan::cli

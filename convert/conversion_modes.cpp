@@ -1,5 +1,6 @@
 #include "convert/conversion_modes.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -43,21 +44,57 @@ std::vector<int> QuadrantSumRows(int32_t maxRow) {
   return rows;
 }
 
+// The bias thresholds of the cells' whole values, each computed when a cell
+// first needs it, so that an error of the arithmetic comes at that cell.
+class Thresholds {
+ public:
+  explicit Thresholds(int32_t maxRow) : maxRow_(maxRow) { known_.fill(false); }
+  int64_t Of(int32_t m) {
+    if (m < 0 || m >= static_cast<int32_t>(known_.size())) return BiasThreshold(m, maxRow_);
+    if (!known_[m]) {
+      value_[m] = BiasThreshold(m, maxRow_);
+      known_[m] = true;
+    }
+    return value_[m];
+  }
+
+ private:
+  int32_t maxRow_;
+  std::array<bool, 257> known_;
+  std::array<int64_t, 257> value_{};
+};
+
 // The unit of a cell with the given quadrant brightnesses: the classifier is
 // fed darkness (256 - brightness), the row comes from their sum.
-void AppendCellGlyph(Bytes& line, const GlyphTable& table, GlyphRandom& random, int32_t tl,
-                     int32_t tr, int32_t bl, int32_t br, int row) {
+void AppendCellGlyph(Bytes& line, const GlyphTable& table, Thresholds& thresholds,
+                     GlyphRandom& random, int32_t tl, int32_t tr, int32_t bl, int32_t br, int row) {
   const int32_t s = tl + tr + bl + br;
-  const int32_t biasClass =
-      BiasClass(256 - tl, 256 - tr, 256 - bl, 256 - br, 256 - s / 4, table.MaxRow);
+  const int32_t biasClass = BiasClassAbove(256 - tl, 256 - tr, 256 - bl, 256 - br,
+                                           thresholds.Of(256 - s / 4));
   AppendGlyph(line, table, row, biasClass, random);
 }
 
 Bytes CellGlyph(const GlyphTable& table, GlyphRandom& random, int32_t tl, int32_t tr, int32_t bl,
                 int32_t br, int row) {
   Bytes unit;
-  AppendCellGlyph(unit, table, random, tl, tr, bl, br, row);
+  Thresholds thresholds(table.MaxRow);
+  AppendCellGlyph(unit, table, thresholds, random, tl, tr, bl, br, row);
   return unit;
+}
+
+// Appends one candidate of a cell, as AppendGlyph does, to a line being
+// written in place; returns the end of what was written (at most two bytes).
+inline char* PutGlyph(char* out, const Bytes& cell, GlyphRandom& random) {
+  const char* units = cell.data();
+  size_t n = cell.size();
+  if (n != 2) {
+    const size_t k = random.Below(static_cast<uint32_t>(n / 2));
+    units += 2 * k;
+    n = std::min<size_t>(2, n - 2 * k);
+  }
+  if (n > 0) out[0] = units[0];
+  if (n > 1) out[1] = units[1];
+  return out + n;
 }
 
 }  // namespace
@@ -78,13 +115,16 @@ void ConvertPerPixel(PixelRows& pixels, const GlyphTable& table, GlyphRandom& ra
   const int width = pixels.Width(), height = pixels.Height();
   if (width <= 0 || height <= 0) return AddEmptyLines(pane, height);
   table.RequireRows();
+  // The cell of every brightness: a pixel is one lookup and one choice.
   const std::array<int, 256> rows = BrightnessRows(table.MaxRow);
+  std::array<const Bytes*, 256> cells{};
+  for (int v = 0; v < 256; ++v) cells[v] = &table.Candidates[rows[v]][0];
   for (int y = 0; y < height; ++y) {
-    Bytes line;
-    line.reserve(2 * static_cast<size_t>(width));
+    Bytes line(2 * static_cast<size_t>(width), '\0');
+    char* out = line.data();
     const uint8_t* p = pixels.Row(y);
-    for (int x = 0; x < width; ++x, p += 3)
-      AppendGlyph(line, table, rows[BrightnessAt(p)], 0, random);
+    for (int x = 0; x < width; ++x, p += 3) out = PutGlyph(out, *cells[BrightnessAt(p)], random);
+    line.resize(static_cast<size_t>(out - line.data()));
     pane.Add(std::move(line));
   }
 }
@@ -103,6 +143,7 @@ void ConvertTwoByTwo(PixelRows& pixels, const GlyphTable& table, GlyphRandom& ra
   if (cols <= 0 || lines <= 0) return AddEmptyLines(pane, lines);
   table.RequireRows();
   const std::vector<int> rows = QuadrantSumRows(table.MaxRow);
+  Thresholds thresholds(table.MaxRow);
   for (int j = 0; j < lines; ++j) {
     Bytes line;
     line.reserve(2 * static_cast<size_t>(cols));
@@ -111,7 +152,7 @@ void ConvertTwoByTwo(PixelRows& pixels, const GlyphTable& table, GlyphRandom& ra
     for (int i = 0; i < cols; ++i, top += 6, bottom += 6) {
       const int32_t tl = BrightnessAt(top), tr = BrightnessAt(top + 3);
       const int32_t bl = BrightnessAt(bottom), br = BrightnessAt(bottom + 3);
-      AppendCellGlyph(line, table, random, tl, tr, bl, br, rows[tl + tr + bl + br]);
+      AppendCellGlyph(line, table, thresholds, random, tl, tr, bl, br, rows[tl + tr + bl + br]);
     }
     pane.Add(std::move(line));
   }
@@ -136,6 +177,7 @@ void ConvertBlocks(PixelRows& pixels, const GlyphTable& table, GlyphRandom& rand
   if (half == 0) throw IntegerDivisionByZeroError();
   table.RequireRows();
   const std::vector<int> rows = QuadrantSumRows(table.MaxRow);
+  Thresholds thresholds(table.MaxRow);
 
   // Each row of blocks is read row by row of pixels into the quadrant sums of
   // its cells (top-left, top-right, bottom-left, bottom-right); every pixel of
@@ -162,7 +204,7 @@ void ConvertBlocks(PixelRows& pixels, const GlyphTable& table, GlyphRandom& rand
       const auto tr = static_cast<int32_t>(s[1] / (rest * half));
       const auto bl = static_cast<int32_t>(s[2] / (half * rest));
       const auto br = static_cast<int32_t>(s[3] / (rest * rest));
-      AppendCellGlyph(line, table, random, tl, tr, bl, br, rows[tl + tr + bl + br]);
+      AppendCellGlyph(line, table, thresholds, random, tl, tr, bl, br, rows[tl + tr + bl + br]);
     }
     pane.Add(std::move(line));
   }

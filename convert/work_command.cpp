@@ -3,6 +3,7 @@
 #include "base/file_system.h"
 #include "base/text_pane.h"
 #include "convert/conversion_modes.h"
+#include "convert/decode_ahead.h"
 #include "convert/jpeg_decoder.h"
 #include "convert/signing.h"
 #include "convert/source_picture.h"
@@ -32,7 +33,7 @@ void ConvertInMode(const SourcePicture& picture, int32_t blockSize, const GlyphT
 }
 
 void ConvertAndSign(const Bytes& name, int32_t blockSize, const GlyphTable& table,
-                    GlyphRandom& random, TextPane& pane) {
+                    GlyphRandom& random, TextPane& pane, bool decodeAhead) {
   if (!TakesJpegBranch(name)) {
     SourcePicture picture;
     return ConvertAndSign(name, blockSize, table, random, pane, picture);
@@ -40,7 +41,13 @@ void ConvertAndSign(const Bytes& name, int32_t blockSize, const GlyphTable& tabl
   pane.Clear();
   const std::string data = ReadPictureFile(name);
   JpegRows pixels(data);
-  ConvertModeOf(pixels, blockSize, table, random, pane);
+  if (decodeAhead && DecodeAheadRows::Worthwhile()) {
+    DecodeAheadRows ahead(pixels.Width(), pixels.Height(),
+                          [&pixels](uint8_t* out) { pixels.ReadRow(out); });
+    ConvertModeOf(ahead, blockSize, table, random, pane);
+  } else {
+    ConvertModeOf(pixels, blockSize, table, random, pane);
+  }
   SignText(pane);
 }
 

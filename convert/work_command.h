@@ -28,9 +28,10 @@ void ConvertAndSign(const Bytes& name, int32_t blockSize, const GlyphTable& tabl
 
 // The same for a caller that does not show the picture: a file that takes the
 // JPEG branch is converted row by row as it is decoded, never held whole, with
-// the same result.
+// the same result. With decodeAhead, and a second core, the rows are decoded
+// on a thread of their own while the conversion reads the ones before.
 void ConvertAndSign(const Bytes& name, int32_t blockSize, const GlyphTable& table,
-                    GlyphRandom& random, TextPane& pane);
+                    GlyphRandom& random, TextPane& pane, bool decodeAhead = false);
 
 // The whole command for the name in the name field. Does nothing and returns
 // false when the name is no existing file (a folder does not count, "*" and

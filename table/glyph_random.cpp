@@ -16,10 +16,13 @@ uint32_t GlyphRandom::Below(uint32_t n) {
     return 0;
   }
   // Rejection keeps the choice exactly uniform.
-  const uint64_t limit = UINT64_MAX - UINT64_MAX % n;
+  if (n != limitOf_) {
+    limitOf_ = n;
+    limit_ = UINT64_MAX - UINT64_MAX % n;
+  }
   uint64_t x;
   do x = engine_();
-  while (x >= limit);
+  while (x >= limit_);
   return static_cast<uint32_t>(x % n);
 }
 

@@ -19,6 +19,9 @@ class GlyphRandom {
 
  private:
   std::mt19937_64 engine_;
+  // The rejection limit of the last n: cells of one table mostly share a size.
+  uint32_t limitOf_ = 0;
+  uint64_t limit_ = 0;
 };
 
 }  // namespace mozaikan

@@ -47,7 +47,10 @@ int64_t BiasThreshold(int32_t m, int32_t maxRow) {
 }
 
 int32_t BiasClass(int32_t tl, int32_t tr, int32_t bl, int32_t br, int32_t m, int32_t maxRow) {
-  const int64_t t = BiasThreshold(m, maxRow);
+  return BiasClassAbove(tl, tr, bl, br, BiasThreshold(m, maxRow));
+}
+
+int32_t BiasClassAbove(int32_t tl, int32_t tr, int32_t bl, int32_t br, int64_t t) {
   auto suppress = [t](int64_t d) { return t > std::llabs(d) ? 0 : d; };
   const int64_t TL = tl, TR = tr, BL = bl, BR = br;
 

@@ -57,5 +57,7 @@ int64_t BiasThreshold(int32_t m, int32_t maxRow);
 // The bias class of a cell from its quadrants TL, TR, BL, BR and the whole
 // cell's value M (heavier = larger).
 int32_t BiasClass(int32_t tl, int32_t tr, int32_t bl, int32_t br, int32_t m, int32_t maxRow);
+// The same with the threshold BiasThreshold(m, maxRow) already known.
+int32_t BiasClassAbove(int32_t tl, int32_t tr, int32_t bl, int32_t br, int64_t threshold);
 
 }  // namespace mozaikan

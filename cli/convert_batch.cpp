@@ -1,0 +1,92 @@
+#include "cli/convert_batch.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <exception>
+#include <mutex>
+#include <new>
+#include <system_error>
+#include <thread>
+
+#include "base/error.h"
+
+namespace mozaikan::cli {
+namespace {
+
+// What the workers report, one line at a time.
+class BatchReport {
+ public:
+  explicit BatchReport(size_t total) : total_(total), terminal_(isatty(STDERR_FILENO) == 1) {}
+
+  void Done(const std::string& picture, const std::string* failure) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    ++done_;
+    if (failure) {
+      ++failed_;
+      ClearProgress();
+      std::fprintf(stderr, "%s: %s\n", picture.c_str(), failure->c_str());
+    }
+    if (terminal_) {
+      std::fprintf(stderr, "\r%zu/%zu %s\033[K", done_, total_, picture.c_str());
+      std::fflush(stderr);
+    }
+  }
+
+  // Clears the progress line; true when every picture converted.
+  bool Finish() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    ClearProgress();
+    return failed_ == 0;
+  }
+
+ private:
+  void ClearProgress() {
+    if (terminal_) std::fputs("\r\033[K", stderr);
+  }
+
+  std::mutex mutex_;
+  const size_t total_;
+  const bool terminal_;
+  size_t done_ = 0, failed_ = 0;
+};
+
+void ConvertOne(const std::string& picture, const std::string& folder,
+                const ConvertSettings& settings, const GlyphTable& table, BatchReport& report) {
+  std::string failure;
+  try {
+    ConvertPicture(picture, DefaultOutput(picture, folder), settings, table);
+    return report.Done(picture, nullptr);
+  } catch (const Error& e) {
+    failure = e.Utf8();
+  } catch (const std::bad_alloc&) {
+    failure = "out of memory";
+  }
+  report.Done(picture, &failure);
+}
+
+}  // namespace
+
+int ConvertBatch(const std::vector<std::string>& pictures, const std::string& folder,
+                 const ConvertSettings& settings, const GlyphTable& table, int workers) {
+  BatchReport report(pictures.size());
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i; (i = next.fetch_add(1)) < pictures.size();)
+      ConvertOne(pictures[i], folder, settings, table, report);
+  };
+  const size_t threads = std::min(pictures.size(), static_cast<size_t>(std::max(workers, 1)));
+  std::vector<std::thread> pool;
+  try {
+    for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+  } catch (const std::system_error&) {
+    // Fewer threads than asked for still convert every picture.
+  }
+  work();  // this thread is a worker too
+  for (std::thread& t : pool) t.join();
+  return report.Finish() ? 0 : 1;
+}
+
+}  // namespace mozaikan::cli

@@ -1,0 +1,20 @@
+// Many pictures in one run of mozaikan-cli convert: each to its own text
+// file, converted by a number of worker threads that share the glyph table.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli/convert_job.h"
+
+namespace mozaikan::cli {
+
+// Converts every picture to DefaultOutput(picture, folder), workers at a
+// time. A picture that fails is reported on standard error as
+// "PICTURE: message" and the others are still converted; returns 1 when any
+// failed, else 0. While standard error is a terminal a progress line is kept
+// on it.
+int ConvertBatch(const std::vector<std::string>& pictures, const std::string& folder,
+                 const ConvertSettings& settings, const GlyphTable& table, int workers);
+
+}  // namespace mozaikan::cli

@@ -1,0 +1,36 @@
+// One picture of mozaikan-cli convert: what to do with it and where its art
+// goes. Shared by the single run and the batch of many pictures.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "base/bytes.h"
+
+namespace mozaikan {
+struct GlyphTable;
+}
+
+namespace mozaikan::cli {
+
+struct ConvertSettings {
+  int32_t blockSize = 1;
+  bool utf8 = false;
+  std::optional<uint64_t> seed;  // none: each picture is seeded from the clock
+  // Decode a JPEG on a thread of its own while converting it: when cores are
+  // free, not when every core already converts a picture of its own.
+  bool decodeAhead = true;
+};
+
+// Converts and signs the picture named by the command-line argument and writes
+// the art to output ("-" for standard output) through the crash-safe writer.
+// The table is only read, so several pictures may share it across threads.
+void ConvertPicture(const std::string& picture, const std::string& output,
+                    const ConvertSettings& settings, const GlyphTable& table);
+
+// Where a picture's art goes by default: ChangeExtension(PICTURE, "txt"), or,
+// with a folder, the picture's own file name changed so, inside that folder.
+std::string DefaultOutput(const std::string& picture, const std::string& folder);
+
+}  // namespace mozaikan::cli
