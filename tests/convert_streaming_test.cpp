@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <tuple>
 
+#include "base/error.h"
 #include "base/text_pane.h"
 #include "convert/source_picture.h"
 #include "convert/work_command.h"
@@ -28,14 +30,48 @@ TEST(StreamingConversion, EqualsConvertingTheWholePicture) {
     const std::string name = dir / "pic.jpg";
     test::WriteFile(name, test::Jpeg(picture, kind));
     for (const int32_t block : {1, 2, 3, 8, 60, 0}) {
-      SCOPED_TRACE(testing::Message() << "kind " << int(kind) << ", block " << block);
-      TextPane whole, streamed;
-      GlyphRandom a(11), b(11);
-      SourcePicture shown;
-      ConvertAndSign(name, block, table, a, whole, shown);
-      ConvertAndSign(name, block, table, b, streamed);
-      EXPECT_EQ(streamed.Text(), whole.Text());
+      for (const bool decodeAhead : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "kind " << int(kind) << ", block " << block
+                                        << ", decoded ahead " << decodeAhead);
+        TextPane whole, streamed;
+        GlyphRandom a(11), b(11);
+        SourcePicture shown;
+        ConvertAndSign(name, block, table, a, whole, shown);
+        ConvertAndSign(name, block, table, b, streamed, decodeAhead);
+        EXPECT_EQ(streamed.Text(), whole.Text());
+      }
     }
+  }
+}
+
+// A conversion that fails while the rows are still being decoded ahead stops
+// the decoding thread and reports the conversion's error, as without it.
+TEST(StreamingConversion, ErrorsWhileDecodingAhead) {
+  test::ScratchDir dir;
+  test::Picture picture = test::Picture::Filled(64, 900, 0x406080);
+  const std::string tall = dir / "tall.jpg", cut = dir / "cut.jpg", bad = dir / "bad.jpg";
+  const std::string jpeg = test::Jpeg(picture, test::JpegKind::Colour);
+  test::WriteFile(tall, jpeg);
+  test::WriteFile(cut, jpeg.substr(0, jpeg.size() / 3));
+  test::WriteFile(bad, "not a JPEG");
+  GlyphTable oneRow = test::LetterTable(0);  // the classifier divides by zero
+  GlyphTable table = test::LetterTable(10);
+  auto messageOf = [](const std::string& name, int32_t block, const GlyphTable& t, bool ahead) {
+    TextPane pane;
+    GlyphRandom random(3);
+    try {
+      ConvertAndSign(name, block, t, random, pane, ahead);
+    } catch (const Error& e) {
+      return e.Utf8();
+    }
+    return pane.Text();
+  };
+  for (const auto& [name, block, t] : {std::tuple{tall, 2, &oneRow}, std::tuple{tall, 8, &oneRow},
+                                       std::tuple{bad, 1, &table}, std::tuple{cut, 1, &table}}) {
+    SCOPED_TRACE(name + ", block " + std::to_string(block));
+    const std::string alone = messageOf(name, block, *t, false);
+    EXPECT_FALSE(alone.empty());
+    EXPECT_EQ(messageOf(name, block, *t, true), alone);
   }
 }
 
