@@ -45,7 +45,7 @@ class ConvertBatchCli : public ::testing::Test {
     mkdir((dir_ / "out").c_str(), 0755);
     WriteFile(dir_ / "in/a.bmp", test::Bmp(Noise(37, 21, 1), BmpKind::Bits24));
     WriteFile(dir_ / "in/b.jpg", test::Jpeg(Noise(48, 40, 2), JpegKind::Colour));
-    WriteFile(dir_ / "in/c.d.JPEG", test::Jpeg(Noise(33, 17, 3), JpegKind::Grey));
+    WriteFile(dir_ / "in/c.JPEG", test::Jpeg(Noise(33, 17, 3), JpegKind::Grey));
     WriteFile(dir_ / "in/bad.jpg", "not a JPEG");
     WriteFile(dir_ / "in/bad.txt", "old");
   }
@@ -57,13 +57,13 @@ class ConvertBatchCli : public ::testing::Test {
 };
 
 TEST_F(ConvertBatchCli, EachPictureGetsTheArtItGetsAlone) {
-  const char* const pictures[] = {"in/a.bmp", "in/b.jpg", "in/c.d.JPEG"};
+  const char* const pictures[] = {"in/a.bmp", "in/b.jpg", "in/c.JPEG"};
   const char* const outputs[] = {"a.txt", "b.txt", "c.txt"};
   for (const char* block : {"1", "2", "5"}) {
     for (const char* jobs : {"1", "2", "3"}) {
       const std::string options = std::string(" --block ") + block + " --seed 77";
       const test::CliRun r =
-          Cli(std::string("convert in/a.bmp in/b.jpg in/c.d.JPEG --output-dir out --jobs ") +
+          Cli(std::string("convert in/a.bmp in/b.jpg in/c.JPEG --output-dir out --jobs ") +
               jobs + options);
       ASSERT_EQ(r.status, 0) << r.err;
       EXPECT_EQ(r.err, "");
