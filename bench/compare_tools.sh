@@ -68,6 +68,14 @@ for picture in small large; do
     "$cli convert $file --block 1 --seed 1 --output /dev/null"
 done
 
+# Forty small photos: one process for all, two workers, against jp2a once per photo.
+mkdir -p many art
+for i in $(seq -w 1 40); do cp small.jpg "many/p$i.jpg"; done
+time_it "mozaikan-cli convert 40 pictures --block 8 --jobs 2" forty 80 \
+  "$cli convert many/*.jpg --block 8 --seed 1 --jobs 2 --output-dir art"
+time_it "jp2a --width=80, once per picture" forty 80 \
+  "for f in many/*.jpg; do jp2a --width=80 --output=/dev/null \$f; done"
+
 out="$root/bench/comparison.md"
 {
   echo "# Mozaikan beside other character-art tools"
