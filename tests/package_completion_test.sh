@@ -2,9 +2,12 @@
 # The bash completion of mozaikan-cli, driven as bash drives it: for each
 # command line (the word under the cursor last), the exact set of words it
 # offers, in a folder of pictures, texts and tables.
-# Usage: package_completion_test.sh COMPLETION_FILE FOLDER_OF_MOZAIKAN_CLI
+# The zsh completion, when zsh is installed, is checked for the option specs
+# it hands to _arguments.
+# Usage: package_completion_test.sh COMPLETION_FOLDER FOLDER_OF_MOZAIKAN_CLI
 set -u
-completion=$1
+completion=$1/mozaikan-cli.bash
+zsh_completion=$1/_mozaikan-cli
 export PATH="$2:$PATH"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -48,5 +51,34 @@ for case in "${cases[@]}"; do
     failed=1
   fi
 done
+# zsh: command line -> specs that must be among those handed to _arguments.
+zsh_cases=(
+  "mozaikan-cli |1:command:(convert render measure build-table print"
+  "mozaikan-cli convert |--encoding:cp932|utf-8:(cp932 utf-8)"
+  "mozaikan-cli convert |--table:FILE:_files -g \"*.(#i)dll(-.)\""
+  "mozaikan-cli measure |*:TEXT: "
+  "mozaikan-cli build-table --abcd |--text:FILE:_files -g \"*.(#i)txt(-.)\""
+  "mozaikan-cli build-table --abcd |--kana"
+)
+if command -v zsh >/dev/null; then
+  for case in "${zsh_cases[@]}"; do
+    line=${case%%|*}
+    want=${case#*|}
+    got=$(zsh -f -c '
+      _arguments() { print -rl -- "$@" }
+      words=(${=2} "")
+      CURRENT=$#words
+      source "$1"
+    ' completion "$zsh_completion" "$line" 2>&1)
+    if ! grep -qF -- "$want" <<<"$got"; then
+      echo "FAIL: zsh '$line' offers none of '$want' in:"
+      echo "$got"
+      failed=1
+    fi
+  done
+else
+  echo "zsh is not installed: its completion is not checked"
+fi
+
 [[ $failed == 0 ]] && echo "all completions as expected"
 exit $failed

@@ -28,7 +28,7 @@ for f in bin/mozaikan bin/mozaikan-cli bin/mozaikan-start \
   share/applications/mozaikan.desktop share/icons/hicolor/scalable/apps/mozaikan.svg \
   share/icons/hicolor/48x48/apps/mozaikan.png share/icons/hicolor/128x128/apps/mozaikan.png \
   share/man/man1/mozaikan.1.gz share/man/man1/mozaikan-cli.1.gz share/man/man1/mozaikan-start.1.gz \
-  share/bash-completion/completions/mozaikan-cli \
+  share/bash-completion/completions/mozaikan-cli share/zsh/vendor-completions/_mozaikan-cli \
   share/metainfo/io.github.mozaikan.Mozaikan.metainfo.xml \
   share/doc/mozaikan/copyright share/doc/mozaikan/changelog.gz; do
   [ -e "$root/usr/$f" ] || fail "the package lacks /usr/$f"

@@ -15,7 +15,7 @@ if [ "${1:-}" = "--test" ]; then
     xvfb xauth x11-utils x11-apps
     cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
     libjpeg-turbo-progs
-    dpkg-dev lintian appstream desktop-file-utils man-db
+    dpkg-dev lintian appstream desktop-file-utils man-db zsh
   )
 fi
 
