@@ -6,9 +6,10 @@
 # it hands to _arguments.
 # Usage: package_completion_test.sh COMPLETION_FOLDER FOLDER_OF_MOZAIKAN_CLI
 set -u
-completion=$1/mozaikan-cli.bash
-zsh_completion=$1/_mozaikan-cli
-export PATH="$2:$PATH"
+folder=$(cd "$1" && pwd)
+completion=$folder/mozaikan-cli.bash
+zsh_completion=$folder/_mozaikan-cli
+export PATH="$(cd "$2" && pwd):$PATH"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cd "$scratch"
@@ -45,7 +46,7 @@ for case in "${cases[@]}"; do
     COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
     _mozaikan_cli
     printf "%s\n" "${COMPREPLY[@]}"
-  ' completion "$completion" "$line" 2>/dev/null | LC_ALL=C sort | xargs)
+  ' completion "$completion" "$line" 2>/dev/null | LC_ALL=C sort | paste -sd' ')
   if [[ $got != "$want" ]]; then
     echo "FAIL: '$line' offers '$got', expected '$want'"
     failed=1
