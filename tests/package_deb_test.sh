@@ -59,7 +59,8 @@ cp "$scratch/work/"* "$scratch/expected/"
 
 # Desktop entry, metadata, completion and manuals.
 desktop-file-validate "$root/usr/share/applications/mozaikan.desktop" || fail "desktop entry"
-appstreamcli validate --no-net "$root/usr/share/metainfo/"*.metainfo.xml || fail "AppStream metadata"
+# validate-tree checks the metadata together with the desktop entry it names.
+appstreamcli validate-tree --no-net "$root" || fail "AppStream metadata"
 bash --norc -c 'source "$1" && complete -p mozaikan-cli' _ \
   "$root/usr/share/bash-completion/completions/mozaikan-cli" >/dev/null || fail "bash completion"
 for page in "$root"/usr/share/man/man1/mozaikan*.1.gz; do
@@ -67,6 +68,13 @@ for page in "$root"/usr/share/man/man1/mozaikan*.1.gz; do
   out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
   [ -z "$out" ] || fail "$(basename "$page"): $out"
 done
+
+# apt would find everything the package depends on (a simulation: nothing
+# on the machine changes).
+if command -v apt-get >/dev/null; then
+  apt-get install --simulate "$deb" >"$scratch/apt.log" 2>&1 ||
+    { cat "$scratch/apt.log"; fail "apt-get cannot install the package"; }
+fi
 
 # lintian: no errors.
 lintian --fail-on error --no-tag-display-limit "$deb" || fail "lintian reports errors"
