@@ -39,7 +39,7 @@ done
 depends=$(dpkg-deb -f "$deb" Depends)
 for p in libqt6gui6 libqt6widgets6 libqt6printsupport6 libjpeg62-turbo libfreetype6 \
   libfontconfig1 libc6 libstdc++6 fonts-ipafont-gothic qt6-image-formats-plugins; do
-  [[ $depends =~ (^|, )$p( |,|$) ]] || fail "Depends lacks $p: $depends"
+  [[ $depends =~ (^|, )"$p"( |,|$) ]] || fail "Depends lacks $p: $depends"
 done
 for program in mozaikan mozaikan-cli; do
   readelf -d "$root/usr/bin/$program" | grep -q -E 'RPATH|RUNPATH' &&
@@ -77,7 +77,7 @@ if command -v apt-get >/dev/null; then
 fi
 
 # lintian: no errors.
-lintian --fail-on error --no-tag-display-limit "$deb" || fail "lintian reports errors"
+lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian reports errors"
 
 [ $failed = 0 ] && echo "package $(basename "$deb") as expected"
 exit $failed
