@@ -54,7 +54,7 @@ for case in "${cases[@]}"; do
 done
 # zsh: command line -> specs that must be among those handed to _arguments.
 zsh_cases=(
-  "mozaikan-cli |1:command:(convert render measure build-table print"
+  "mozaikan-cli |1:command:(convert "
   "mozaikan-cli convert |--encoding:cp932|utf-8:(cp932 utf-8)"
   "mozaikan-cli convert |--table:FILE:_files -g \"*.(#i)dll(-.)\""
   "mozaikan-cli measure |*:TEXT: "

@@ -57,6 +57,13 @@ cp "$scratch/work/"* "$scratch/expected/"
 [ -s "$scratch/work/sunset.txt" ] && cmp -s "$scratch/work/sunset.txt" "$scratch/expected/sunset.txt" ||
   fail "the installed mozaikan-cli wrote other art than the built one"
 
+# The installed window starts and keeps running (offscreen, settings in the
+# scratch folder) until it is stopped.
+(cd "$scratch/work" && QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$scratch/config" \
+  timeout 5 "$root/usr/bin/mozaikan" >/dev/null 2>&1)
+status=$?
+[ $status = 124 ] || fail "the installed mozaikan ended with status $status before it was stopped"
+
 # Desktop entry, metadata, completion and manuals.
 desktop-file-validate "$root/usr/share/applications/mozaikan.desktop" || fail "desktop entry"
 # validate-tree checks the metadata together with the desktop entry it names.
