@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6printsupport6
-  libjpeg62-turbo-dev libfreetype-dev libfontconfig-dev fonts-ipafont-gothic
+  libjpeg62-turbo-dev libfreetype-dev libfontconfig-dev fonts-ipafont-gothic qt6-image-formats-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 if [ "${1:-}" = "--test" ]; then
@@ -15,6 +15,7 @@ if [ "${1:-}" = "--test" ]; then
     xvfb xauth x11-utils x11-apps
     cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
     libjpeg-turbo-progs
+    dpkg-dev lintian appstream desktop-file-utils man-db zsh
   )
 fi
 

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# The bash completion of mozaikan-cli, driven as bash drives it: for each
+# command line (the word under the cursor last), the exact set of words it
+# offers, in a folder of pictures, texts and tables.
+# The zsh completion, when zsh is installed, is checked for the option specs
+# it hands to _arguments.
+# Usage: package_completion_test.sh COMPLETION_FOLDER FOLDER_OF_MOZAIKAN_CLI
+set -u
+folder=$(cd "$1" && pwd)
+completion=$folder/mozaikan-cli.bash
+zsh_completion=$folder/_mozaikan-cli
+export PATH="$(cd "$2" && pwd):$PATH"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cd "$scratch"
+touch sunset.jpg cat.BMP art.txt MSG.dll notes.md
+mkdir sub
+
+# line -> offered words, sorted, space-separated ("" for nothing)
+cases=(
+  "mozaikan-cli con|convert"
+  "mozaikan-cli --h|--help"
+  "mozaikan-cli convert --ta|--table"
+  "mozaikan-cli convert --encoding |cp932 utf-8"
+  "mozaikan-cli convert |cat.BMP sub/ sunset.jpg"
+  "mozaikan-cli convert --block 4 s|sub/ sunset.jpg"
+  "mozaikan-cli convert sunset.jpg --output |MSG.dll art.txt cat.BMP notes.md sub/ sunset.jpg"
+  "mozaikan-cli convert --table |MSG.dll sub/"
+  "mozaikan-cli convert --block |"
+  "mozaikan-cli build-table --k|--kana"
+  "mozaikan-cli build-table --text |art.txt sub/"
+  "mozaikan-cli render |art.txt sub/"
+  "mozaikan-cli measure |"
+  "mozaikan-cli print --|--help --yes"
+  "mozaikan-cli nosuch |"
+)
+
+failed=0
+for case in "${cases[@]}"; do
+  line=${case%%|*}
+  want=${case#*|}
+  got=$(bash --norc -c '
+    source "$1"
+    read -r -a COMP_WORDS <<<"$2"
+    [[ $2 == *" " ]] && COMP_WORDS+=("")
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    _mozaikan_cli
+    printf "%s\n" "${COMPREPLY[@]}"
+  ' completion "$completion" "$line" 2>/dev/null | LC_ALL=C sort | paste -sd' ')
+  if [[ $got != "$want" ]]; then
+    echo "FAIL: '$line' offers '$got', expected '$want'"
+    failed=1
+  fi
+done
+# zsh: command line -> specs that must be among those handed to _arguments.
+zsh_cases=(
+  "mozaikan-cli |1:command:(convert "
+  "mozaikan-cli convert |--encoding:cp932|utf-8:(cp932 utf-8)"
+  "mozaikan-cli convert |--table:FILE:_files -g \"*.(#i)dll(-.)\""
+  "mozaikan-cli measure |*:TEXT: "
+  "mozaikan-cli build-table --abcd |--text:FILE:_files -g \"*.(#i)txt(-.)\""
+  "mozaikan-cli build-table --abcd |--kana"
+)
+if command -v zsh >/dev/null; then
+  for case in "${zsh_cases[@]}"; do
+    line=${case%%|*}
+    want=${case#*|}
+    got=$(zsh -f -c '
+      _arguments() { print -rl -- "$@" }
+      words=(${=2} "")
+      CURRENT=$#words
+      source "$1"
+    ' completion "$zsh_completion" "$line" 2>&1)
+    if ! grep -qF -- "$want" <<<"$got"; then
+      echo "FAIL: zsh '$line' offers none of '$want' in:"
+      echo "$got"
+      failed=1
+    fi
+  done
+else
+  echo "zsh is not installed: its completion is not checked"
+fi
+
+[[ $failed == 0 ]] && echo "all completions as expected"
+exit $failed
