@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "base/bytes.h"
+#include "base/integer_text.h"  // the numbers of the table file
 #include "table/glyph_random.h"
 
 namespace mozaikan {
@@ -39,10 +40,6 @@ struct GlyphTable {
   // Raises a clear error unless 0 <= MaxRow <= 100: a conversion needs rows.
   void RequireRows() const;
 };
-
-// A decimal integer that fits 32 bits, with optional blanks before it and an
-// optional sign; anything else raises "'%s' は整数ではありません".
-int32_t ParseInteger(std::string_view text);
 
 // One candidate of the cell, chosen uniformly; a one-unit cell takes no draw.
 Bytes PickGlyph(const GlyphTable& table, int row, int biasClass, GlyphRandom& random);

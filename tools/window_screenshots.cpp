@@ -17,10 +17,10 @@
 #include <QTabBar>
 #include <cstdio>
 
-#include "app/gui/image_view.h"
+#include "base/gui/image_view.h"
 #include "app/gui/main_window.h"
-#include "app/gui/message_boxes.h"
-#include "app/gui/spin_edit.h"
+#include "base/gui/message_boxes.h"
+#include "base/gui/spin_edit.h"
 
 using namespace mozaikan;
 

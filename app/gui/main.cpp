@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "app/gui/app_title.h"
+#include "base/gui/app_title.h"
 #include "app/gui/main_window.h"
-#include "app/gui/message_boxes.h"
+#include "base/gui/message_boxes.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -9,12 +9,15 @@
 #include <cmath>
 
 #include "base/cp932.h"
-#include "app/gui/byte_edit.h"
-#include "app/gui/memo_view.h"
+#include "base/gui/byte_edit.h"
+#include "base/gui/memo_view.h"
 #include "table/table_file.h"
-#include "convert/source_picture.h"
+#include "convert/gui/conversion_page.h"
 #include "meter/glyph_meter.h"
-#include "output/picture.h"
+#include "meter/gui/kanji_set_page.h"
+#include "meter/gui/table_builder_page.h"
+#include "output/gui/picture_page.h"
+#include "output/gui/print_command.h"
 
 namespace mozaikan {
 namespace {
@@ -33,11 +36,9 @@ QWidget* FirstFocusable(QWidget* page) {
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent),
-      meter_(std::make_unique<GlyphMeter>()),
-      picture_(std::make_unique<SourcePicture>(SourcePicture::Blank())),
-      rendered_(std::make_unique<RenderedPicture>()) {
+    : QWidget(parent), meter_(std::make_unique<GlyphMeter>()) {
   BuildLayout();
+  MakePages();
   ConnectHandlers();
   SetFocusOrder();
   if (const QScreen* desktop = screen())
@@ -68,9 +69,22 @@ void TForm1::RunUserEvent(const std::function<void()>& handler) noexcept {
   --eventDepth_;
 }
 
+void TForm1::MakePages() {
+  conversionPage_ = std::make_unique<ConversionPage>(
+      ConversionPage::Controls{Edit2, SpinEdit2, Panel6, Image1}, table_, random_, pane_);
+  picturePage_ = std::make_unique<PicturePage>(PicturePage::Controls{Image3, Edit2}, pane_);
+  kanjiSetPage_ = std::make_unique<KanjiSetPage>(
+      KanjiSetPage::Controls{this, Edit1, Edit3, Edit4, SpinEdit1, Panel2, Panel4, Panel5}, table_,
+      pane_, *meter_, LegendX, [this] { ShowPage(5); });
+  tableBuilderPage_ = std::make_unique<TableBuilderPage>(
+      TableBuilderPage::Controls{this, Edit6, Edit7}, table_, pane_, *meter_);
+}
+
+const SourcePicture& TForm1::Picture() const { return conversionPage_->Picture(); }
+
 int32_t TForm1::CellSize() const { return meter_->CellSize(); }
 
-int32_t TForm1::ZoomStep() const { return rendered_->Zoomed().ZoomStep(); }
+int32_t TForm1::ZoomStep() const { return picturePage_->Rendered().Zoomed().ZoomStep(); }
 
 int TForm1::PageIndex() const { return Notebook1->currentIndex(); }
 
@@ -101,5 +115,32 @@ void TForm1::FormCreate() {
 void TForm1::TabSet1Click() { ShowPage(TabSet1->currentIndex()); }
 
 void TForm1::Button5Click() { close(); }
+
+void TForm1::Edit2Change() { conversionPage_->Edit2Change(); }
+void TForm1::SpinEdit2Change() { conversionPage_->SpinEdit2Change(); }
+void TForm1::Action1Execute() { conversionPage_->Action1Execute(); }
+void TForm1::Button2Click() { conversionPage_->Button2Click(); }
+
+void TForm1::Button11Click() { SignAndPrint(this, pane_, *Memo1, Edit2->Text()); }
+
+void TForm1::Button9Click() { picturePage_->Button9Click(); }
+void TForm1::Button12Click() { picturePage_->Button12Click(); }
+void TForm1::Button10Click() { picturePage_->Button10Click(); }
+
+void TForm1::Edit4Change() { kanjiSetPage_->Edit4Change(); }
+void TForm1::SpinEdit1Change() { kanjiSetPage_->SpinEdit1Change(); }
+void TForm1::Edit1Change() { kanjiSetPage_->Edit1Change(); }
+void TForm1::Button1Click() { kanjiSetPage_->Button1Click(); }
+void TForm1::Image2MouseMove(int X, int Y) { kanjiSetPage_->Image2MouseMove(X, Y); }
+void TForm1::Image2Click() { kanjiSetPage_->Image2Click(); }
+void TForm1::Button6Click() { kanjiSetPage_->Button6Click(); }
+void TForm1::Button8Click() { kanjiSetPage_->Button8Click(); }
+
+void TForm1::Button16Click() { tableBuilderPage_->Button16Click(); }
+void TForm1::Button17Click() { tableBuilderPage_->Button17Click(); }
+void TForm1::Button18Click() { tableBuilderPage_->Button18Click(); }
+void TForm1::Button3Click() { tableBuilderPage_->Button3Click(); }
+void TForm1::Button4Click() { tableBuilderPage_->Button4Click(); }
+void TForm1::BuildHalfWidthTable(int kind) { tableBuilderPage_->BuildHalfWidthTable(kind); }
 
 }  // namespace mozaikan

@@ -1,6 +1,9 @@
 // The main window Form1 of the class TForm1: its controls, named as the
-// program names them, and the event handlers of all its pages. Building the
-// window runs the start-up (FormCreate).
+// program names them, and the event handlers of all its pages. The handlers
+// of pages "Main", "Picture", "Kanji_set" and "else" (and the print command)
+// forward to the page objects of their subsystems, which work on the
+// window's controls and state. Building the window runs the start-up
+// (FormCreate).
 //
 // Every event of the user enters through RunUserEvent: the text pane first
 // takes the user's edits from Memo1, the handler runs to its end or to its
@@ -14,7 +17,7 @@
 #include <memory>
 
 #include "base/bytes.h"
-#include "app/gui/event_sink.h"
+#include "base/gui/event_sink.h"
 #include "base/text_pane.h"
 #include "table/glyph_random.h"
 #include "table/glyph_table.h"
@@ -29,13 +32,16 @@ class QTabBar;
 namespace mozaikan {
 
 class ByteEdit;
+class ConversionPage;
 class FileListBox;
 class GlyphMeter;
 class ImageView;
+class KanjiSetPage;
 class MemoView;
 class Panel;
-class RenderedPicture;
+class PicturePage;
 class SpinEdit;
+class TableBuilderPage;
 struct SourcePicture;
 
 class TForm1 : public QWidget, public EventSink {
@@ -58,7 +64,7 @@ class TForm1 : public QWidget, public EventSink {
   TextPane& Pane() { return pane_; }
   GlyphRandom& Random() { return random_; }
   GlyphMeter& Meter() { return *meter_; }
-  const SourcePicture& Picture() const { return *picture_; }
+  const SourcePicture& Picture() const;
   int32_t CellSize() const;
   int32_t ZoomStep() const;
   int32_t LegendX = 0;
@@ -111,23 +117,20 @@ class TForm1 : public QWidget, public EventSink {
   void BuildPicturePage(QWidget* page);
   void BuildKanjiSetPage(QWidget* page);
   void BuildElsePage(QWidget* page);
+  void MakePages();
   void ConnectHandlers();
   void SetFocusOrder();
-  // Image1 shows the source picture at its size.
-  void ShowSourcePicture();
-  // Image3 shows the rendered raster at the zoom cycle's size and stretch.
-  void ShowRenderedPicture();
-  // The lookup's steps after the class: the density of Edit1's text, the
-  // first row with that density value, and that row's cell of the class.
-  void LookUpRow(int32_t biasClass);
 
   TextPane pane_;
   GlyphTable table_;
   GlyphRandom random_;
   std::unique_ptr<GlyphMeter> meter_;
-  std::unique_ptr<SourcePicture> picture_;
-  std::unique_ptr<RenderedPicture> rendered_;
   int eventDepth_ = 0;
+
+  std::unique_ptr<ConversionPage> conversionPage_;
+  std::unique_ptr<PicturePage> picturePage_;
+  std::unique_ptr<KanjiSetPage> kanjiSetPage_;
+  std::unique_ptr<TableBuilderPage> tableBuilderPage_;
 
   // Window level.
   QStackedWidget* Notebook1 = nullptr;

@@ -12,14 +12,14 @@
 #include <QTabBar>
 
 #include "base/cp932.h"
-#include "app/gui/byte_edit.h"
-#include "app/gui/file_list_box.h"
-#include "app/gui/image_view.h"
-#include "app/gui/legend_picture.h"
+#include "base/gui/byte_edit.h"
+#include "base/gui/file_list_box.h"
+#include "base/gui/image_view.h"
+#include "meter/gui/legend_picture.h"
 #include "app/gui/main_window.h"
-#include "app/gui/memo_view.h"
-#include "app/gui/panel.h"
-#include "app/gui/spin_edit.h"
+#include "base/gui/memo_view.h"
+#include "base/gui/panel.h"
+#include "base/gui/spin_edit.h"
 #include "convert/source_picture.h"
 
 namespace mozaikan {

@@ -3,8 +3,8 @@
 #include <QPushButton>
 
 #include "base/file_system.h"
-#include "app/gui/byte_edit.h"
-#include "app/gui/file_list_box.h"
+#include "base/gui/byte_edit.h"
+#include "base/gui/file_list_box.h"
 #include "app/gui/main_window.h"
 
 namespace mozaikan {

@@ -10,9 +10,9 @@
 #include <fstream>
 
 #include "base/cp932.h"
-#include "app/gui/byte_edit.h"
+#include "base/gui/byte_edit.h"
 #include "app/gui/main_window.h"
-#include "app/gui/message_boxes.h"
+#include "base/gui/message_boxes.h"
 
 namespace mozaikan {
 namespace {

@@ -7,7 +7,7 @@
 #include <QTextCursor>
 
 #include "base/cp932.h"
-#include "app/gui/memo_view.h"
+#include "base/gui/memo_view.h"
 #include "base/text_pane.h"
 
 namespace mozaikan {

@@ -1,27 +1,22 @@
-// Page "Kanji_set": the classification page. A unit of the input line Edit4,
-// chosen by its number in SpinEdit1, goes to Edit1; every new text of Edit1 is
-// measured by the glyph meter and looked up: Panel4 shows its bias class,
-// Panel2 its density, Edit3 the candidates of the first row whose density
-// value matches, and the hidden Panel5 keeps that row (rows 0 and 1 are not
-// editable). A class can also be picked on the legend Image2. Add puts Edit1's
-// unit in front of the candidates and stores Edit3 into the table; Save writes
-// "MSG.dll", or opens the builder page for the access code.
-//
 // Setting a control's text from code runs its change handler nested inside
 // the setting, so the handlers below call one another: Edit4Change sets
 // SpinEdit1 (SpinEdit1Change) and Edit1 (Edit1Change, the lookup), and a
 // lookup runs only when Edit1's text really changes.
+#include "meter/gui/kanji_set_page.h"
+
 #include <QString>
 #include <algorithm>
+#include <utility>
 
 #include "base/cp932.h"
-#include "app/gui/byte_edit.h"
-#include "app/gui/main_window.h"
-#include "app/gui/message_boxes.h"
-#include "app/gui/panel.h"
-#include "app/gui/spin_edit.h"
+#include "base/gui/byte_edit.h"
+#include "base/gui/message_boxes.h"
+#include "base/gui/panel.h"
+#include "base/gui/spin_edit.h"
+#include "base/text_pane.h"
 #include "meter/glyph_meter.h"
 #include "meter/gui/access_code.h"
+#include "table/glyph_table.h"
 
 namespace mozaikan {
 namespace {
@@ -42,78 +37,91 @@ int FirstRowOfDensity(const GlyphTable& table, int32_t density) {
 
 }  // namespace
 
-void TForm1::Edit4Change() {
+KanjiSetPage::KanjiSetPage(const Controls& controls, GlyphTable& table, TextPane& pane,
+                           GlyphMeter& meter, int32_t& legendX,
+                           std::function<void()> showBuilderPage)
+    : c_(controls),
+      table_(table),
+      pane_(pane),
+      meter_(meter),
+      legendX_(legendX),
+      showBuilderPage_(std::move(showBuilderPage)) {}
+
+void KanjiSetPage::Edit4Change() {
   // The value goes back to 1 against the maximum the spin edit still has;
   // only then does the maximum follow the new text.
-  SpinEdit1->SetValue(1);
-  SpinEdit1->SetMaxValue(static_cast<int>(Edit4->Text().size() / 2));
-  Edit1->SetText(UnitAt(Edit4->Text(), SpinEdit1->Value()));
+  c_.SpinEdit1->SetValue(1);
+  c_.SpinEdit1->SetMaxValue(static_cast<int>(c_.Edit4->Text().size() / 2));
+  c_.Edit1->SetText(UnitAt(c_.Edit4->Text(), c_.SpinEdit1->Value()));
 }
 
-void TForm1::SpinEdit1Change() { Edit1->SetText(UnitAt(Edit4->Text(), SpinEdit1->Value())); }
+void KanjiSetPage::SpinEdit1Change() {
+  c_.Edit1->SetText(UnitAt(c_.Edit4->Text(), c_.SpinEdit1->Value()));
+}
 
-void TForm1::Edit1Change() { Button1Click(); }
+void KanjiSetPage::Edit1Change() { Button1Click(); }
 
-void TForm1::Button1Click() {
-  const int32_t biasClass = meter_->GlyphBias(Edit1->Text(), table_.MaxRow);
-  Panel4->SetCaption(QString::number(biasClass));
+void KanjiSetPage::Button1Click() {
+  const int32_t biasClass = meter_.GlyphBias(c_.Edit1->Text(), table_.MaxRow);
+  c_.Panel4->SetCaption(QString::number(biasClass));
   LookUpRow(biasClass);
 }
 
-void TForm1::LookUpRow(int32_t biasClass) {
-  const int32_t density = meter_->GlyphDensity(Edit1->Text());
-  Panel2->SetCaption(QString::number(density));
+void KanjiSetPage::LookUpRow(int32_t biasClass) {
+  const int32_t density = meter_.GlyphDensity(c_.Edit1->Text());
+  c_.Panel2->SetCaption(QString::number(density));
   const int row = FirstRowOfDensity(table_, density);
   if (row >= 2) {
-    Edit3->SetText(table_.Candidates[row][biasClass]);
-    Panel5->SetCaption(QString::number(row));
+    c_.Edit3->SetText(table_.Candidates[row][biasClass]);
+    c_.Panel5->SetCaption(QString::number(row));
     return;
   }
-  MessageBoxes::ShowMessage(this, Cp932FromUtf8("変更不可"));
-  Edit3->SetText(Bytes());
-  Panel5->SetCaption(QString());
+  MessageBoxes::ShowMessage(c_.Window, Cp932FromUtf8("変更不可"));
+  c_.Edit3->SetText(Bytes());
+  c_.Panel5->SetCaption(QString());
 }
 
-void TForm1::Image2MouseMove(int X, int /*Y*/) { LegendX = X; }
+void KanjiSetPage::Image2MouseMove(int X, int /*Y*/) { legendX_ = X; }
 
-void TForm1::Image2Click() {
+void KanjiSetPage::Image2Click() {
   // The legend's columns are 20 pixels wide. A pointer last seen beyond the
   // picture's edge (moved there with the button held) still picks a class.
-  const int32_t biasClass = std::clamp<int32_t>(LegendX / 20, 0, kBiasClasses - 1);
-  Panel4->SetCaption(QString::number(biasClass));
+  const int32_t biasClass = std::clamp<int32_t>(legendX_ / 20, 0, kBiasClasses - 1);
+  c_.Panel4->SetCaption(QString::number(biasClass));
   LookUpRow(biasClass);
 }
 
-void TForm1::Button6Click() {
-  const int row = CaptionNumber(Panel5);
-  const int biasClass = CaptionNumber(Panel4);
+void KanjiSetPage::Button6Click() {
+  const int row = CaptionNumber(c_.Panel5);
+  const int biasClass = CaptionNumber(c_.Panel4);
   if (row < 2 || row >= kTableRows || biasClass < 0 || biasClass >= kBiasClasses) return;
-  const Bytes& unit = Edit1->Text();
-  if (!unit.empty() && Edit3->Text().find(unit) != Bytes::npos) {
-    MessageBoxes::ShowMessage(this, Cp932FromUtf8("既に組み込まれています。"));
+  const Bytes& unit = c_.Edit1->Text();
+  if (!unit.empty() && c_.Edit3->Text().find(unit) != Bytes::npos) {
+    MessageBoxes::ShowMessage(c_.Window, Cp932FromUtf8("既に組み込まれています。"));
     return;
   }
   // A comma in a cell would split its row into extra fields when "MSG.dll"
   // is read back, and a line break (pasted into a field) would split the
   // row's line, so neither the unit nor the candidates may hold one. Neither
   // byte is ever part of a two-byte CP932 character.
-  const Bytes cell = unit + Edit3->Text();
+  const Bytes cell = unit + c_.Edit3->Text();
   if (cell.find(',') != Bytes::npos) {
-    MessageBoxes::ShowMessage(this, Cp932FromUtf8("「,」を含む文字は登録できません"));
+    MessageBoxes::ShowMessage(c_.Window, Cp932FromUtf8("「,」を含む文字は登録できません"));
     return;
   }
   if (std::any_of(cell.begin(), cell.end(), [](char b) { return b >= 0 && b < 0x20; })) {
-    MessageBoxes::ShowMessage(this, Cp932FromUtf8("改行などの制御文字を含む文字は登録できません"));
+    MessageBoxes::ShowMessage(c_.Window,
+                              Cp932FromUtf8("改行などの制御文字を含む文字は登録できません"));
     return;
   }
-  Edit3->SetText(cell);
-  table_.ReplaceCell(row, biasClass, Edit3->Text());
+  c_.Edit3->SetText(cell);
+  table_.ReplaceCell(row, biasClass, c_.Edit3->Text());
 }
 
-void TForm1::Button8Click() {
+void KanjiSetPage::Button8Click() {
   const std::optional<Bytes> accessCode = BuilderAccessCode();
-  if (accessCode && Edit4->Text() == *accessCode) {
-    ShowPage(5);
+  if (accessCode && c_.Edit4->Text() == *accessCode) {
+    showBuilderPage_();
     return;
   }
   table_.SaveAs(pane_, Cp932FromUtf8("MSG.dll"));

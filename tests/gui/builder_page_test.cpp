@@ -9,7 +9,7 @@
 #include <QMimeData>
 #include <QPushButton>
 
-#include "app/gui/byte_edit.h"
+#include "base/gui/byte_edit.h"
 #include "base/text_pane.h"
 #include "gui_support.h"
 #include "meter/glyph_meter.h"

@@ -19,7 +19,7 @@
 #include "base/bytes.h"
 #include "base/cp932.h"
 #include "app/gui/main_window.h"
-#include "app/gui/message_boxes.h"
+#include "base/gui/message_boxes.h"
 
 namespace mozaikan::test {
 

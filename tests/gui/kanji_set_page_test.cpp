@@ -14,11 +14,11 @@
 #include <array>
 #include <optional>
 
-#include "app/gui/byte_edit.h"
-#include "app/gui/image_view.h"
-#include "app/gui/legend_picture.h"
-#include "app/gui/panel.h"
-#include "app/gui/spin_edit.h"
+#include "base/gui/byte_edit.h"
+#include "base/gui/image_view.h"
+#include "meter/gui/legend_picture.h"
+#include "base/gui/panel.h"
+#include "base/gui/spin_edit.h"
 #include "gui_support.h"
 #include "meter/glyph_meter.h"
 

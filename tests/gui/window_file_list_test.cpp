@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QTabBar>
 
-#include "app/gui/byte_edit.h"
-#include "app/gui/file_list_box.h"
-#include "app/gui/memo_view.h"
+#include "base/gui/byte_edit.h"
+#include "base/gui/file_list_box.h"
+#include "base/gui/memo_view.h"
 #include "gui_support.h"
 
 using namespace mozaikan;

@@ -7,11 +7,11 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "app/gui/byte_edit.h"
-#include "app/gui/file_list_box.h"
-#include "app/gui/image_view.h"
-#include "app/gui/panel.h"
-#include "app/gui/spin_edit.h"
+#include "base/gui/byte_edit.h"
+#include "base/gui/file_list_box.h"
+#include "base/gui/image_view.h"
+#include "base/gui/panel.h"
+#include "base/gui/spin_edit.h"
 #include "gui_support.h"
 
 using namespace mozaikan;

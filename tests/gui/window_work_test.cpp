@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QTabBar>
 
-#include "app/gui/byte_edit.h"
-#include "app/gui/file_list_box.h"
-#include "app/gui/image_view.h"
-#include "app/gui/memo_view.h"
-#include "app/gui/spin_edit.h"
+#include "base/gui/byte_edit.h"
+#include "base/gui/file_list_box.h"
+#include "base/gui/image_view.h"
+#include "base/gui/memo_view.h"
+#include "base/gui/spin_edit.h"
 #include "convert/signing.h"
 #include "gui_support.h"
 

@@ -1,9 +1,9 @@
-#include "app/gui/event_sink.h"
+#include "base/gui/event_sink.h"
 
 #include <new>
 
 #include "base/error.h"
-#include "app/gui/message_boxes.h"
+#include "base/gui/message_boxes.h"
 
 namespace mozaikan {
 

@@ -1,4 +1,4 @@
-#include "app/gui/file_list_box.h"
+#include "base/gui/file_list_box.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -10,8 +10,8 @@
 
 #include "base/cp932.h"
 #include "base/file_system.h"
-#include "app/gui/byte_edit.h"
-#include "app/gui/event_sink.h"
+#include "base/gui/byte_edit.h"
+#include "base/gui/event_sink.h"
 
 namespace mozaikan {
 namespace {

@@ -1,11 +1,11 @@
-#include "app/gui/message_boxes.h"
+#include "base/gui/message_boxes.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
 #include "base/cp932.h"
 #include "base/error.h"
-#include "app/gui/app_title.h"
+#include "base/gui/app_title.h"
 
 namespace mozaikan {
 namespace {

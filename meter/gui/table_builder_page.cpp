@@ -1,9 +1,5 @@
-// Page "else": the table builder, opened by the classification page's Save
-// for the access code. Clear empties the pane and every cell of the glyph
-// table; Classify pastes the clipboard's first line into Edit6 and files each
-// of its units into the cell of its measured density and class; Save writes
-// rows 0 to 50 under Edit7's name with ".dll"; the two half-width builds do
-// all three for every pair of a set of half-width characters.
+#include "meter/gui/table_builder_page.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
@@ -13,10 +9,10 @@
 
 #include "base/cp932.h"
 #include "base/error.h"
-#include "app/gui/byte_edit.h"
-#include "app/gui/main_window.h"
-#include "app/gui/message_boxes.h"
+#include "base/gui/byte_edit.h"
+#include "base/gui/message_boxes.h"
 #include "meter/table_builder.h"
+#include "table/glyph_table.h"
 
 namespace mozaikan {
 namespace {
@@ -55,43 +51,49 @@ Bytes FirstLine(const Bytes& text) { return text.substr(0, text.find_first_of("\
 
 }  // namespace
 
-void TForm1::Button16Click() { TableBuilder(pane_, table_, *meter_).Clear(); }
+TableBuilderPage::TableBuilderPage(const Controls& controls, GlyphTable& table, TextPane& pane,
+                                   GlyphMeter& meter)
+    : c_(controls), table_(table), pane_(pane), meter_(meter) {}
 
-void TForm1::Button17Click() {
+void TableBuilderPage::Button16Click() { TableBuilder(pane_, table_, meter_).Clear(); }
+
+void TableBuilderPage::Button17Click() {
   // The clipboard's text replaces Edit6's; a line break can come into Edit6
   // from the clipboard or from the user's own pasting, and only the text
   // before it is taken.
   const std::optional<Bytes> pasted = ClipboardText();
-  Edit6->SetText(FirstLine(pasted ? *pasted : Edit6->Text()));
+  c_.Edit6->SetText(FirstLine(pasted ? *pasted : c_.Edit6->Text()));
   int skipped = 0;
   {
     const BusyCursor busy;
-    skipped = TableBuilder(pane_, table_, *meter_).Classify(Edit6->Text());
+    skipped = TableBuilder(pane_, table_, meter_).Classify(c_.Edit6->Text());
   }
   // A comma in a cell would split its row into extra fields when the table
   // file is read back; such units are left out.
   if (skipped > 0)
-    MessageBoxes::ShowMessage(
-        this, FormatMessage("「,」を含む文字 %s 個は分類しませんでした", std::to_string(skipped)));
-  MessageBoxes::ShowMessage(this, "OK ! !");
+    MessageBoxes::ShowMessage(c_.Window, FormatMessage("「,」を含む文字 %s 個は分類しませんでした",
+                                                       std::to_string(skipped)));
+  MessageBoxes::ShowMessage(c_.Window, "OK ! !");
 }
 
-void TForm1::Button18Click() { TableBuilder(pane_, table_, *meter_).Save(Edit7->Text()); }
+void TableBuilderPage::Button18Click() {
+  TableBuilder(pane_, table_, meter_).Save(c_.Edit7->Text());
+}
 
-void TForm1::Button3Click() { BuildHalfWidthTable(2); }
+void TableBuilderPage::Button3Click() { BuildHalfWidthTable(2); }
 
-void TForm1::Button4Click() { BuildHalfWidthTable(1); }
+void TableBuilderPage::Button4Click() { BuildHalfWidthTable(1); }
 
-void TForm1::BuildHalfWidthTable(int kind) {
+void TableBuilderPage::BuildHalfWidthTable(int kind) {
   {
     const BusyCursor busy;
-    TableBuilder builder(pane_, table_, *meter_);
+    TableBuilder builder(pane_, table_, meter_);
     builder.Clear();
-    Edit7->SetText(HalfWidthTableName(kind));
+    c_.Edit7->SetText(HalfWidthTableName(kind));
     builder.FileHalfWidthPairs(kind);
     Button18Click();
   }
-  MessageBoxes::ShowMessage(this, "OK ! !");
+  MessageBoxes::ShowMessage(c_.Window, "OK ! !");
 }
 
 }  // namespace mozaikan

@@ -1,4 +1,4 @@
-#include "app/gui/panel.h"
+#include "base/gui/panel.h"
 
 #include <QPainter>
 #include <qdrawutil.h>

@@ -1,4 +1,4 @@
-#include "app/gui/app_title.h"
+#include "base/gui/app_title.h"
 
 namespace mozaikan {
 

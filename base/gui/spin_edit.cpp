@@ -1,4 +1,4 @@
-#include "app/gui/spin_edit.h"
+#include "base/gui/spin_edit.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -9,8 +9,8 @@
 
 #include "base/cp932.h"
 #include "base/error.h"
-#include "app/gui/event_sink.h"
-#include "table/glyph_table.h"
+#include "base/gui/event_sink.h"
+#include "base/integer_text.h"
 
 namespace mozaikan {
 namespace {

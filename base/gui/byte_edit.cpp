@@ -1,9 +1,9 @@
-#include "app/gui/byte_edit.h"
+#include "base/gui/byte_edit.h"
 
 #include <QSignalBlocker>
 
 #include "base/cp932.h"
-#include "app/gui/event_sink.h"
+#include "base/gui/event_sink.h"
 
 namespace mozaikan {
 

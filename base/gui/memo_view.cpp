@@ -1,4 +1,4 @@
-#include "app/gui/memo_view.h"
+#include "base/gui/memo_view.h"
 
 #include "base/cp932.h"
 #include "base/text_pane.h"

@@ -1,4 +1,4 @@
-#include "app/gui/legend_picture.h"
+#include "meter/gui/legend_picture.h"
 
 #include <QFont>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "app/gui/image_view.h"
+#include "base/gui/image_view.h"
 
 #include <QMouseEvent>
 #include <QPainter>

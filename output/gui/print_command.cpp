@@ -1,0 +1,18 @@
+#include "output/gui/print_command.h"
+
+#include "base/cp932.h"
+#include "base/gui/memo_view.h"
+#include "base/gui/message_boxes.h"
+#include "convert/signing.h"
+#include "output/printing/art_printer.h"
+
+namespace mozaikan {
+
+void SignAndPrint(QWidget* window, TextPane& pane, MemoView& memo, const Bytes& pictureName) {
+  SignText(pane);
+  memo.Redraw();
+  if (!MessageBoxes::Ask(window, Cp932FromUtf8("印刷しますか？"))) return;
+  PrintOnDefaultPrinter(pane, pictureName);
+}
+
+}  // namespace mozaikan
