@@ -3,6 +3,7 @@
 #include "base/file_system.h"
 #include "base/text_pane.h"
 #include "convert/conversion_modes.h"
+#include "convert/exif_orientation.h"
 #include "convert/jpeg_decoder.h"
 #include "convert/signing.h"
 #include "convert/source_picture.h"
@@ -39,8 +40,15 @@ void ConvertAndSign(const Bytes& name, int32_t blockSize, const GlyphTable& tabl
   }
   pane.Clear();
   const std::string data = ReadPictureFile(name);
-  JpegRows pixels(data);
-  ConvertModeOf(pixels, blockSize, table, random, pane);
+  if (JpegOrientation(data) != 1) {
+    // A picture stored sideways is decoded whole and turned before converting.
+    const Raster upright(DecodeUprightJpeg(data));
+    RasterRows pixels(upright);
+    ConvertModeOf(pixels, blockSize, table, random, pane);
+  } else {
+    JpegRows pixels(data);
+    ConvertModeOf(pixels, blockSize, table, random, pane);
+  }
   SignText(pane);
 }
 
