@@ -56,8 +56,9 @@ Bytes OrientedJpeg(int orientation) {
   const std::string path = "/tmp/mozaikan-bench-formats-o" + std::to_string(orientation) + ".jpg";
   if (!FileExists(NameFromOs(path))) {
     const std::string jpeg = ReadPictureFile(SceneFile("jpg", "jpeg", 90));
-    const std::string exif = std::string("Exif\0\0II*\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0", 24) +
-                             static_cast<char>(orientation) + std::string(7, '\0');
+    const std::string exif =
+        std::string("Exif\0\0II*\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0", 24) +
+        static_cast<char>(orientation) + std::string(7, '\0');
     const std::string segment =
         std::string("\xFF\xE1\0", 3) + static_cast<char>(exif.size() + 2) + exif;
     std::ofstream(path, std::ios::binary) << jpeg.substr(0, 2) + segment + jpeg.substr(2);

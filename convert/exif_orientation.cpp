@@ -80,8 +80,8 @@ int JpegOrientation(std::string_view jpeg) {
       continue;
     }
     if (marker == 0xDA || marker == 0xD9) return 1;  // start of scan, end of image
-    const size_t length = static_cast<unsigned char>(jpeg[at + 2]) << 8 |
-                          static_cast<unsigned char>(jpeg[at + 3]);
+    const size_t length =
+        static_cast<unsigned char>(jpeg[at + 2]) << 8 | static_cast<unsigned char>(jpeg[at + 3]);
     if (length < 2 || length > jpeg.size() - at - 2) return 1;
     const std::string_view body = jpeg.substr(at + 4, length - 2);
     if (marker == 0xE1 && body.substr(0, 6) == std::string_view("Exif\0\0", 6))

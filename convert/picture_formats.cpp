@@ -32,9 +32,9 @@ const PictureFormat* FindPictureFormat(const Bytes& extension) {
 QImage ReadPictureFormat(const std::string& data, const PictureFormat& format,
                          const Bytes& extension) {
   if (!CanReadWithQt(format.qtFormat)) throw UnknownExtensionError(extension);
-  const QImage stored = OnWhite(ReadWithQt(data, format.qtFormat,
-                                           Error::FromUtf8(format.invalidMessage),
-                                           /*requireSize=*/true));
+  const QImage stored =
+      OnWhite(ReadWithQt(data, format.qtFormat, Error::FromUtf8(format.invalidMessage),
+                         /*requireSize=*/true));
   return format.orientation ? TurnUpright(stored, format.orientation(data)) : stored;
 }
 

@@ -12,7 +12,7 @@ namespace mozaikan {
 
 struct PictureFormat {
   const char* qtFormat;
-  const char* invalidMessage;  // UTF-8, raised for a file the reader refuses
+  const char* invalidMessage;                 // UTF-8, raised for a file the reader refuses
   int (*orientation)(std::string_view file);  // null: the format has none
 };
 

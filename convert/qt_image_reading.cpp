@@ -51,7 +51,9 @@ bool CanReadWithQt(const char* format) {
 namespace {
 
 // c over white at opacity a, both on 0 to 255.
-inline uchar OverWhite(int c, int a) { return static_cast<uchar>((c * a + 255 * (255 - a) + 127) / 255); }
+inline uchar OverWhite(int c, int a) {
+  return static_cast<uchar>((c * a + 255 * (255 - a) + 127) / 255);
+}
 
 }  // namespace
 

@@ -34,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   for (const int orientation : {TiffOrientation(data), JpegOrientation(data), PngOrientation(data)})
     if (orientation < 1 || orientation > 8) std::abort();
 
-  const std::string name = "/dev/shm/mozaikan-fuzz-" + std::to_string(getpid()) + "." +
-                           ExtensionFor(data);
+  const std::string name =
+      "/dev/shm/mozaikan-fuzz-" + std::to_string(getpid()) + "." + ExtensionFor(data);
   FILE* f = std::fopen(name.c_str(), "wb");
   if (!f) return 0;
   std::fwrite(bytes, 1, size, f);

@@ -157,7 +157,8 @@ std::string LettersOf(const QImage& image) {
       for (int k = 0; k < 6; ++k) {
         const int dr = qRed(p) - qRed(kBlockColours[k]), dg = qGreen(p) - qGreen(kBlockColours[k]),
                   db = qBlue(p) - qBlue(kBlockColours[k]);
-        if (dr * dr + dg * dg + db * db < bestDistance) best = k, bestDistance = dr * dr + dg * dg + db * db;
+        if (dr * dr + dg * dg + db * db < bestDistance)
+          best = k, bestDistance = dr * dr + dg * dg + db * db;
       }
       text += kLetters[best];
     }
@@ -201,8 +202,9 @@ TEST_F(PictureFormats, ExifOrientationTurnsPicturesUpright) {
 
 TEST(ExifOrientation, MalformedDataReadsAsUpright) {
   const std::string le6 = ExifTiff(6);
-  const std::string bigTiff = std::string("II\x2B\0\x08\0\0\0\x10\0\0\0\0\0\0\0", 16) +
-            std::string("\x01\0\0\0\0\0\0\0\x12\x01\x03\0\x01\0\0\0\0\0\0\0\x08\0\0\0\0\0\0\0", 28);
+  const std::string bigTiff =
+      std::string("II\x2B\0\x08\0\0\0\x10\0\0\0\0\0\0\0", 16) +
+      std::string("\x01\0\0\0\0\0\0\0\x12\x01\x03\0\x01\0\0\0\0\0\0\0\x08\0\0\0\0\0\0\0", 28);
   std::string longType = le6, zero = le6, nine = le6, farDirectory = le6, manyEntries = le6;
   longType[12] = 4;
   zero[18] = 0;
@@ -233,8 +235,8 @@ TEST(ExifOrientation, MalformedDataReadsAsUpright) {
   const std::string jpeg = test::Jpeg(PictureOf(Letters()), test::JpegKind::Colour);
   std::string longSegment = test::WithJpegExif(jpeg, le6);
   longSegment[4] = '\x7F';
-  const std::string afterScan = jpeg.substr(0, jpeg.find("\xFF\xDA")) + "\xFF\xDA" +
-                                test::WithJpegExif(jpeg, le6).substr(2);
+  const std::string afterScan =
+      jpeg.substr(0, jpeg.find("\xFF\xDA")) + "\xFF\xDA" + test::WithJpegExif(jpeg, le6).substr(2);
   EXPECT_EQ(JpegOrientation(test::WithJpegExif(jpeg, le6)), 6);
   EXPECT_EQ(JpegOrientation("\xFF\xD8\xFF\xFF" + test::WithJpegExif(jpeg, le6).substr(2)), 6);
   for (const std::string& bad : {jpeg, longSegment, afterScan, std::string("\xFF\xD8\xFF\xE1", 4)})
@@ -292,7 +294,8 @@ TEST_F(PictureFormats, DamagedAndHugeFilesAreRefused) {
       {"junk.gif", "GIF89a", "GIF イメージが不正です"},
       {"junk.tif", "II*\0junk", "TIFF イメージが不正です"},
       {"junk.webp", "RIFF\x10\0\0\0WEBPVP8L", "WebP イメージが不正です"},
-      {"bmp-named.png", test::Bmp(PictureOf(colour), test::BmpKind::Bits24), "PNG イメージが不正です"},
+      {"bmp-named.png", test::Bmp(PictureOf(colour), test::BmpKind::Bits24),
+       "PNG イメージが不正です"},
       {"huge.png", Declaring(png, "png", 60000, 60000), tooLarge},
       {"huge.gif", Declaring(gif, "gif", 65535, 65535), tooLarge},
       {"huge.tif", tiff, tooLarge},

@@ -87,17 +87,17 @@ inline std::string Tiff(const QImage& picture, int orientation, bool bigEndian =
   constexpr uint32_t kEntries = 11, kBitsAt = 8 + 2 + kEntries * 12 + 4, kPixelsAt = kBitsAt + 6;
   Packer p{bigEndian, bigEndian ? "MM" : "II"};
   p.Put(42, 2), p.Put(8, 4), p.Put(kEntries, 2);
-  p.Entry(256, 4, 1, w);               // width
-  p.Entry(257, 4, 1, h);               // height
-  p.Entry(258, 3, 3, kBitsAt);         // bits per sample: 8, 8, 8
-  p.Entry(259, 3, 1, 1);               // no compression
-  p.Entry(262, 3, 1, 2);               // RGB
-  p.Entry(273, 4, 1, kPixelsAt);       // the one strip
+  p.Entry(256, 4, 1, w);          // width
+  p.Entry(257, 4, 1, h);          // height
+  p.Entry(258, 3, 3, kBitsAt);    // bits per sample: 8, 8, 8
+  p.Entry(259, 3, 1, 1);          // no compression
+  p.Entry(262, 3, 1, 2);          // RGB
+  p.Entry(273, 4, 1, kPixelsAt);  // the one strip
   p.Entry(274, 3, 1, static_cast<uint32_t>(orientation));
-  p.Entry(277, 3, 1, 3);               // samples per pixel
-  p.Entry(278, 4, 1, h);               // rows per strip
-  p.Entry(279, 4, 1, w * h * 3);       // strip bytes
-  p.Entry(284, 3, 1, 1);               // samples interleaved
+  p.Entry(277, 3, 1, 3);          // samples per pixel
+  p.Entry(278, 4, 1, h);          // rows per strip
+  p.Entry(279, 4, 1, w * h * 3);  // strip bytes
+  p.Entry(284, 3, 1, 1);          // samples interleaved
   p.Put(0, 4);
   p.Put(8, 2), p.Put(8, 2), p.Put(8, 2);
   for (uint32_t y = 0; y < h; ++y)
