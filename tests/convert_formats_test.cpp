@@ -8,6 +8,7 @@
 #include "base/error.h"
 #include "base/text_pane.h"
 #include "convert/exif_orientation.h"
+#include "convert/jpeg_decoder.h"
 #include "convert/source_picture.h"
 #include "convert/work_command.h"
 #include "convert_fixtures.h"
@@ -188,6 +189,9 @@ TEST_F(PictureFormats, ExifOrientationTurnsPicturesUpright) {
       const SourcePicture picture = LoadSourcePicture(name);
       EXPECT_EQ(LettersOf(picture.Display), kUpright[o]) << name;
       EXPECT_EQ(QSize(picture.Width, picture.Height), picture.Display.size()) << name;
+    }
+    if (o == 1) {  // an upright tag changes nothing
+      EXPECT_EQ(LoadSourcePicture(tag + ".jpg").Display, DecodeJpeg(jpeg));
     }
     // The command-line path, which streams an untagged JPEG, converts the
     // same upright picture.
