@@ -1,16 +1,16 @@
 #include "convert/source_picture.h"
 
-#include <QBuffer>
-#include <QByteArray>
-#include <QImageReader>
-#include <cstdlib>
 #include <string>
 
 #include "base/arith.h"
 #include "base/error.h"
 #include "base/file_system.h"
+#include "convert/exif_orientation.h"
 #include "convert/jpeg_decoder.h"
+#include "convert/picture_formats.h"
 #include "convert/picture_limits.h"
+#include "convert/qt_image_reading.h"
+#include "convert/upright.h"
 #include "table/split_at.h"
 
 namespace mozaikan {
@@ -55,40 +55,6 @@ SourcePicture ShownPicture(const QImage& image) {
   return picture;
 }
 
-// Reads a picture of the given Qt format from memory, refusing sizes over the
-// limit before any pixel is allocated. invalid is raised for data the reader
-// does not take.
-QImage ReadWithQt(const std::string& data, const char* format, const Error& invalid) {
-  QByteArray bytes = QByteArray::fromRawData(data.data(), static_cast<qsizetype>(data.size()));
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer, format);
-  // The name decides the kind: a PNG or GIF renamed to .bmp is not a bitmap.
-  reader.setAutoDetectImageFormat(false);
-  reader.setAutoTransform(false);
-  // The largest picture held as 32-bit pixels, with room to spare.
-  reader.setAllocationLimit(static_cast<int>((kMaxPicturePixels * 4) >> 20) + 64);
-  // The size in the header, when the reader can tell it without decoding; a
-  // top-down BMP declares a negative height.
-  const QSize declared = reader.size();
-  if (declared != QSize())
-    CheckPictureSize(std::abs(int64_t{declared.width()}), std::abs(int64_t{declared.height()}));
-  // The reader fills a picture of the right size and format in place. Starting
-  // from a cleared one keeps the rows a truncated file does not hold the same
-  // on every load instead of leaving whatever the memory held.
-  QImage image;
-  const QImage::Format declaredFormat = reader.imageFormat();
-  const QSize size(std::abs(declared.width()), std::abs(declared.height()));
-  if (declaredFormat != QImage::Format_Invalid && !size.isEmpty()) {
-    image = QImage(size, declaredFormat);
-    if (image.isNull()) throw PictureMemoryError(size.width(), size.height());
-    image.fill(0);
-  }
-  if (!reader.read(&image) || image.isNull()) throw invalid;
-  CheckPictureSize(image.width(), image.height());
-  return image;
-}
-
 }  // namespace
 
 SourcePicture SourcePicture::Blank() {
@@ -120,15 +86,21 @@ Bytes LastExtension(const Bytes& name) {
   return name.substr(dot + 1);
 }
 
+QImage DecodeUprightJpeg(const std::string& data) {
+  return TurnUpright(DecodeJpeg(data), JpegOrientation(data));
+}
+
 SourcePicture LoadSourcePicture(const Bytes& name) {
-  if (TakesJpegBranch(name)) return RasterPicture(DecodeJpeg(ReadPictureFile(name)));
+  if (TakesJpegBranch(name)) return RasterPicture(DecodeUprightJpeg(ReadPictureFile(name)));
 
   const Bytes ext = LastExtension(name);
   Bytes kind = ext;
   FoldAsciiCapitals(kind);
   if (kind == "bmp")
     return RasterPicture(ReadWithQt(ReadPictureFile(name), "bmp", InvalidBitmapError()));
-  if (IsJpegExtension(kind)) return ShownPicture(DecodeJpeg(ReadPictureFile(name)));
+  if (IsJpegExtension(kind)) return ShownPicture(DecodeUprightJpeg(ReadPictureFile(name)));
+  if (const PictureFormat* format = FindPictureFormat(kind))
+    return RasterPicture(ReadPictureFormat(ReadPictureFile(name), *format, ext));
   if (kind == "ico")
     return ShownPicture(
         ReadWithQt(ReadPictureFile(name), "ico", Error::FromUtf8("アイコン イメージが不正です")));

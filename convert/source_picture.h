@@ -12,14 +12,14 @@
 namespace mozaikan {
 
 // The mask of the picture list; the Work command ignores a name equal to it.
-inline constexpr char kPictureMask[] = "*.bmp;*.jpg;*.jpeg";
+inline constexpr char kPictureMask[] = "*.bmp;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.tiff;*.webp";
 
 // The picture view's size before any picture is loaded.
 constexpr int kBlankViewWidth = 169;
 constexpr int kBlankViewHeight = 161;
 
-// A loaded picture. A raster (BMP files, and JPEG files by their first
-// extension) can be converted; other pictures (icons, a JPEG reached through
+// A loaded picture. A raster (BMP, PNG, GIF, TIFF and WebP files, and JPEG
+// files by their first extension) can be converted; other pictures (icons, a JPEG reached through
 // the general loader such as photo.big.jpg) are only shown, and reading their
 // pixels raises "ビットマップを持っている時のみイメージの変更が可能です".
 struct SourcePicture {
@@ -41,9 +41,11 @@ struct SourcePicture {
 //   raster;
 // - otherwise by the text after the last "." of the last path component
 //   ("/", "\" and ":" separate folders), any case: "bmp" is a raster read from
-//   the BMP file (every variant: 1 to 32 bits, RLE, top-down); "jpg", "jpeg"
-//   and "ico" are shown but are not rasters; anything else raises
-//   "拡張子 .%s の画像形式は処理できません".
+//   the BMP file (every variant: 1 to 32 bits, RLE, top-down); "png", "gif",
+//   "tif", "tiff" and "webp" are rasters as picture_formats.h reads them;
+//   "jpg", "jpeg" and "ico" are shown but are not rasters; anything else
+//   raises "拡張子 .%s の画像形式は処理できません".
+// A JPEG, PNG or TIFF file whose Exif orientation is 2 to 8 is turned upright.
 // Raises the error of the first failure ("ファイル %s は開けません",
 // "JPEG エラー #%d", "ビットマップイメージが不正です", the size limits); the
 // caller's current picture is untouched because the new one is only returned.
@@ -52,6 +54,10 @@ SourcePicture LoadSourcePicture(const Bytes& name);
 // True when the name takes the JPEG branch: the text after its first "."
 // (the whole name when there is none), ASCII capitals folded, is "jpg" or "jpeg".
 bool TakesJpegBranch(const Bytes& name);
+
+// A JPEG file decoded as DecodeJpeg does, then turned upright by its Exif
+// orientation.
+QImage DecodeUprightJpeg(const std::string& data);
 
 // The bytes of a picture file, refusing files over kMaxPictureFileBytes.
 std::string ReadPictureFile(const Bytes& name);

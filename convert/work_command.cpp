@@ -4,6 +4,7 @@
 #include "base/text_pane.h"
 #include "convert/conversion_modes.h"
 #include "convert/decode_ahead.h"
+#include "convert/exif_orientation.h"
 #include "convert/jpeg_decoder.h"
 #include "convert/signing.h"
 #include "convert/source_picture.h"
@@ -40,6 +41,14 @@ void ConvertAndSign(const Bytes& name, int32_t blockSize, const GlyphTable& tabl
   }
   pane.Clear();
   const std::string data = ReadPictureFile(name);
+  if (JpegOrientation(data) != 1) {
+    // A picture stored sideways is decoded whole and turned before converting.
+    const Raster upright(DecodeUprightJpeg(data));
+    RasterRows pixels(upright);
+    ConvertModeOf(pixels, blockSize, table, random, pane);
+    SignText(pane);
+    return;
+  }
   JpegRows pixels(data);
   if (decodeAhead && DecodeAheadRows::Worthwhile()) {
     DecodeAheadRows ahead(pixels.Width(), pixels.Height(),

@@ -236,6 +236,7 @@ TEST_F(ConvertCli, FailuresWriteNothing) {
   Write("bad.bmp", "not a bitmap");
   Write("bad.jpg", "not a JPEG");
   Write("pic.gif", "GIF89a");
+  Write("pic.wmf", "a metafile");
   Write("photo.big.jpg", test::Jpeg(Quarters(false), JpegKind::Colour));
   Write("one.dll", "0,A0,A1,A2,A3,A4,A5,A6,A7,A8\r\n");
   Write("word.dll", "0,A0,A1,A2,A3,A4,A5,A6,A7,A8\r\nx,B0\r\n");
@@ -252,7 +253,8 @@ TEST_F(ConvertCli, FailuresWriteNothing) {
       {"convert pic.bmp --table word.dll", "'x' は整数ではありません"},
       {"convert bad.bmp --table T.dll", "ビットマップイメージが不正です"},
       {"convert bad.jpg --table T.dll", "JPEG エラー #" + std::to_string(JERR_NO_SOI)},
-      {"convert pic.gif --table T.dll", "拡張子 .gif の画像形式は処理できません"},
+      {"convert pic.gif --table T.dll", "GIF イメージが不正です"},
+      {"convert pic.wmf --table T.dll", "拡張子 .wmf の画像形式は処理できません"},
       {"convert photo.big.jpg --table T.dll",
        "ビットマップを持っている時のみイメージの変更が可能です"},
       {"convert pic.bmp --table one.dll --block 2", "0 による浮動小数点数除算"},

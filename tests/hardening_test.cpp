@@ -65,6 +65,18 @@ TEST_F(Hardening, HostilePicturesEndInAMessageOrAPicture) {
       {"empty.jpg", 1, "JPEG エラー #"},
       {"junk.jpg", 1, "JPEG エラー #"},
       {"header-only-huge.jpg", 1, "JPEG エラー #"},
+      {"exif-count-overflow.jpg", 0, ""},  // the entries past the end are not read
+      {"junk.png", 1, "PNG イメージが不正です"},
+      {"truncated.png", 1, "PNG イメージが不正です"},
+      {"header-only-huge.png", 1, "画像が大きすぎます"},
+      {"exif-past-end.png", 0, ""},  // upright as stored
+      {"junk.gif", 1, "GIF イメージが不正です"},
+      {"header-only-huge.gif", 1, "画像が大きすぎます"},
+      {"junk.tif", 1, "TIFF イメージが不正です"},
+      {"header-only-huge.tif", 1, "画像が大きすぎます"},
+      {"directory-count-overflow.tif", 1, "TIFF イメージが不正です"},
+      {"junk.webp", 1, "WebP イメージが不正です"},
+      {"header-only-huge.webp", 1, "画像が大きすぎます"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);

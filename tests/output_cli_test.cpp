@@ -6,7 +6,9 @@
 
 #include "base/cp932.h"
 #include "base/file_system.h"
+#include "base/text_pane.h"
 #include "convert/signing.h"
+#include "output/picture.h"
 #include "output_test_support.h"
 
 namespace mozaikan {
@@ -49,6 +51,22 @@ TEST(RenderCommand, OutputNamesTheFileAndTallTextsArePortrait) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(LoadPicture(dir / "out.jpeg").size(), QSize(960, 1280));
   EXPECT_FALSE(FileExists(NameFromOs(dir / "P_tall.Jpg")));
+}
+
+TEST(RenderCommand, APngNameWritesTheRasterLosslessly) {
+  test::EnsureGuiApplication();
+  ScratchDir dir;
+  const std::string text = Lines(12, 9, "木") + Lines(12, 1, "あ");
+  test::WriteFile(dir / "a.txt", text);
+  const test::CliResult r = RunCli(dir, "render a.txt --output Art.PNG");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(test::ReadFile(dir / "Art.PNG").substr(0, 8), "\x89PNG\r\n\x1A\n");
+  TextPane pane;
+  pane.SetText(text);
+  RenderedPicture picture;
+  picture.Render(pane);
+  EXPECT_EQ(LoadPicture(dir / "Art.PNG").convertToFormat(QImage::Format_RGB32),
+            picture.Raster().convertToFormat(QImage::Format_RGB32));
 }
 
 TEST(RenderCommand, Failures) {

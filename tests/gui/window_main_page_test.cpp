@@ -258,7 +258,8 @@ class WindowMainPageTest : public QObject {
     photo.fill(Qt::gray);
     photo.save(QString::fromStdString(dir / "photo.big.jpg"), "JPEG");
     WriteFile(dir / "bad.bmp", "BM not a bitmap");
-    WriteFile(dir / "x.png", "png");
+    WriteFile(dir / "x.pcx", "pcx");
+    photo.scaled(40, 30).save(QString::fromStdString(dir / "shot.png"), "PNG");
     BoxRecorder boxes;
     MainPage page;
     page.TypeName("cat.bmp");
@@ -267,14 +268,17 @@ class WindowMainPageTest : public QObject {
     QCOMPARE(page.grid->Caption(), QStringLiteral("64x48"));
     QCOMPARE(page.image->size(), QSize(64, 48));
     QCOMPARE(page.image->Picture().size(), QSize(64, 48));
+    page.TypeName("shot.png");
+    QCOMPARE(page.grid->Caption(), QStringLiteral("40x30"));
+    QCOMPARE(page.image->size(), QSize(40, 30));
     QVERIFY(boxes.boxes.empty());
 
     page.TypeName("bad.bmp");
-    page.TypeName("x.png");
+    page.TypeName("x.pcx");
     QCOMPARE(boxes.Texts(), QStringList({Q("ビットマップイメージが不正です"),
-                                         Q("拡張子 .png の画像形式は処理できません")}));
-    QCOMPARE(page.grid->Caption(), QStringLiteral("64x48"));
-    QCOMPARE(page.image->size(), QSize(64, 48));
+                                         Q("拡張子 .pcx の画像形式は処理できません")}));
+    QCOMPARE(page.grid->Caption(), QStringLiteral("40x30"));
+    QCOMPARE(page.image->size(), QSize(40, 30));
   }
 };
 

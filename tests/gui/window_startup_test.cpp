@@ -13,6 +13,7 @@
 #include "base/gui/memo_view.h"
 #include "base/gui/panel.h"
 #include "base/gui/spin_edit.h"
+#include "convert/source_picture.h"
 #include "gui_support.h"
 
 using namespace mozaikan;
@@ -147,7 +148,7 @@ class WindowStartupTest : public QObject {
         {"Notebook1", "QStackedWidget", {0, 0, 570, 381}, nullptr},
         {"TabSet1", "QTabBar", {0, 381, 570, 21}, nullptr},
         {"Panel1", "mozaikan::Panel", {0, 0, 169, 381}, "Panel1"},
-        {"Edit2", "mozaikan::ByteEdit", {8, 8, 153, 24}, "*.bmp;*.jpg;*.jpeg"},
+        {"Edit2", "mozaikan::ByteEdit", {8, 8, 153, 24}, kPictureMask},
         {"Button2", "QPushButton", {8, 272, 75, 25}, "&Work"},
         {"Button5", "QPushButton", {88, 272, 75, 25}, "e&Xit"},
         {"FileListBox1", "mozaikan::FileListBox", {8, 40, 153, 193}, nullptr},
