@@ -1,0 +1,29 @@
+#include "convert/jpeg_conversion.h"
+
+#include <string>
+
+#include "base/text_pane.h"
+#include "convert/conversion_modes.h"
+#include "convert/decode_ahead.h"
+#include "convert/jpeg_decoder.h"
+#include "convert/signing.h"
+#include "convert/source_picture.h"
+
+namespace mozaikan {
+
+void ConvertJpegAndSign(const Bytes& name, int32_t blockSize, const GlyphTable& table,
+                        GlyphRandom& random, TextPane& pane, bool decodeAhead) {
+  pane.Clear();
+  const std::string data = ReadPictureFile(name);
+  JpegRows pixels(data);
+  if (decodeAhead && DecodeAheadRows::Worthwhile()) {
+    DecodeAheadRows ahead(pixels.Width(), pixels.Height(),
+                          [&pixels](uint8_t* out) { pixels.ReadRow(out); });
+    ConvertInMode(ahead, blockSize, table, random, pane);
+  } else {
+    ConvertInMode(pixels, blockSize, table, random, pane);
+  }
+  SignText(pane);
+}
+
+}  // namespace mozaikan
