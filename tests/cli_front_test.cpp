@@ -66,12 +66,12 @@ class Workspace {
   ScratchDir dir_;
 };
 
-struct Run {
+struct ProgramRun {
   test::CliRun result;
   std::map<std::string, std::string> files;
 };
 
-Run RunIn(const std::string& program, const std::string& args) {
+ProgramRun RunIn(const std::string& program, const std::string& args) {
   Workspace space;
   const ScratchDir io;
   const std::string command = "cd '" + space.Path() + "' && '" + program + "' " + args +
@@ -98,7 +98,7 @@ TEST(CliFront, SameAsFullProgram) {
       "convert sunset.jpg --block 2 --seed 5",
       "convert sunset.jpg --block 8 --seed 5 --output art.txt",
       "convert Ripples.JPEG --block 3 --seed 5 --output - --encoding utf-8",
-      "convert sunset.jpg Ripples.JPEG --block 4 --seed 5 --jobs 2 --output-dir out",
+      "convert sunset.jpg Ripples.JPEG --block 4 --seed 5 --jobs 2 --output-dir .",
       "convert cut.jpg --block 2 --seed 5",
       "convert text.jpg --block 2",
       "convert missing.jpg",
@@ -108,7 +108,7 @@ TEST(CliFront, SameAsFullProgram) {
       "convert sunset.jpg Ripples.JPEG --output x.txt",
       // handed on
       "convert cat.bmp --block 2 --seed 5",
-      "convert sunset.jpg cat.bmp --block 4 --seed 5 --output-dir out",
+      "convert sunset.jpg cat.bmp --block 4 --seed 5 --output-dir .",
       "convert sunset.jpg --no-such-option",
       "convert sunset.jpg --help",
       "convert",
@@ -118,8 +118,8 @@ TEST(CliFront, SameAsFullProgram) {
       "render missing.txt",
   };
   for (const char* args : cases) {
-    const Run front = RunIn(MOZAIKAN_CLI, args);
-    const Run full = RunIn(MOZAIKAN_CLI_FULL, args);
+    const ProgramRun front = RunIn(MOZAIKAN_CLI, args);
+    const ProgramRun full = RunIn(MOZAIKAN_CLI_FULL, args);
     EXPECT_EQ(front.result.status, full.result.status) << args;
     EXPECT_EQ(front.result.out, full.result.out) << args;
     EXPECT_EQ(front.result.err, full.result.err) << args;
@@ -134,13 +134,13 @@ TEST(CliFront, CompanionMissing) {
   ASSERT_EQ(std::system(("cp '" MOZAIKAN_CLI "' '" + bin.Path() + "/'").c_str()), 0);
   const std::string alone = bin / "mozaikan-cli";
 
-  const Run jpeg = RunIn(alone, "convert sunset.jpg --block 8 --seed 5");
-  const Run expected = RunIn(MOZAIKAN_CLI_FULL, "convert sunset.jpg --block 8 --seed 5");
+  const ProgramRun jpeg = RunIn(alone, "convert sunset.jpg --block 8 --seed 5");
+  const ProgramRun expected = RunIn(MOZAIKAN_CLI_FULL, "convert sunset.jpg --block 8 --seed 5");
   EXPECT_EQ(jpeg.result.status, 0) << jpeg.result.err;
   EXPECT_TRUE(jpeg.files == expected.files);
 
   for (const char* args : {"convert cat.bmp", "--help", "render x.txt"}) {
-    const Run other = RunIn(alone, args);
+    const ProgramRun other = RunIn(alone, args);
     EXPECT_EQ(other.result.status, 1) << args;
     EXPECT_NE(other.result.err.find("mozaikan-cli-full is missing"), std::string::npos)
         << args << ": " << other.result.err;
