@@ -194,20 +194,20 @@ std::u32string DecodeUtf8(std::string_view s) {
 
 }  // namespace
 
-QString Cp932ToQString(std::string_view bytes) {
-  QString out;
-  out.reserve(static_cast<qsizetype>(bytes.size()));
-  Decode(bytes, [&](char16_t c, size_t, size_t) { out.append(QChar(c)); });
+std::u16string Utf16FromCp932(std::string_view bytes) {
+  std::u16string out;
+  out.reserve(bytes.size());
+  Decode(bytes, [&](char16_t c, size_t, size_t) { out.push_back(c); });
   return out;
 }
 
-Bytes QStringToCp932(const QString& text) {
+Bytes Cp932FromUtf16(std::u16string_view text) {
   Bytes out;
-  out.reserve(static_cast<size_t>(text.size()) * 2);
-  const qsizetype n = text.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    const char16_t c = text[i].unicode();
-    if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(text[i + 1].unicode())) {
+  out.reserve(text.size() * 2);
+  const size_t n = text.size();
+  for (size_t i = 0; i < n; ++i) {
+    const char16_t c = text[i];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
       out.push_back('?');  // outside the Basic Multilingual Plane: no CP932 character
       ++i;
     } else {
@@ -217,32 +217,11 @@ Bytes QStringToCp932(const QString& text) {
   return out;
 }
 
-Bytes ReencodeEdited(const Bytes& oldBytes, const QString& oldText, const QString& newText) {
-  if (newText == oldText) return oldBytes;
-  // Byte offset of every character of the old text, and its end.
-  std::vector<size_t> offsets;
-  offsets.reserve(static_cast<size_t>(oldText.size()) + 1);
-  Decode(oldBytes, [&](char16_t, size_t at, size_t) { offsets.push_back(at); });
-  if (offsets.size() != static_cast<size_t>(oldText.size()) ||
-      Cp932ToQString(oldBytes) != oldText)
-    return QStringToCp932(newText);
-  offsets.push_back(oldBytes.size());
-
-  const qsizetype oldN = oldText.size(), newN = newText.size();
-  qsizetype prefix = 0;
-  while (prefix < oldN && prefix < newN && oldText[prefix] == newText[prefix]) ++prefix;
-  qsizetype suffix = 0;
-  while (suffix < oldN - prefix && suffix < newN - prefix &&
-         oldText[oldN - 1 - suffix] == newText[newN - 1 - suffix])
-    ++suffix;
-  // Keep surrogate pairs of the new text whole.
-  if (prefix > 0 && prefix < newN && newText[prefix].isLowSurrogate()) --prefix;
-  if (suffix > 0 && newN - suffix > 0 && newText[newN - suffix].isLowSurrogate()) --suffix;
-
-  Bytes out = oldBytes.substr(0, offsets[static_cast<size_t>(prefix)]);
-  out += QStringToCp932(newText.mid(prefix, newN - prefix - suffix));
-  out += oldBytes.substr(offsets[static_cast<size_t>(oldN - suffix)]);
-  return out;
+std::vector<size_t> Cp932CharacterStarts(std::string_view bytes) {
+  std::vector<size_t> starts;
+  starts.reserve(bytes.size());
+  Decode(bytes, [&](char16_t, size_t at, size_t) { starts.push_back(at); });
+  return starts;
 }
 
 Bytes Cp932FromUtf8(std::string_view utf8) {

@@ -13,6 +13,7 @@
 #include <QString>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/bytes.h"
 
@@ -22,6 +23,14 @@ namespace mozaikan {
 constexpr char16_t EscapeFor(unsigned char b) { return static_cast<char16_t>(0xDC00 + b); }
 constexpr bool IsEscape(char32_t c) { return c >= 0xDC80 && c <= 0xDCFF; }
 
+// The same mapping without the toolkit: UTF-16 text (characters outside
+// CP932 become "?"), and the byte offset where each character of the text
+// starts.
+std::u16string Utf16FromCp932(std::string_view bytes);
+Bytes Cp932FromUtf16(std::u16string_view text);
+std::vector<size_t> Cp932CharacterStarts(std::string_view bytes);
+
+// The toolkit's strings (cp932_qstring.cpp).
 QString Cp932ToQString(std::string_view bytes);
 // Characters outside CP932 become "?".
 Bytes QStringToCp932(const QString& text);

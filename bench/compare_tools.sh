@@ -63,6 +63,9 @@ for picture in small large; do
   if [ $picture = large ]; then
     time_it "mozaikan-cli convert --block 8" $picture $((width / 8)) \
       "$cli convert $file --block 8 --seed 1 --output /dev/null"
+    # The same conversion by the full program, which loads Qt at start-up.
+    time_it "mozaikan-cli-full convert --block 8 (loads Qt)" $picture $((width / 8)) \
+      "$cli-full convert $file --block 8 --seed 1 --output /dev/null"
   fi
   time_it "mozaikan-cli convert --block 1 (per pixel)" $picture $width \
     "$cli convert $file --block 1 --seed 1 --output /dev/null"
@@ -91,7 +94,7 @@ out="$root/bench/comparison.md"
   awk -F, '
     { key = $1 "," $2; t[NR] = $4; p[NR] = $1; c[NR] = $2; n[NR] = $3
       if ($3 ~ /^djpeg/) floor[$1] = $4
-      if ($3 ~ /^mozaikan/) moz[$1 "," $2] = $4 }
+      if ($3 ~ /^mozaikan-cli convert/) moz[$1 "," $2] = $4 }
     END {
       for (i = 1; i <= NR; ++i) {
         ratio = (p[i] in floor) ? sprintf("%.2f", t[i] / floor[p[i]]) : "-"

@@ -28,11 +28,6 @@ ParsedArgs Parse(const std::vector<std::string>& args, const std::set<std::strin
   return parsed;
 }
 
-GuiApplication::GuiApplication() {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  app_ = std::make_unique<QGuiApplication>(argc_, argv_);
-}
-
 Bytes FromArg(const std::string& arg) { return NameFromOs(arg); }
 
 unsigned long long UnsignedArg(const std::string& flag, const std::string& text) {

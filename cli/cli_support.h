@@ -2,9 +2,7 @@
 // them into the program's CP932 names, and reporting failures.
 #pragma once
 
-#include <QGuiApplication>
 #include <map>
-#include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -44,20 +42,6 @@ Bytes FromArg(const std::string& arg);
 // An unsigned integer argument, or a usage error naming the flag.
 unsigned long long UnsignedArg(const std::string& flag, const std::string& text);
 long long IntegerArg(const std::string& flag, const std::string& text);
-
-// The toolkit's application object, which fonts and printers need; it uses
-// the offscreen platform unless QT_QPA_PLATFORM names another, so no display
-// is needed.
-class GuiApplication {
- public:
-  GuiApplication();
-
- private:
-  int argc_ = 1;
-  char name_[16] = "mozaikan-cli";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QGuiApplication> app_;
-};
 
 // The usage line of a command, printed by --help and with usage errors.
 struct Command {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cli/cli_support.h"
+#include "cli/gui_application.h"
 
 namespace mozaikan::cli {
 

@@ -10,7 +10,6 @@
 #include "base/text_pane.h"
 #include "cli/cli_support.h"
 #include "convert/signing.h"
-#include "convert/work_command.h"
 #include "table/glyph_random.h"
 
 namespace mozaikan::cli {
@@ -31,7 +30,8 @@ void ConvertPicture(const std::string& picture, const std::string& output,
   GlyphRandom random;
   if (settings.seed) random.Seed(*settings.seed);
   TextPane pane;
-  ConvertAndSign(FromArg(picture), settings.blockSize, table, random, pane, settings.decodeAhead);
+  ConvertNamedPicture(FromArg(picture), settings.blockSize, table, random, pane,
+                      settings.decodeAhead);
 
   // The art goes out as the pane's own pieces, never joined into one copy.
   const std::string utf8Text = settings.utf8 ? Utf8FromCp932(pane.Text()) : std::string();

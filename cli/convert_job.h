@@ -9,6 +9,8 @@
 #include "base/bytes.h"
 
 namespace mozaikan {
+class GlyphRandom;
+class TextPane;
 struct GlyphTable;
 }
 
@@ -28,6 +30,14 @@ struct ConvertSettings {
 // The table is only read, so several pictures may share it across threads.
 void ConvertPicture(const std::string& picture, const std::string& output,
                     const ConvertSettings& settings, const GlyphTable& table);
+
+// Clears the pane, converts the named picture in the mode of blockSize and
+// signs the art, as ConvertAndSign does for a caller that does not show the
+// picture. Each program of the command line defines it: the full one for
+// pictures of every kind (convert_any_picture.cpp), the one the user starts
+// for the JPEG pictures it converts itself (convert_jpeg_picture.cpp).
+void ConvertNamedPicture(const Bytes& name, int32_t blockSize, const GlyphTable& table,
+                         GlyphRandom& random, TextPane& pane, bool decodeAhead);
 
 // Where a picture's art goes by default: ChangeExtension(PICTURE, "txt"), or,
 // with a folder, the picture's own file name changed so, inside that folder.

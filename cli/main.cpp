@@ -1,16 +1,16 @@
-// mozaikan-cli: the batch companion of the window program.
+// mozaikan-cli: the batch companion of the window program, every command of
+// it. The program the user starts converts JPEG pictures by itself and hands
+// everything else to this one (front_main.cpp).
 //
 // Exit status: 0 on success; 1 when the command failed, with the error's text
 // (UTF-8) as the last line on standard error; 2 for a usage error.
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
-#include <cstring>
 #include <string>
-#include <vector>
 
-#include "base/error.h"
 #include "cli/commands.h"
+#include "cli/run_command.h"
 
 namespace mozaikan::cli {
 namespace {
@@ -41,25 +41,8 @@ int Run(int argc, char** argv) {
     PrintUsage(stdout);
     return 0;
   }
-  for (const Command* c : kCommands) {
-    if (name != c->name) continue;
-    try {
-      const ParsedArgs args =
-          Parse(std::vector<std::string>(argv + 2, argv + argc), c->valueFlags, c->switchFlags);
-      if (args.help) {
-        std::printf("usage: %s\n", c->usage);
-        return 0;
-      }
-      return c->run(args);
-    } catch (const UsageError& e) {
-      std::fprintf(stderr, "mozaikan-cli %s: %s\nusage: %s\n", c->name, e.what(), c->usage);
-      return 2;
-    } catch (const Error& e) {
-      std::fflush(stdout);
-      std::fprintf(stderr, "%s\n", e.Utf8().c_str());
-      return 1;
-    }
-  }
+  for (const Command* c : kCommands)
+    if (name == c->name) return RunCommand(*c, argc, argv);
   std::fprintf(stderr, "mozaikan-cli: unknown command %s\n", name.c_str());
   PrintUsage(stderr);
   return 2;

@@ -15,5 +15,7 @@ function(mozaikan_library name folder)
       ${include_root}/${folder}/${header} SYMBOLIC)
   endforeach()
   target_include_directories(${name} PUBLIC ${include_root})
-  target_compile_definitions(${name} PUBLIC QT_NO_KEYWORDS)
+  # No object refers to Qt's version tag merely by including its headers, so
+  # a program that calls nothing of Qt does not load it.
+  target_compile_definitions(${name} PUBLIC QT_NO_KEYWORDS QT_NO_VERSION_TAGGING)
 endfunction()

@@ -7,25 +7,13 @@
 #include "base/arith.h"
 #include "base/text_pane.h"
 #include "convert/pixel_rows.h"
-#include "convert/source_picture.h"
 #include "table/glyph_table.h"
-#include "tone/raster.h"
 #include "tone/tone.h"
 
 namespace mozaikan {
 namespace {
 
 inline int32_t BrightnessAt(const uint8_t* p) { return BrightnessOf(p[0], p[1], p[2]); }
-
-// The width and height the modes walk: a raster's own size, else the view's.
-struct Grid {
-  int width, height;
-};
-
-Grid GridOf(const SourcePicture& picture) {
-  if (picture.IsRaster) return {picture.Pixels.Width(), picture.Pixels.Height()};
-  return {picture.Width, picture.Height};
-}
 
 void AddEmptyLines(TextPane& pane, int64_t count) {
   for (int64_t j = 0; j < count; ++j) pane.Add(Bytes());
@@ -74,14 +62,6 @@ void AppendCellGlyph(Bytes& line, const GlyphTable& table, Thresholds& threshold
   AppendGlyph(line, table, row, biasClass, random);
 }
 
-Bytes CellGlyph(const GlyphTable& table, GlyphRandom& random, int32_t tl, int32_t tr, int32_t bl,
-                int32_t br, int row) {
-  Bytes unit;
-  Thresholds thresholds(table.MaxRow);
-  AppendCellGlyph(unit, table, thresholds, random, tl, tr, bl, br, row);
-  return unit;
-}
-
 // Appends one candidate of a cell, as AppendGlyph does, to a line being
 // written in place; returns the end of what was written (at most two bytes).
 inline char* PutGlyph(char* out, const Bytes& cell, GlyphRandom& random) {
@@ -110,6 +90,25 @@ int RowFromQuadrantSum(int32_t sum, int32_t maxRow) {
   return static_cast<int>(maxRow - RoundHalfEven(share));
 }
 
+Bytes CellGlyph(const GlyphTable& table, GlyphRandom& random, int32_t tl, int32_t tr, int32_t bl,
+                int32_t br, int row) {
+  Bytes unit;
+  Thresholds thresholds(table.MaxRow);
+  AppendCellGlyph(unit, table, thresholds, random, tl, tr, bl, br, row);
+  return unit;
+}
+
+void ConvertInMode(PixelRows& pixels, int32_t blockSize, const GlyphTable& table,
+                   GlyphRandom& random, TextPane& pane) {
+  if (blockSize == 1) {
+    ConvertPerPixel(pixels, table, random, pane);
+  } else if (blockSize == 2) {
+    ConvertTwoByTwo(pixels, table, random, pane);
+  } else if (blockSize >= 3) {
+    ConvertBlocks(pixels, table, random, pane, blockSize);
+  }
+}
+
 void ConvertPerPixel(PixelRows& pixels, const GlyphTable& table, GlyphRandom& random,
                      TextPane& pane) {
   const int width = pixels.Width(), height = pixels.Height();
@@ -127,14 +126,6 @@ void ConvertPerPixel(PixelRows& pixels, const GlyphTable& table, GlyphRandom& ra
     line.resize(static_cast<size_t>(out - line.data()));
     pane.Add(std::move(line));
   }
-}
-
-void ConvertPerPixel(const SourcePicture& picture, const GlyphTable& table, GlyphRandom& random,
-                     TextPane& pane) {
-  const Grid grid = GridOf(picture);
-  if (grid.width <= 0 || grid.height <= 0) return AddEmptyLines(pane, grid.height);
-  RasterRows pixels(picture.RequirePixels());
-  ConvertPerPixel(pixels, table, random, pane);
 }
 
 void ConvertTwoByTwo(PixelRows& pixels, const GlyphTable& table, GlyphRandom& random,
@@ -156,15 +147,6 @@ void ConvertTwoByTwo(PixelRows& pixels, const GlyphTable& table, GlyphRandom& ra
     }
     pane.Add(std::move(line));
   }
-}
-
-void ConvertTwoByTwo(const SourcePicture& picture, const GlyphTable& table, GlyphRandom& random,
-                     TextPane& pane) {
-  const Grid grid = GridOf(picture);
-  const int cols = grid.width / 2, lines = grid.height / 2;
-  if (cols <= 0 || lines <= 0) return AddEmptyLines(pane, lines);
-  RasterRows pixels(picture.RequirePixels());
-  ConvertTwoByTwo(pixels, table, random, pane);
 }
 
 void ConvertBlocks(PixelRows& pixels, const GlyphTable& table, GlyphRandom& random,
@@ -208,29 +190,6 @@ void ConvertBlocks(PixelRows& pixels, const GlyphTable& table, GlyphRandom& rand
     }
     pane.Add(std::move(line));
   }
-}
-
-void ConvertBlocks(const SourcePicture& picture, const GlyphTable& table, GlyphRandom& random,
-                   TextPane& pane, int32_t n) {
-  const Grid grid = GridOf(picture);
-  const int64_t lines = IntDiv(grid.height, n), cols = IntDiv(grid.width, n);
-  if (lines <= 0) return;
-  if (cols <= 0) return AddEmptyLines(pane, lines);
-  if (n / 2 == 0) throw IntegerDivisionByZeroError();
-  RasterRows pixels(picture.RequirePixels());
-  ConvertBlocks(pixels, table, random, pane, n);
-}
-
-Bytes BlockGlyph(const Raster& raster, const GlyphTable& table, GlyphRandom& random, int x, int y,
-                 int32_t n) {
-  const int h = n / 2;
-  const int32_t tl = BlockBrightness(raster, x, x + h - 1, y, y + h - 1);
-  const int32_t tr = BlockBrightness(raster, x + h, x + n - 1, y, y + h - 1);
-  const int32_t bl = BlockBrightness(raster, x, x + h - 1, y + h, y + n - 1);
-  const int32_t br = BlockBrightness(raster, x + h, x + n - 1, y + h, y + n - 1);
-  table.RequireRows();
-  return CellGlyph(table, random, tl, tr, bl, br,
-                   RowFromQuadrantSum(tl + tr + bl + br, table.MaxRow));
 }
 
 }  // namespace mozaikan

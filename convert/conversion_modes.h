@@ -50,6 +50,16 @@ void ConvertTwoByTwo(PixelRows& pixels, const GlyphTable& table, GlyphRandom& ra
 void ConvertBlocks(PixelRows& pixels, const GlyphTable& table, GlyphRandom& random,
                    TextPane& pane, int32_t n);
 
+// The mode a block size selects (1 per pixel, 2 two by two, 3 and more blocks
+// of that size; 0 or less converts nothing), over rows of pixels.
+void ConvertInMode(PixelRows& pixels, int32_t blockSize, const GlyphTable& table,
+                   GlyphRandom& random, TextPane& pane);
+
+// The unit of a cell with the given quadrant brightnesses and table row: the
+// classifier is fed darkness (256 - brightness).
+Bytes CellGlyph(const GlyphTable& table, GlyphRandom& random, int32_t tl, int32_t tr, int32_t bl,
+                int32_t br, int row);
+
 // The unit of the n x n block whose top-left pixel is (x, y).
 Bytes BlockGlyph(const Raster& raster, const GlyphTable& table, GlyphRandom& random, int x, int y,
                  int32_t n);

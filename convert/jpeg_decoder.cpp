@@ -161,13 +161,4 @@ void JpegRows::Finish() {
   if (s.cinfo.output_scanline >= s.cinfo.output_height) jpeg_finish_decompress(&s.cinfo);
 }
 
-QImage DecodeJpeg(std::string_view data) {
-  JpegRows rows(data);
-  QImage image(rows.Width(), rows.Height(), QImage::Format_RGB888);
-  if (image.isNull()) throw PictureMemoryError(rows.Width(), rows.Height());
-  for (int y = 0; y < rows.Height(); ++y) rows.ReadRow(image.scanLine(y));
-  rows.Finish();
-  return image;
-}
-
 }  // namespace mozaikan

@@ -1,12 +1,10 @@
 // Rows of 24-bit pixels (red, green, blue bytes) read from the top down: the
 // form in which the conversion modes walk a picture. A raster hands out its
-// own rows; a JPEG file can hand out rows as it decodes them, so that a
-// conversion never holds the whole picture.
+// own rows (raster_rows.h); a JPEG file can hand out rows as it decodes them,
+// so that a conversion never holds the whole picture.
 #pragma once
 
 #include <cstdint>
-
-#include "tone/raster.h"
 
 namespace mozaikan {
 
@@ -18,17 +16,6 @@ class PixelRows {
   // Row y. Rows are asked for in increasing order; the row asked for before
   // the last one stays valid as well.
   virtual const uint8_t* Row(int y) = 0;
-};
-
-class RasterRows : public PixelRows {
- public:
-  explicit RasterRows(const Raster& raster) : raster_(raster) {}
-  int Width() const override { return raster_.Width(); }
-  int Height() const override { return raster_.Height(); }
-  const uint8_t* Row(int y) override { return raster_.Row(y); }
-
- private:
-  const Raster& raster_;
 };
 
 }  // namespace mozaikan

@@ -23,20 +23,6 @@ void FoldAsciiCapitals(Bytes& text) {
 
 bool IsJpegExtension(const Bytes& ext) { return ext == "jpg" || ext == "jpeg"; }
 
-}  // namespace
-
-std::string ReadPictureFile(const Bytes& name) {
-  return ReadWholeFile(name, kMaxPictureFileBytes, PictureFileTooLargeError(name));
-}
-
-bool TakesJpegBranch(const Bytes& name) {
-  Bytes first = SplitAt(name, ".", '+');
-  FoldAsciiCapitals(first);
-  return IsJpegExtension(first);
-}
-
-namespace {
-
 SourcePicture RasterPicture(const QImage& image) {
   SourcePicture picture;
   picture.IsRaster = true;

@@ -23,7 +23,7 @@ root=$scratch/root
 dpkg-deb -x "$deb" "$root" || exit 1
 
 # What it holds.
-for f in bin/mozaikan bin/mozaikan-cli bin/mozaikan-start \
+for f in bin/mozaikan bin/mozaikan-cli bin/mozaikan-start libexec/mozaikan/mozaikan-cli-full \
   share/mozaikan/MSG.dll share/mozaikan/samples/sunset.jpg \
   share/applications/mozaikan.desktop share/icons/hicolor/scalable/apps/mozaikan.svg \
   share/icons/hicolor/48x48/apps/mozaikan.png share/icons/hicolor/128x128/apps/mozaikan.png \
@@ -41,8 +41,8 @@ for p in libqt6gui6 libqt6widgets6 libqt6printsupport6 libjpeg62-turbo libfreety
   libfontconfig1 libc6 libstdc++6 fonts-ipafont-gothic qt6-image-formats-plugins; do
   [[ $depends =~ (^|, )"$p"( |,|$) ]] || fail "Depends lacks $p: $depends"
 done
-for program in mozaikan mozaikan-cli; do
-  readelf -d "$root/usr/bin/$program" | grep -q -E 'RPATH|RUNPATH' &&
+for program in bin/mozaikan bin/mozaikan-cli libexec/mozaikan/mozaikan-cli-full; do
+  readelf -d "$root/usr/$program" | grep -q -E 'RPATH|RUNPATH' &&
     fail "$program keeps a library search path of the build"
 done
 
@@ -56,6 +56,13 @@ cp "$scratch/work/"* "$scratch/expected/"
 (cd "$scratch/expected" && "$built_cli" convert sunset.jpg --block 8 --seed 7)
 [ -s "$scratch/work/sunset.txt" ] && cmp -s "$scratch/work/sunset.txt" "$scratch/expected/sunset.txt" ||
   fail "the installed mozaikan-cli wrote other art than the built one"
+# What it does not convert itself it hands to the full program in its
+# private folder: a bitmap, and the list of commands.
+(cd "$scratch/work" && cp "$root/usr/share/mozaikan/samples/cat.bmp" . &&
+  "$root/usr/bin/mozaikan-cli" convert cat.bmp --block 4 --seed 7 && [ -s cat.txt ]) ||
+  fail "the installed mozaikan-cli did not hand a bitmap to the full program"
+"$root/usr/bin/mozaikan-cli" --help | grep -q '^  mozaikan-cli render' ||
+  fail "the installed mozaikan-cli --help lacks the full program's commands"
 
 # The installed window starts and keeps running (offscreen, settings in the
 # scratch folder) until it is stopped.

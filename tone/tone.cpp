@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "base/arith.h"
-#include "tone/raster.h"
 
 namespace mozaikan {
 namespace {
@@ -28,16 +27,6 @@ int32_t Brightness(int32_t colour) {
   if (colour < 0 || colour > 0xFFFFFF) return BrightnessExtended(colour);
   return BrightnessOf(static_cast<uint8_t>(colour), static_cast<uint8_t>(colour >> 8),
                       static_cast<uint8_t>(colour >> 16));
-}
-
-int32_t BlockBrightness(const Raster& raster, int x1, int x2, int y1, int y2) {
-  int64_t sum = 0, count = 0;
-  for (int x = x1; x <= x2; ++x)
-    for (int y = y1; y <= y2; ++y) {
-      sum += Brightness(raster.Pixel(x, y));
-      ++count;
-    }
-  return static_cast<int32_t>(IntDiv(sum, count));
 }
 
 int64_t BiasThreshold(int32_t m, int32_t maxRow) {

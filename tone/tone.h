@@ -46,7 +46,8 @@ inline int32_t BrightnessOf(uint8_t r, uint8_t g, uint8_t b) {
 // (0.35 B + 1.8 G + 0.85 R) in extended precision, rounded half to even, div 3.
 int32_t Brightness(int32_t colour);
 
-// Mean Brightness of the pixels x1..x2 by y1..y2 (inclusive), truncated.
+// Mean Brightness of the pixels x1..x2 by y1..y2 (inclusive), truncated
+// (block_brightness.cpp).
 int32_t BlockBrightness(const Raster& raster, int x1, int x2, int y1, int y2);
 
 // The threshold below which differences are ignored:
