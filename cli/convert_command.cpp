@@ -18,6 +18,7 @@
 #include "convert/signing.h"
 #include "convert/source_picture.h"
 #include "convert/work_command.h"
+#include "meter/unit_lattices.h"
 #include "table/glyph_random.h"
 #include "table/glyph_table.h"
 
@@ -44,18 +45,29 @@ void WriteToStandardOutput(const std::vector<std::string_view>& parts) {
   if (std::fflush(stdout) != 0) throw WriteError();
 }
 
+// True for --method shape, false for --method tone (the default).
+bool ByShape(const ParsedArgs& args) {
+  const std::string method = args.Value("--method", "tone");
+  if (method == "shape") return true;
+  if (method == "tone") return false;
+  throw UsageError("--method takes tone or shape");
+}
+
 int Run(const ParsedArgs& args) {
   if (args.positional.size() != 1) throw UsageError("one PICTURE is needed");
   const Bytes picture = FromArg(args.positional[0]);
   const int32_t blockSize = BlockSize(args);
   const bool utf8 = WantsUtf8(args);
+  const bool byShape = ByShape(args);
   GlyphRandom random;
   if (args.Has("--seed")) random.Seed(UnsignedArg("--seed", args.Value("--seed", "")));
 
   TextPane pane;
   GlyphTable table;
   LoadGlyphTableFile(pane, table, FromArg(args.Value("--table", "MSG.dll")));
-  ConvertAndSign(picture, blockSize, table, random, pane);
+  UnitShapeCache shapes;
+  ConvertAndSign(picture, blockSize, table, random, pane,
+                 byShape && blockSize >= 2 ? &shapes.For(table) : nullptr);
 
   // The art goes out as the pane's own pieces, never joined into one copy.
   const std::string utf8Text = utf8 ? Utf8FromCp932(pane.Text()) : std::string();
@@ -75,9 +87,9 @@ int Run(const ParsedArgs& args) {
 const Command kConvertCommand = {
     "convert",
     "mozaikan-cli convert PICTURE [--block N] [--table FILE] [--seed S] [--output FILE|-] "
-    "[--encoding cp932|utf-8]",
+    "[--encoding cp932|utf-8] [--method tone|shape]",
     Run,
-    {"--block", "--table", "--seed", "--output", "--encoding"},
+    {"--block", "--table", "--seed", "--output", "--encoding", "--method"},
     {}};
 
 }  // namespace mozaikan::cli

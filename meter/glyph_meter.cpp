@@ -154,6 +154,14 @@ void GlyphMeter::Draw(std::string_view s) {
   }
 }
 
+int32_t GlyphMeter::DrawCharacter(char16_t c) {
+  raster_.Clear();
+  if (!face_) return 0;
+  const Rendered& glyph = IsEscape(c) ? face_->blank : Glyph(c);
+  Blit(glyph, 0);
+  return glyph.advance;
+}
+
 int32_t GlyphMeter::GlyphDensity(std::string_view s) {
   Draw(s);
   return QuadrantDensity(0, 0, cellSize_);
