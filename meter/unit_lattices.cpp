@@ -14,9 +14,7 @@ void AverageOntoLattice(const MonoRaster& raster, int cell, float* ink) {
     const int y0 = ly * cell / kL, y1 = (ly + 1) * cell / kL;
     for (int lx = 0; lx < kL; ++lx) {
       const int x0 = lx * cell / kL, x1 = (lx + 1) * cell / kL;
-      int black = 0;
-      for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) black += raster.Pixel(x, y);
+      const int64_t black = raster.CountBlack(x0, y0, x1 - x0, y1 - y0);
       const int area = (x1 - x0) * (y1 - y0);
       ink[ly * kL + lx] = area > 0 ? static_cast<float>(black) / area : 0.f;
     }
