@@ -16,6 +16,11 @@ constexpr int kN = UnitShapes::kPoints;
 constexpr double kBlurSigma = 1.0;
 // Units compared for one cell: those nearest to its tone.
 constexpr int kNearestByTone = 160;
+// The brightness is raised to this power before it picks the row: a step
+// from the tone method's straight line towards linear light, which keeps
+// the art's areas in the picture's proportions of light without losing the
+// strokes of the mid-tones.
+constexpr double kToneCurve = 1.25;
 // How much a difference of the whole cell's tone weighs beside its shape.
 constexpr float kToneWeight = 1.0f;
 
@@ -75,7 +80,7 @@ ShapeChooser::ShapeChooser(const UnitShapes& shapes, const GlyphTable& table) : 
   const int maxRow = std::max(table.MaxRow, 0);
   const std::vector<float> rowInk = RowInk(shapes, mean_, maxRow);
   for (int y = 0; y < 256; ++y) {
-    const double row = maxRow * (1 - y / 256.0);
+    const double row = maxRow * (1 - std::pow(y / 256.0, kToneCurve));
     const int low = static_cast<int>(row);
     const int high = std::min(low + 1, maxRow);
     inkOfBrightness_[y] = static_cast<float>(rowInk[low] + (rowInk[high] - rowInk[low]) * (row - low));

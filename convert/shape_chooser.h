@@ -21,9 +21,9 @@ class ShapeChooser {
   ShapeChooser(const UnitShapes& shapes, const GlyphTable& table);
 
   bool Empty() const { return order_.empty(); }
-  // The ink the tone method's mapping gives a brightness (0 to 255): the
-  // brightness picks a point between the table's rows as the tone method's
-  // row does, and the mean ink of the units there is the cell's ink.
+  // The ink of a brightness (0 to 255): the brightness, on a gentle curve,
+  // picks a point between the table's rows as the tone method's row does, and
+  // the mean ink of the units there is the cell's ink.
   float InkOfBrightness(int brightness) const { return inkOfBrightness_[brightness]; }
   // The unit nearest to the cell's ink lattice, `offset` added to every
   // point (the tone carried from cells before); ties go to the table's order.

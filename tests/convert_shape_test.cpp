@@ -94,13 +94,14 @@ TEST(ConvertShapes, EdgesAreDrawnByUnitsWhoseInkFollowsThem) {
 }
 
 TEST(ConvertShapes, AnAreaKeepsItsToneAndAFlatCellTakesACalmUnit) {
-  // Mid grey, with only paper, full ink and a busy checker of half ink.
+  // A mid grey, with only paper, full ink and a busy checker of half ink.
   ShapeTable t;
   t.Add(0, "  ", kPaper);
   t.Add(1, "XX", [](int x, int y) { return (x + y) % 2 ? 1.f : 0.f; });
   t.Add(1, "::", [](int, int) { return 0.5f; });
   t.Add(2, "##", kInk);
-  const Picture grey = Picture::Filled(80, 80, 0x808080);
+  // The grey whose ink is half the darkest unit's (147 on the curve).
+  const Picture grey = Picture::Filled(80, 80, 0x939393);
   const std::string art = Convert(grey, t, 4);
   // The calm unit of the right tone, everywhere, before the busy one.
   EXPECT_EQ(std::count(art.begin(), art.end(), ':'), 2 * 400);

@@ -39,7 +39,7 @@ TEST_F(ShapeAndScoreCli, ShapeArtRepeatsAndToneStaysTheDefault) {
   ASSERT_EQ(Cli("convert disc.bmp --block 8 --method shape --output b.txt").status, 0);
   const std::string shape = ReadFile(dir_ / "a.txt");
   EXPECT_EQ(shape, ReadFile(dir_ / "b.txt"));
-  EXPECT_EQ(std::count(shape.begin(), shape.end(), '\n'), 64 / 8 - 1);
+  EXPECT_EQ(std::count(shape.begin(), shape.end(), '\n'), 64 / 8);
 
   ASSERT_EQ(Cli("convert disc.bmp --block 8 --seed 7 --output t1.txt").status, 0);
   ASSERT_EQ(Cli("convert disc.bmp --block 8 --seed 7 --method tone --output t2.txt").status, 0);
