@@ -51,6 +51,18 @@ std::vector<float> RowInk(const UnitShapes& shapes, const std::vector<float>& me
   return ink;
 }
 
+// The squared distance of two lattices, in eight lanes the compiler can
+// keep in vector registers.
+float SquaredDistance(const float* a, const float* b) {
+  float lanes[8] = {};
+  for (int i = 0; i < kN; i += 8)
+    for (int k = 0; k < 8; ++k) {
+      const float d = a[i + k] - b[i + k];
+      lanes[k] += d * d;
+    }
+  return ((lanes[0] + lanes[4]) + (lanes[1] + lanes[5])) + ((lanes[2] + lanes[6]) + (lanes[3] + lanes[7]));
+}
+
 }  // namespace
 
 ShapeChooser::ShapeChooser(const UnitShapes& shapes, const GlyphTable& table) : shapes_(shapes) {
@@ -108,31 +120,22 @@ int ShapeChooser::Choose(const Lattice& cell, float offset) const {
   for (float& v : seen) mean += v += offset;
   mean /= kN;
 
-  // The units nearest in tone: a window around the cell's place in the order.
+  // The units nearest in tone first, outwards from the cell's place in the
+  // order; once the tone difference alone costs more than the best so far,
+  // no unit further out can win.
   const int count = static_cast<int>(order_.size());
   int hi = static_cast<int>(std::lower_bound(sortedMean_.begin(), sortedMean_.end(), mean) -
                             sortedMean_.begin());
   int lo = hi - 1;
-  const int want = std::min(kNearestByTone, count);
-  int first = hi, last = hi;  // [first, last)
-  while (last - first < want) {
-    const bool takeLow = lo >= 0 && (hi >= count || mean - sortedMean_[lo] <= sortedMean_[hi] - mean);
-    if (takeLow) first = lo--;
-    else last = ++hi;
-  }
-
   int best = -1;
   float bestCost = 0;
-  for (int k = first; k < last; ++k) {
-    const int u = order_[k];
-    const float* g = blurred_[u].data();
-    float cost = 0;
-    for (int i = 0; i < kN; ++i) {
-      const float d = seen[i] - g[i];
-      cost += d * d;
-    }
+  for (int examined = 0; examined < kNearestByTone && (lo >= 0 || hi < count); ++examined) {
+    const bool takeLow = lo >= 0 && (hi >= count || mean - sortedMean_[lo] <= sortedMean_[hi] - mean);
+    const int u = order_[takeLow ? lo-- : hi++];
     const float dm = mean - mean_[u];
-    cost += kToneWeight * kN * dm * dm;
+    const float toneCost = kToneWeight * kN * dm * dm;
+    if (best >= 0 && toneCost > bestCost) break;
+    const float cost = toneCost + SquaredDistance(seen.data(), blurred_[u].data());
     if (best < 0 || cost < bestCost || (cost == bestCost && u < best)) {
       best = u;
       bestCost = cost;

@@ -52,8 +52,17 @@ std::vector<int> LatticeOfOffset(int n) {
   return at;
 }
 
-// Sums of ink and their counts to means; a block smaller than the lattice
-// leaves points without pixels, which take the pixel they lie on.
+// How many pixels of a block of n fall on each lattice point; none when the
+// block is smaller than the lattice and the point lies between pixels.
+std::array<float, kL * kL> PixelsPerPoint(const std::vector<int>& lattice) {
+  std::array<float, kL * kL> count{};
+  for (int ly : lattice)
+    for (int lx : lattice) count[ly * kL + lx] += 1;
+  return count;
+}
+
+// Sums of ink to means; a block smaller than the lattice leaves points
+// without pixels, which take the pixel they lie on.
 void FillLattice(ShapeChooser::Lattice& cell, const std::array<float, kL * kL>& count, int n) {
   for (int i = 0; i < kL * kL; ++i)
     if (count[i] > 0) cell[i] /= count[i];
@@ -81,27 +90,22 @@ void ConvertShapes(PixelRows& pixels, const GlyphTable& table, const UnitShapes&
   // Each row of blocks is read into the ink lattices of its cells: a block of
   // at least kL pixels a side averages its pixels onto the lattice, a smaller
   // one spreads each pixel over the points it covers.
+  const std::array<float, kL * kL> counts = PixelsPerPoint(lattice);
   std::vector<ShapeChooser::Lattice> cells(cols);
-  std::vector<std::array<float, kL * kL>> counts(cols);
   std::vector<float> carried(cols + 2), next(cols + 2);
   for (int64_t j = 0; j < lines; ++j) {
     for (auto& c : cells) c.fill(0);
-    for (auto& c : counts) c.fill(0);
     for (int dy = 0; dy < n; ++dy) {
       const uint8_t* p = pixels.Row(static_cast<int>(n * j + dy));
       const int ly = lattice[dy];
       if (j == 0) first.AddRow(dy, p);
       for (int64_t i = 0; i < cols; ++i) {
         float* cell = cells[i].data() + ly * kL;
-        float* count = counts[i].data() + ly * kL;
-        for (int dx = 0; dx < n; ++dx, p += 3) {
-          cell[lattice[dx]] += chooser.InkOfBrightness(BrightnessAt(p));
-          count[lattice[dx]] += 1;
-        }
+        for (int dx = 0; dx < n; ++dx, p += 3) cell[lattice[dx]] += chooser.InkOfBrightness(BrightnessAt(p));
       }
     }
     if (j == 0 && table.MaxRow == 0) first.Classify(table.MaxRow);
-    for (int64_t i = 0; i < cols; ++i) FillLattice(cells[i], counts[i], n);
+    for (int64_t i = 0; i < cols; ++i) FillLattice(cells[i], counts, n);
 
     Bytes line;
     line.reserve(2 * static_cast<size_t>(cols));
