@@ -52,10 +52,10 @@ void MonoRaster::OrByte(int x, int y, uint8_t bits) {
   }
 }
 
-int64_t MonoRaster::CountBlack(int x0, int y0, int width, int height) const {
-  if (width <= 0 || height <= 0) return 0;
-  const int64_t xEnd = std::min<int64_t>(int64_t{x0} + width, width_);
-  const int64_t yEnd = std::min<int64_t>(int64_t{y0} + height, height_);
+int64_t MonoRaster::CountBlack(int x0, int y0, int size) const {
+  if (size <= 0) return 0;
+  const int64_t xEnd = std::min<int64_t>(int64_t{x0} + size, width_);
+  const int64_t yEnd = std::min<int64_t>(int64_t{y0} + size, height_);
   const int xFirst = std::max(x0, 0);
   const int yFirst = std::max(y0, 0);
   if (xFirst >= xEnd || yFirst >= yEnd) return 0;

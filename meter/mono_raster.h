@@ -32,9 +32,7 @@ class MonoRaster {
 
   // The black pixels with x0 <= x < x0 + size and y0 <= y < y0 + size;
   // pixels outside the raster count as white. Equals a pixel-by-pixel count.
-  int64_t CountBlack(int x0, int y0, int size) const { return CountBlack(x0, y0, size, size); }
-  // The same over a rectangle of width x height pixels.
-  int64_t CountBlack(int x0, int y0, int width, int height) const;
+  int64_t CountBlack(int x0, int y0, int size) const;
 
  private:
   uint64_t* Row(int y) { return words_.data() + static_cast<size_t>(y) * wordsPerRow_; }
