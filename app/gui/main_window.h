@@ -20,6 +20,7 @@
 #include "table/glyph_table.h"
 
 class QAction;
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -146,6 +147,7 @@ class TForm1 : public QWidget, public EventSink {
   FileListBox* FileListBox1 = nullptr;
   Panel* Panel6 = nullptr;
   SpinEdit* SpinEdit2 = nullptr;
+  QCheckBox* CheckBox1 = nullptr;  // choose units by shape
   QScrollArea* ScrollBox1 = nullptr;
   ImageView* Image1 = nullptr;
 

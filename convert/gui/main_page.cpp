@@ -1,5 +1,7 @@
 // Page "Main": the source picture chosen in the file list or typed into the
 // name field, the grid size for the block size, and the Work command.
+#include <QCheckBox>
+
 #include "base/cp932.h"
 #include "base/file_system.h"
 #include "app/gui/byte_edit.h"
@@ -9,8 +11,19 @@
 #include "app/gui/spin_edit.h"
 #include "convert/source_picture.h"
 #include "convert/work_command.h"
+#include "meter/unit_lattices.h"
 
 namespace mozaikan {
+namespace {
+
+// The unit shapes of the window's table, drawn at the first Work by shape and
+// again only when the table's units change.
+UnitShapeCache& WindowShapes() {
+  static UnitShapeCache cache;
+  return cache;
+}
+
+}  // namespace
 
 void TForm1::ShowSourcePicture() {
   Image1->SetPicture(picture_->Display);
@@ -46,7 +59,11 @@ void TForm1::Button2Click() {
       }
     }
   } showAfter{this};
-  RunWorkCommand(Edit2->Text(), SpinEdit2->Value(), table_, random_, pane_, *picture_);
+  const int32_t block = SpinEdit2->Value();
+  const bool byShape = CheckBox1->isChecked() && block >= 2 && FileExists(Edit2->Text()) &&
+                       Edit2->Text() != kPictureMask;
+  RunWorkCommand(Edit2->Text(), block, table_, random_, pane_, *picture_,
+                 byShape ? &WindowShapes().For(table_) : nullptr);
 }
 
 }  // namespace mozaikan
