@@ -28,9 +28,11 @@ constexpr float kToneWeight = 1.0f;
 // their neighbours, and darker rows never have less ink than lighter ones.
 std::vector<float> RowInk(const UnitShapes& shapes, const std::vector<float>& mean, int maxRow) {
   std::vector<double> sum(maxRow + 1), count(maxRow + 1);
-  for (size_t u = 0; u < shapes.units.size(); ++u) {
-    sum[shapes.rows[u]] += mean[u];
-    count[shapes.rows[u]] += 1;
+  for (size_t u = 0; u < mean.size() && u < shapes.rows.size(); ++u) {
+    const int r = shapes.rows[u];
+    if (r < 0 || r > maxRow) continue;  // shapes of another table
+    sum[r] += mean[u];
+    count[r] += 1;
   }
   std::vector<float> ink(maxRow + 1, -1);
   for (int r = 0; r <= maxRow; ++r)
@@ -76,7 +78,8 @@ ShapeChooser::ShapeChooser(const UnitShapes& shapes, const GlyphTable& table) : 
     }
     for (float& w : blur1d_[i]) w = static_cast<float>(w / total);
   }
-  const size_t count = shapes.units.size();
+  // Units without a lattice (shapes made wrongly) take no part.
+  const size_t count = std::min(shapes.units.size(), shapes.ink.size() / kN);
   blurred_.reserve(count);
   mean_.reserve(count);
   for (size_t u = 0; u < count; ++u) {
