@@ -33,7 +33,11 @@ ArtScore ScoreArt(const Raster& picture, const ArtText& art, GlyphMeter& meter,
                   const ScoreOptions& options) {
   const int lines = static_cast<int>(art.lines.size());
   if (art.columns <= 0 || lines <= 0) throw Error::FromUtf8("比べる文字絵がありません");
-  const int cell = kScoreCellPixels, half = cell / 2;
+  // Large art is drawn at fewer pixels a line, down to a quarter.
+  int cell = kScoreCellPixels;
+  while (cell > kScoreCellPixels / 4 && 1LL * art.columns * (cell / 2) * lines * cell > kMaxScorePixels)
+    cell /= 2;
+  const int half = cell / 2;
   const long long width = 1LL * art.columns * half, height = 1LL * lines * cell;
   if (width * height > kMaxScorePixels)
     throw Error::FromUtf8("文字絵が大きすぎて比べられません（" + Size(art.columns, lines) + " 桁×行）");

@@ -32,9 +32,9 @@ struct ArtScore {
   LinearImage difference;  // |fitted art - picture| on the sampling grid
 };
 
-// Pixels a line height is drawn at; a half-width column is half of it.
+// Pixels a line height is drawn at; a half-width column is half of it. Art
+// that would take more than kMaxScorePixels is drawn at 8 or 4 a line.
 constexpr int kScoreCellPixels = 16;
-// The most pixels the art may be drawn at.
 constexpr long long kMaxScorePixels = 1LL << 24;
 
 // Raises "比べる文字絵がありません" for art without characters, and an error
