@@ -11,5 +11,6 @@ extern const Command kRenderCommand;
 extern const Command kMeasureCommand;
 extern const Command kBuildTableCommand;
 extern const Command kPrintCommand;
+extern const Command kScoreCommand;
 
 }  // namespace mozaikan::cli

@@ -33,6 +33,14 @@ int32_t BlockSize(const ParsedArgs& args) {
   return static_cast<int32_t>(n);
 }
 
+// True for --method shape, false for --method tone (the default).
+bool ByShape(const ParsedArgs& args) {
+  const std::string method = args.Value("--method", "tone");
+  if (method == "shape") return true;
+  if (method == "tone") return false;
+  throw UsageError("--method takes tone or shape");
+}
+
 // --jobs N, by default the number of cores.
 int Jobs(const ParsedArgs& args) {
   if (!args.Has("--jobs")) return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -50,6 +58,7 @@ int Run(const ParsedArgs& args) {
   settings.blockSize = BlockSize(args);
   settings.utf8 = WantsUtf8(args);
   if (args.Has("--seed")) settings.seed = UnsignedArg("--seed", args.Value("--seed", ""));
+  const bool byShape = ByShape(args);
   const int jobs = Jobs(args);
   const std::string folder = args.Value("--output-dir", "");
   if (args.Has("--output-dir") && folder.empty()) throw UsageError("--output-dir takes a folder");
@@ -57,6 +66,7 @@ int Run(const ParsedArgs& args) {
   TextPane pane;
   GlyphTable table;
   LoadGlyphTableFile(pane, table, FromArg(args.Value("--table", "MSG.dll")));
+  if (byShape && settings.blockSize >= 2) settings.shapes = &ShapesOf(table);
   if (pictures.size() > 1 || !folder.empty()) {
     settings.decodeAhead = 2 * static_cast<unsigned>(jobs) <= std::thread::hardware_concurrency();
     return ConvertBatch(pictures, folder, settings, table, jobs);
@@ -72,9 +82,11 @@ int Run(const ParsedArgs& args) {
 const Command kConvertCommand = {
     "convert",
     "mozaikan-cli convert PICTURE... [--block N] [--table FILE] [--seed S] "
-    "[--output FILE|-] [--output-dir DIR] [--jobs N] [--encoding cp932|utf-8]",
+    "[--output FILE|-] [--output-dir DIR] [--jobs N] [--encoding cp932|utf-8] "
+    "[--method tone|shape]",
     Run,
-    {"--block", "--table", "--seed", "--output", "--output-dir", "--jobs", "--encoding"},
+    {"--block", "--table", "--seed", "--output", "--output-dir", "--jobs", "--encoding",
+     "--method"},
     {}};
 
 }  // namespace mozaikan::cli

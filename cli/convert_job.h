@@ -12,6 +12,7 @@ namespace mozaikan {
 class GlyphRandom;
 class TextPane;
 struct GlyphTable;
+struct UnitShapes;
 }
 
 namespace mozaikan::cli {
@@ -23,6 +24,8 @@ struct ConvertSettings {
   // Decode a JPEG on a thread of its own while converting it: when cores are
   // free, not when every core already converts a picture of its own.
   bool decodeAhead = true;
+  // Blocks of 2 and more by shape with these unit shapes; by tone without.
+  const UnitShapes* shapes = nullptr;
 };
 
 // Converts and signs the picture named by the command-line argument and writes
@@ -37,7 +40,13 @@ void ConvertPicture(const std::string& picture, const std::string& output,
 // pictures of every kind (convert_any_picture.cpp), the one the user starts
 // for the JPEG pictures it converts itself (convert_jpeg_picture.cpp).
 void ConvertNamedPicture(const Bytes& name, int32_t blockSize, const GlyphTable& table,
-                         GlyphRandom& random, TextPane& pane, bool decodeAhead);
+                         GlyphRandom& random, TextPane& pane, bool decodeAhead,
+                         const UnitShapes* shapes);
+
+// The unit shapes of the table for conversion by shape, drawn in the glyph
+// meter's font once for the run. Only the full program converts by shape; the
+// one the user starts hands --method to it.
+const UnitShapes& ShapesOf(const GlyphTable& table);
 
 // Where a picture's art goes by default: ChangeExtension(PICTURE, "txt"), or,
 // with a folder, the picture's own file name changed so, inside that folder.

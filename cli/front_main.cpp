@@ -16,7 +16,8 @@ namespace mozaikan::cli {
 namespace {
 
 // True for "convert" with arguments it parses without a usage error, no
-// --help, and at least one picture, all of which take the JPEG branch.
+// --help, no --method (conversion by shape needs the glyph meter's font), and
+// at least one picture, all of which take the JPEG branch.
 bool ConvertsHere(int argc, char** argv) {
   if (argc < 3 || std::string(argv[1]) != kConvertCommand.name) return false;
   ParsedArgs args;
@@ -26,7 +27,7 @@ bool ConvertsHere(int argc, char** argv) {
   } catch (const UsageError&) {
     return false;
   }
-  if (args.help || args.positional.empty()) return false;
+  if (args.help || args.positional.empty() || args.Has("--method")) return false;
   for (const std::string& picture : args.positional)
     if (!TakesJpegBranch(FromArg(picture))) return false;
   return true;

@@ -13,26 +13,32 @@
 
 namespace mozaikan {
 
-void ConvertJpegAndSign(const Bytes& name, int32_t blockSize, const GlyphTable& table,
-                        GlyphRandom& random, TextPane& pane, bool decodeAhead) {
+void ConvertJpegRowsAndSign(const Bytes& name, TextPane& pane, bool decodeAhead,
+                            const std::function<void(PixelRows&)>& convert) {
   pane.Clear();
   const std::string data = ReadPictureFile(name);
   if (const int orientation = JpegOrientation(data); orientation != 1) {
     // A picture stored sideways is decoded whole and turned before converting.
     UprightJpegRows upright(data, orientation);
-    ConvertInMode(upright, blockSize, table, random, pane);
-    SignText(pane);
-    return;
-  }
-  JpegRows pixels(data);
-  if (decodeAhead && DecodeAheadRows::Worthwhile()) {
-    DecodeAheadRows ahead(pixels.Width(), pixels.Height(),
-                          [&pixels](uint8_t* out) { pixels.ReadRow(out); });
-    ConvertInMode(ahead, blockSize, table, random, pane);
+    convert(upright);
   } else {
-    ConvertInMode(pixels, blockSize, table, random, pane);
+    JpegRows pixels(data);
+    if (decodeAhead && DecodeAheadRows::Worthwhile()) {
+      DecodeAheadRows ahead(pixels.Width(), pixels.Height(),
+                            [&pixels](uint8_t* out) { pixels.ReadRow(out); });
+      convert(ahead);
+    } else {
+      convert(pixels);
+    }
   }
   SignText(pane);
+}
+
+void ConvertJpegAndSign(const Bytes& name, int32_t blockSize, const GlyphTable& table,
+                        GlyphRandom& random, TextPane& pane, bool decodeAhead) {
+  ConvertJpegRowsAndSign(name, pane, decodeAhead, [&](PixelRows& rows) {
+    ConvertInMode(rows, blockSize, table, random, pane);
+  });
 }
 
 }  // namespace mozaikan

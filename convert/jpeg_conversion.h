@@ -3,12 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "base/bytes.h"
 
 namespace mozaikan {
 
 class GlyphRandom;
+class PixelRows;
 class TextPane;
 struct GlyphTable;
 
@@ -20,5 +22,11 @@ struct GlyphTable;
 // ones before. An error stops at its step, as ConvertAndSign's do.
 void ConvertJpegAndSign(const Bytes& name, int32_t blockSize, const GlyphTable& table,
                         GlyphRandom& random, TextPane& pane, bool decodeAhead);
+
+// The same with the conversion given: convert reads the picture's rows (the
+// picture turned upright when its Exif orientation says so) and writes the
+// pane's lines.
+void ConvertJpegRowsAndSign(const Bytes& name, TextPane& pane, bool decodeAhead,
+                            const std::function<void(PixelRows&)>& convert);
 
 }  // namespace mozaikan

@@ -4,14 +4,18 @@
 #include "base/text_pane.h"
 #include "convert/conversion_modes.h"
 #include "convert/jpeg_conversion.h"
+#include "convert/pixel_rows.h"
+#include "convert/shape_conversion.h"
 #include "convert/signing.h"
 #include "convert/source_picture.h"
 
 namespace mozaikan {
 
 void ConvertInMode(const SourcePicture& picture, int32_t blockSize, const GlyphTable& table,
-                   GlyphRandom& random, TextPane& pane) {
-  if (blockSize == 1) {
+                   GlyphRandom& random, TextPane& pane, const UnitShapes* shapes) {
+  if (shapes && blockSize >= 2) {
+    ConvertShapes(picture, table, *shapes, pane, blockSize);
+  } else if (blockSize == 1) {
     ConvertPerPixel(picture, table, random, pane);
   } else if (blockSize == 2) {
     ConvertTwoByTwo(picture, table, random, pane);
@@ -21,27 +25,36 @@ void ConvertInMode(const SourcePicture& picture, int32_t blockSize, const GlyphT
 }
 
 void ConvertAndSign(const Bytes& name, int32_t blockSize, const GlyphTable& table,
-                    GlyphRandom& random, TextPane& pane, bool decodeAhead) {
+                    GlyphRandom& random, TextPane& pane, const UnitShapes* shapes,
+                    bool decodeAhead) {
   if (!TakesJpegBranch(name)) {
     SourcePicture picture;
-    return ConvertAndSign(name, blockSize, table, random, pane, picture);
+    return ConvertAndSign(name, blockSize, table, random, pane, picture, shapes);
   }
-  ConvertJpegAndSign(name, blockSize, table, random, pane, decodeAhead);
+  if (shapes && blockSize >= 2) {
+    ConvertJpegRowsAndSign(name, pane, decodeAhead, [&](PixelRows& rows) {
+      ConvertShapes(rows, table, *shapes, pane, blockSize);
+    });
+  } else {
+    ConvertJpegAndSign(name, blockSize, table, random, pane, decodeAhead);
+  }
 }
 
 void ConvertAndSign(const Bytes& name, int32_t blockSize, const GlyphTable& table,
-                    GlyphRandom& random, TextPane& pane, SourcePicture& picture) {
+                    GlyphRandom& random, TextPane& pane, SourcePicture& picture,
+                    const UnitShapes* shapes) {
   pane.Clear();
   picture = LoadSourcePicture(name);
-  ConvertInMode(picture, blockSize, table, random, pane);
+  ConvertInMode(picture, blockSize, table, random, pane, shapes);
   SignText(pane);
 }
 
 bool RunWorkCommand(const Bytes& name, int32_t blockSize, const GlyphTable& table,
-                    GlyphRandom& random, TextPane& pane, SourcePicture& picture) {
+                    GlyphRandom& random, TextPane& pane, SourcePicture& picture,
+                    const UnitShapes* shapes) {
   if (!FileExists(name)) return false;
   if (name == kPictureMask) return false;
-  ConvertAndSign(name, blockSize, table, random, pane, picture);
+  ConvertAndSign(name, blockSize, table, random, pane, picture, shapes);
   pane.Save(ChangeExtension(name, "txt"));
   return true;
 }

@@ -13,31 +13,37 @@ class PixelRows;
 class TextPane;
 struct GlyphTable;
 struct SourcePicture;
+struct UnitShapes;
 
 // The mode a block size selects: 1 per pixel, 2 two by two, 3 and more
-// blocks of that size; 0 or less converts nothing.
+// blocks of that size; 0 or less converts nothing. With the table's unit
+// shapes given, blocks of 2 and more are converted by shape instead (per
+// pixel stays as it is); without them, by tone.
 void ConvertInMode(const SourcePicture& picture, int32_t blockSize, const GlyphTable& table,
-                   GlyphRandom& random, TextPane& pane);
+                   GlyphRandom& random, TextPane& pane, const UnitShapes* shapes = nullptr);
 
 // Clears the pane, reloads the picture from its file (it replaces picture
 // only once it has loaded), converts it in the mode of blockSize and signs the
 // result. An error stops at its step: a failed load leaves the pane empty and
 // the old picture; a failed mode leaves its lines unsigned in the pane.
 void ConvertAndSign(const Bytes& name, int32_t blockSize, const GlyphTable& table,
-                    GlyphRandom& random, TextPane& pane, SourcePicture& picture);
+                    GlyphRandom& random, TextPane& pane, SourcePicture& picture,
+                    const UnitShapes* shapes = nullptr);
 
 // The same for a caller that does not show the picture: a file that takes the
 // JPEG branch is converted row by row as it is decoded, never held whole, with
 // the same result. With decodeAhead, and a second core, the rows are decoded
 // on a thread of their own while the conversion reads the ones before.
 void ConvertAndSign(const Bytes& name, int32_t blockSize, const GlyphTable& table,
-                    GlyphRandom& random, TextPane& pane, bool decodeAhead = false);
+                    GlyphRandom& random, TextPane& pane, const UnitShapes* shapes = nullptr,
+                    bool decodeAhead = false);
 
 // The whole command for the name in the name field. Does nothing and returns
 // false when the name is no existing file (a folder does not count, "*" and
 // "?" are taken literally) or is the picture list's mask. Otherwise converts
 // and signs, saves the pane to ChangeExtension(name, "txt") and returns true.
 bool RunWorkCommand(const Bytes& name, int32_t blockSize, const GlyphTable& table,
-                    GlyphRandom& random, TextPane& pane, SourcePicture& picture);
+                    GlyphRandom& random, TextPane& pane, SourcePicture& picture,
+                    const UnitShapes* shapes = nullptr);
 
 }  // namespace mozaikan

@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 
 #include <QString>
+#include <algorithm>
 #include <vector>
 
 #include "base/arith.h"
@@ -65,6 +66,13 @@ struct GlyphMeter::Face {
           b.pitch >= 0 ? b.buffer + static_cast<ptrdiff_t>(y) * b.pitch
                        : b.buffer + static_cast<ptrdiff_t>(r.rows - 1 - y) * -b.pitch;
       uint8_t* dst = r.bits.data() + static_cast<size_t>(y) * r.pitch;
+      if (b.pixel_mode == FT_PIXEL_MODE_MONO) {
+        // Already one bit a pixel, highest bit leftmost: the row as it is,
+        // without the padding bits beyond the width.
+        std::copy(src, src + r.pitch, dst);
+        if (r.width % 8) dst[r.pitch - 1] &= static_cast<uint8_t>(0xFF00 >> (r.width % 8));
+        continue;
+      }
       for (int x = 0; x < r.width; ++x) {
         const bool black = b.pixel_mode == FT_PIXEL_MODE_MONO ? (src[x >> 3] >> (7 - (x & 7))) & 1
                                                               : src[x] >= 128;
@@ -152,6 +160,14 @@ void GlyphMeter::Draw(std::string_view s) {
     Blit(glyph, penX);
     penX += glyph.advance;
   }
+}
+
+int32_t GlyphMeter::DrawCharacter(char16_t c) {
+  raster_.Clear();
+  if (!face_) return 0;
+  const Rendered& glyph = IsEscape(c) ? face_->blank : Glyph(c);
+  Blit(glyph, 0);
+  return glyph.advance;
 }
 
 int32_t GlyphMeter::GlyphDensity(std::string_view s) {

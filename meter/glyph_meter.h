@@ -53,6 +53,9 @@ class GlyphMeter {
 
   // Paints the cell white and draws s on it.
   void Draw(std::string_view s);
+  // Paints the cell white and draws the one character c (a reserved code
+  // point for a byte draws nothing); returns the pen's advance in pixels.
+  int32_t DrawCharacter(char16_t c);
   // Draws s and returns the percentage of black pixels in the whole cell.
   int32_t GlyphDensity(std::string_view s);
   // The percentage of black pixels in the square (x0, y0, size) as the raster

@@ -37,7 +37,7 @@ TEST(StreamingConversion, EqualsConvertingTheWholePicture) {
         GlyphRandom a(11), b(11);
         SourcePicture shown;
         ConvertAndSign(name, block, table, a, whole, shown);
-        ConvertAndSign(name, block, table, b, streamed, decodeAhead);
+        ConvertAndSign(name, block, table, b, streamed, nullptr, decodeAhead);
         EXPECT_EQ(streamed.Text(), whole.Text());
       }
     }
@@ -60,7 +60,7 @@ TEST(StreamingConversion, ErrorsWhileDecodingAhead) {
     TextPane pane;
     GlyphRandom random(3);
     try {
-      ConvertAndSign(name, block, t, random, pane, ahead);
+      ConvertAndSign(name, block, t, random, pane, nullptr, ahead);
     } catch (const Error& e) {
       return e.Utf8();
     }

@@ -13,6 +13,7 @@
 #include "base/gui/memo_view.h"
 #include "table/table_file.h"
 #include "convert/gui/conversion_page.h"
+#include "meter/unit_lattices.h"
 #include "meter/glyph_meter.h"
 #include "meter/gui/kanji_set_page.h"
 #include "meter/gui/table_builder_page.h"
@@ -36,7 +37,9 @@ QWidget* FirstFocusable(QWidget* page) {
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), meter_(std::make_unique<GlyphMeter>()) {
+    : QWidget(parent),
+      meter_(std::make_unique<GlyphMeter>()),
+      shapes_(std::make_unique<UnitShapeCache>()) {
   BuildLayout();
   MakePages();
   ConnectHandlers();
@@ -71,7 +74,8 @@ void TForm1::RunUserEvent(const std::function<void()>& handler) noexcept {
 
 void TForm1::MakePages() {
   conversionPage_ = std::make_unique<ConversionPage>(
-      ConversionPage::Controls{Edit2, SpinEdit2, Panel6, Image1}, table_, random_, pane_);
+      ConversionPage::Controls{Edit2, SpinEdit2, Panel6, Image1, CheckBox1}, table_, random_, pane_,
+      [this](const GlyphTable& table) -> const UnitShapes& { return shapes_->For(table); });
   picturePage_ = std::make_unique<PicturePage>(PicturePage::Controls{Image3, Edit2}, pane_);
   kanjiSetPage_ = std::make_unique<KanjiSetPage>(
       KanjiSetPage::Controls{this, Edit1, Edit3, Edit4, SpinEdit1, Panel2, Panel4, Panel5}, table_,

@@ -23,6 +23,7 @@
 #include "table/glyph_table.h"
 
 class QAction;
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -35,6 +36,7 @@ class ByteEdit;
 class ConversionPage;
 class FileListBox;
 class GlyphMeter;
+class UnitShapeCache;
 class ImageView;
 class KanjiSetPage;
 class MemoView;
@@ -125,6 +127,8 @@ class TForm1 : public QWidget, public EventSink {
   GlyphTable table_;
   GlyphRandom random_;
   std::unique_ptr<GlyphMeter> meter_;
+  // The units' shapes for Work by shape, drawn at its first use.
+  std::unique_ptr<UnitShapeCache> shapes_;
   int eventDepth_ = 0;
 
   std::unique_ptr<ConversionPage> conversionPage_;
@@ -149,6 +153,7 @@ class TForm1 : public QWidget, public EventSink {
   FileListBox* FileListBox1 = nullptr;
   Panel* Panel6 = nullptr;
   SpinEdit* SpinEdit2 = nullptr;
+  QCheckBox* CheckBox1 = nullptr;  // choose units by shape
   QScrollArea* ScrollBox1 = nullptr;
   ImageView* Image1 = nullptr;
 

@@ -3,6 +3,7 @@
 // edge keep their width or height and the scroll boxes and the text pane take
 // the rest when the window is resized.
 #include <QAction>
+#include <QCheckBox>
 #include <QBoxLayout>
 #include <QFont>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include "base/gui/memo_view.h"
 #include "base/gui/panel.h"
 #include "base/gui/spin_edit.h"
+#include "convert/gui/shape_method_setting.h"
 #include "convert/source_picture.h"
 
 namespace mozaikan {
@@ -170,6 +172,10 @@ void TForm1::BuildMainPage(QWidget* page) {
   Panel6 = MakePanel(Panel1, "Panel6", 56, 240, 105, 25, QStringLiteral("Panel6"),
                      Panel::Bevel::Lowered, kNone);
   SpinEdit2 = MakeSpinEdit(Panel1, "SpinEdit2", 8, 240, 41, 26, 1, 100);
+  // Below the buttons, where the panel was empty: no other control moves.
+  CheckBox1 = Make<QCheckBox>(Panel1, "CheckBox1", 8, 304, 153, 20);
+  CheckBox1->setText(QString::fromUtf8(kShapeMethodCaption));
+  CheckBox1->setChecked(ShapeMethodChosen());
 
   Image1 = Make<ImageView>(nullptr, "Image1", 0, 0, kBlankViewWidth, kBlankViewHeight);
   ScrollBox1 = MakeScrollBox(page, "ScrollBox1", Image1);
@@ -261,7 +267,7 @@ void TForm1::BuildElsePage(QWidget* page) {
 
 void TForm1::SetFocusOrder() {
   const std::vector<std::vector<QWidget*>> chains = {
-      {Edit2, Button2, Button5, FileListBox1, SpinEdit2},
+      {Edit2, Button2, Button5, FileListBox1, SpinEdit2, CheckBox1},
       {Memo1, Button13, Button14, FileListBox2, Edit5, Button11},
       {Button10, Button12, Button9},
       {Edit3, Edit1, Button1, Button6, Button8, SpinEdit1, Edit4},
@@ -286,6 +292,7 @@ void TForm1::ConnectHandlers() {
   SpinEdit2->SetChangeHandler([this] { SpinEdit2Change(); });
   connect(Button2, &QPushButton::clicked, this, on(&TForm1::Button2Click));
   connect(Button5, &QPushButton::clicked, this, on(&TForm1::Button5Click));
+  connect(CheckBox1, &QCheckBox::toggled, this, [](bool on) { ChooseShapeMethod(on); });
 
   Edit5->SetChangeHandler([this] { Edit5Change(); });
   connect(Button13, &QPushButton::clicked, this, on(&TForm1::Button13Click));

@@ -1,5 +1,7 @@
 #include "convert/gui/conversion_page.h"
 
+#include <QCheckBox>
+
 #include "base/cp932.h"
 #include "base/file_system.h"
 #include "base/gui/byte_edit.h"
@@ -11,8 +13,8 @@
 namespace mozaikan {
 
 ConversionPage::ConversionPage(const Controls& controls, const GlyphTable& table,
-                               GlyphRandom& random, TextPane& pane)
-    : c_(controls), table_(table), random_(random), pane_(pane) {}
+                               GlyphRandom& random, TextPane& pane, ShapesOf shapesOf)
+    : c_(controls), table_(table), random_(random), pane_(pane), shapesOf_(std::move(shapesOf)) {}
 
 void ConversionPage::ShowSourcePicture() {
   c_.Image1->SetPicture(picture_.Display);
@@ -48,7 +50,13 @@ void ConversionPage::Button2Click() {
       }
     }
   } showAfter{this};
-  RunWorkCommand(c_.Edit2->Text(), c_.SpinEdit2->Value(), table_, random_, pane_, picture_);
+  const Bytes name = c_.Edit2->Text();
+  const int32_t block = c_.SpinEdit2->Value();
+  // The shapes are drawn only for a Work that will convert by them.
+  const bool byShape =
+      c_.CheckBox1->isChecked() && block >= 2 && FileExists(name) && name != kPictureMask;
+  RunWorkCommand(name, block, table_, random_, pane_, picture_,
+                 byShape ? &shapesOf_(table_) : nullptr);
 }
 
 }  // namespace mozaikan

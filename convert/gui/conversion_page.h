@@ -1,12 +1,17 @@
 // Page "Main": the source picture chosen in the file list or typed into the
 // name field Edit2, the grid size for the block size SpinEdit2 shown on
-// Panel6, the picture itself on Image1, and the Work command.
+// Panel6, the picture itself on Image1, the check box CheckBox1 that has Work
+// choose units by shape, and the Work command.
 //
 // The page holds the source picture; the controls, the glyph table, the
 // random choice and the text pane are the window's.
 #pragma once
 
+#include <functional>
+
 #include "convert/source_picture.h"
+
+class QCheckBox;
 
 namespace mozaikan {
 
@@ -17,6 +22,7 @@ class Panel;
 class SpinEdit;
 class TextPane;
 struct GlyphTable;
+struct UnitShapes;
 
 class ConversionPage {
  public:
@@ -25,10 +31,14 @@ class ConversionPage {
     SpinEdit* SpinEdit2;
     Panel* Panel6;
     ImageView* Image1;
+    QCheckBox* CheckBox1;
   };
+  // The unit shapes of a table, drawn in the glyph meter's font (the window
+  // keeps them while the table's units stay the same).
+  using ShapesOf = std::function<const UnitShapes&(const GlyphTable&)>;
 
   ConversionPage(const Controls& controls, const GlyphTable& table, GlyphRandom& random,
-                 TextPane& pane);
+                 TextPane& pane, ShapesOf shapesOf);
 
   const SourcePicture& Picture() const { return picture_; }
 
@@ -45,6 +55,7 @@ class ConversionPage {
   const GlyphTable& table_;
   GlyphRandom& random_;
   TextPane& pane_;
+  ShapesOf shapesOf_;
   SourcePicture picture_ = SourcePicture::Blank();
 };
 

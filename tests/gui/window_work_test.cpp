@@ -2,7 +2,10 @@
 // render, zoom and save, and the print command's question.
 #include <sys/stat.h>
 
+#include <QCheckBox>
 #include <QImageReader>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QTabBar>
 
@@ -12,6 +15,8 @@
 #include "base/gui/memo_view.h"
 #include "base/gui/spin_edit.h"
 #include "convert/signing.h"
+#include "convert/work_command.h"
+#include "meter/unit_lattices.h"
 #include "gui_support.h"
 
 using namespace mozaikan;
@@ -196,6 +201,41 @@ class WindowWorkTest : public QObject {
     QCOMPARE(boxes.boxes[0].text, Q("印刷しますか？"));
     QCOMPARE(w.form.Pane().Text(), Signature());
     QCOMPARE(w.operator[]<MemoView>("Memo1")->toPlainText(), Cp932ToQString(Signature()));
+  }
+
+  // The check box below Work and eXit takes the panel's empty space and
+  // moves nothing; it is remembered in the settings, and Work with it
+  // checked writes the art of the conversion by shape (per pixel, by tone).
+  void workByShape() {
+    QTemporaryDir config;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    WorkingFolder dir;
+    WriteGradientBmp(dir / "cat.bmp", 40, 24);
+    BoxRecorder boxes;
+    {
+      Window w;
+      auto* box = w.operator[]<QCheckBox>("CheckBox1");
+      QCOMPARE(box->text(), QStringLiteral("形で選ぶ"));
+      QVERIFY(!box->isChecked());
+      for (const char* other : {"Button2", "Button5", "SpinEdit2", "Panel6", "FileListBox1", "Edit2"})
+        QVERIFY2(!box->geometry().intersects(w.operator[]<QWidget>(other)->geometry()), other);
+      QVERIFY(box->geometry().bottom() < w.operator[]<QWidget>("Panel1")->height());
+      box->click();
+    }
+    QVERIFY(QSettings(QStringLiteral("Mozaikan"), QStringLiteral("Mozaikan"))
+                .value(QStringLiteral("convert/byShape"))
+                .toBool());
+    Window w;
+    QVERIFY(w.operator[]<QCheckBox>("CheckBox1")->isChecked());
+    w.TypeBlock("4");
+    w.Choose("cat.bmp");
+    w.Click("Button2");
+    UnitShapeCache shapes;
+    TextPane expected;
+    GlyphRandom random(1);
+    ConvertAndSign("cat.bmp", 4, w.form.Table(), random, expected, &shapes.For(w.form.Table()));
+    QCOMPARE(ReadFile(dir / "cat.txt"), expected.Text());
+    w.operator[]<QCheckBox>("CheckBox1")->click();
   }
 };
 

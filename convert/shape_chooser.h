@@ -1,0 +1,47 @@
+// Choosing a unit for a cell by the shape of its ink: the cell's pixels and
+// every unit's drawing are compared as ink on the same small lattice, through
+// a blur (as an eye sees them, so that a busy glyph gains nothing from
+// matching single pixels), among the units of nearly the cell's tone.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "base/bytes.h"
+#include "convert/unit_shapes.h"
+
+namespace mozaikan {
+
+struct GlyphTable;
+
+class ShapeChooser {
+ public:
+  using Lattice = std::array<float, UnitShapes::kPoints>;
+
+  ShapeChooser(const UnitShapes& shapes, const GlyphTable& table);
+
+  bool Empty() const { return order_.empty(); }
+  // The ink of a brightness (0 to 255): the brightness, on a gentle curve,
+  // picks a point between the table's rows as the tone method's row does, and
+  // the mean ink of the units there is the cell's ink.
+  float InkOfBrightness(int brightness) const { return inkOfBrightness_[brightness]; }
+  // The unit nearest to the cell's ink lattice, `offset` added to every
+  // point (the tone carried from cells before); ties go to the table's order.
+  // -1 when there are no units.
+  int Choose(const Lattice& cell, float offset) const;
+  float MeanInk(int unit) const { return mean_[unit]; }
+  const Bytes& Unit(int unit) const { return shapes_.units[unit]; }
+
+ private:
+  Lattice Blur(const float* ink) const;
+
+  const UnitShapes& shapes_;
+  std::array<std::array<float, UnitShapes::kLattice>, UnitShapes::kLattice> blur1d_{};
+  std::vector<Lattice> blurred_;  // each unit's ink as the eye sees it
+  std::vector<float> mean_;       // each unit's mean ink
+  std::vector<int> order_;        // units by mean ink, then table order
+  std::vector<float> sortedMean_;
+  std::array<float, 256> inkOfBrightness_{};
+};
+
+}  // namespace mozaikan

@@ -1,0 +1,34 @@
+// The shapes of a glyph table's units for the conversion by shape: every
+// unit drawn once in the glyph meter's font, placed as the meter places it,
+// and its ink averaged onto the lattice. The font is drawn with anti-aliasing
+// at a few pixels a lattice point, whose grey levels give each point's
+// coverage directly.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "convert/unit_shapes.h"
+#include "meter/measuring_font.h"
+
+namespace mozaikan {
+
+struct GlyphTable;
+
+// The units of the table (TableUnits) drawn in the font.
+UnitShapes DrawUnitShapes(const MeasuringFont& font, const GlyphTable& table);
+
+// The shapes of the table last asked for, drawn again only when its units
+// change, in the meter's font (found at the first use). Holds one table's
+// shapes: 256 bytes of lattice and the unit's own bytes a unit.
+class UnitShapeCache {
+ public:
+  const UnitShapes& For(const GlyphTable& table);
+
+ private:
+  std::optional<MeasuringFont> font_;
+  bool drawn_ = false;
+  UnitShapes shapes_;
+};
+
+}  // namespace mozaikan

@@ -1,0 +1,77 @@
+#include "score/art_score.h"
+
+#include <cmath>
+#include <string>
+
+#include "base/error.h"
+#include "score/art_drawing.h"
+#include "score/art_text.h"
+#include "score/similarity.h"
+#include "tone/raster.h"
+
+namespace mozaikan {
+namespace {
+
+std::string Size(long long w, long long h) { return std::to_string(w) + "×" + std::to_string(h); }
+
+}  // namespace
+
+int InferBlock(int pictureWidth, int pictureHeight, int halfColumns, int lines) {
+  if (halfColumns % 2 != 0 || halfColumns <= 0 || lines <= 0) return 0;
+  const int cols = halfColumns / 2;
+  int found = 0;
+  // Only blocks with height div block = lines can fit.
+  for (int n = pictureHeight / (lines + 1) + 1; n <= pictureHeight / lines; ++n) {
+    if (n < 1 || pictureWidth / n != cols || pictureHeight / n != lines) continue;
+    if (found) return 0;
+    found = n;
+  }
+  return found;
+}
+
+ArtScore ScoreArt(const Raster& picture, const ArtText& art, GlyphMeter& meter,
+                  const ScoreOptions& options) {
+  const int lines = static_cast<int>(art.lines.size());
+  if (art.columns <= 0 || lines <= 0) throw Error::FromUtf8("比べる文字絵がありません");
+  // Large art is drawn at fewer pixels a line, down to a quarter.
+  int cell = kScoreCellPixels;
+  while (cell > kScoreCellPixels / 4 && 1LL * art.columns * (cell / 2) * lines * cell > kMaxScorePixels)
+    cell /= 2;
+  const int half = cell / 2;
+  const long long width = 1LL * art.columns * half, height = 1LL * lines * cell;
+  if (width * height > kMaxScorePixels)
+    throw Error::FromUtf8("文字絵が大きすぎて比べられません（" + Size(art.columns, lines) + " 桁×行）");
+
+  double regionWidth = picture.Width(), regionHeight = picture.Height();
+  const int block = options.block > 0 ? options.block
+                                      : InferBlock(picture.Width(), picture.Height(), art.columns, lines);
+  if (block > 0) {
+    regionWidth = art.columns * (block / 2.0);
+    regionHeight = 1.0 * lines * block;
+    if (regionWidth > picture.Width() || regionHeight > picture.Height())
+      throw Error::FromUtf8("ブロック " + std::to_string(block) + " では文字絵の格子（" +
+                            Size(std::ceil(regionWidth), std::ceil(regionHeight)) +
+                            " ピクセル）が画像（" + Size(picture.Width(), picture.Height()) +
+                            "）からはみ出します");
+  }
+  if (picture.Width() <= 0 || picture.Height() <= 0) throw Error::FromUtf8("画像が空です");
+
+  const LinearImage photo = ResampleToLinear(picture, regionWidth, regionHeight, int(width), int(height));
+  const LinearImage drawn = DrawArt(art, meter, cell);
+
+  ArtScore score;
+  score.corr = Correlation(BlockMeans(drawn, half, cell), BlockMeans(photo, half, cell));
+  const double sigma = options.view == ScoreView::Far ? cell / 2.0 : cell / 4.0;
+  const int step = cell / 4;
+  const LinearImage seenPhoto = Subsample(GaussianBlur(photo, sigma), step);
+  const LinearImage seenArt = Subsample(GaussianBlur(drawn, sigma), step);
+  score.ssim = StructuralSimilarity(seenArt, seenPhoto);
+  const LinearImage fitted = ApplyFit(seenArt, FitLinear(seenArt, seenPhoto));
+  score.fit = StructuralSimilarity(fitted, seenPhoto);
+  score.difference = LinearImage(fitted.width, fitted.height);
+  for (size_t i = 0; i < fitted.pixels.size(); ++i)
+    score.difference.pixels[i] = std::fabs(fitted.pixels[i] - seenPhoto.pixels[i]);
+  return score;
+}
+
+}  // namespace mozaikan

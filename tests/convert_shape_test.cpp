@@ -1,0 +1,173 @@
+// The conversion by shape on hand-made unit shapes: it draws edges with the
+// units whose ink follows them, keeps an area's tone by carrying what a cell
+// misses, gives flat cells calm units, and refuses what the tone method does.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "base/text_pane.h"
+#include "convert/conversion_modes.h"
+#include "convert/shape_conversion.h"
+#include "convert/source_picture.h"
+#include "convert/unit_shapes.h"
+#include "convert_fixtures.h"
+#include "table/glyph_random.h"
+#include "test_support.h"
+
+namespace mozaikan {
+namespace {
+
+using test::ErrorOf;
+using test::Picture;
+
+constexpr int kL = UnitShapes::kLattice;
+
+// Ink on the lattice from a rule over its points.
+using InkRule = std::function<float(int x, int y)>;
+
+// A table whose row r holds the given units (in class 0), with their shapes.
+struct ShapeTable {
+  GlyphTable table;
+  UnitShapes shapes;
+
+  void Add(int row, const Bytes& unit, const InkRule& ink) {
+    table.MaxRow = std::max(table.MaxRow, row);
+    table.AppendToCell(row, 0, unit);
+    shapes.units.push_back(unit);
+    shapes.rows.push_back(row);
+    for (int y = 0; y < kL; ++y)
+      for (int x = 0; x < kL; ++x) shapes.ink.push_back(ink(x, y));
+  }
+};
+
+const InkRule kPaper = [](int, int) { return 0.f; };
+const InkRule kInk = [](int, int) { return 1.f; };
+
+// Blank and full units in rows 0 and 2, half-cell units in row 1.
+ShapeTable HalvesTable() {
+  ShapeTable t;
+  t.Add(0, "  ", kPaper);
+  t.Add(1, "L|", [](int x, int) { return x < kL / 2 ? 1.f : 0.f; });
+  t.Add(1, "|R", [](int x, int) { return x >= kL / 2 ? 1.f : 0.f; });
+  t.Add(1, "T-", [](int, int y) { return y < kL / 2 ? 1.f : 0.f; });
+  t.Add(1, "_B", [](int, int y) { return y >= kL / 2 ? 1.f : 0.f; });
+  t.Add(2, "##", kInk);
+  return t;
+}
+
+std::string Convert(const Picture& pic, const ShapeTable& t, int n) {
+  SourcePicture picture;
+  picture.IsRaster = true;
+  picture.Pixels = Raster(pic.ToImage());
+  TextPane pane;
+  ConvertShapes(picture, t.table, t.shapes, pane, n);
+  return pane.Text();
+}
+
+// A picture of cells of n x n pixels, each black where rule says so.
+Picture CellsOf(int cols, int lines, int n, const std::function<bool(int, int, int, int)>& black) {
+  Picture pic = Picture::Filled(cols * n, lines * n, 0xFFFFFF);
+  for (int y = 0; y < lines * n; ++y)
+    for (int x = 0; x < cols * n; ++x)
+      if (black(x / n, y / n, x % n, y % n)) pic.Set(x, y, 0);
+  return pic;
+}
+
+TEST(ConvertShapes, EdgesAreDrawnByUnitsWhoseInkFollowsThem) {
+  const ShapeTable t = HalvesTable();
+  for (int n : {2, 5, 8, 12}) {
+    // Cells: left half dark, right half dark, top, bottom, white, black.
+    const Picture pic = CellsOf(6, 1, n, [n](int cell, int, int x, int y) {
+      const int h = n / 2;
+      switch (cell) {
+        case 0: return x < h;
+        case 1: return x >= h;
+        case 2: return y < h;
+        case 3: return y >= h;
+        case 4: return false;
+        default: return true;
+      }
+    });
+    EXPECT_EQ(Convert(pic, t, n), "L||RT-_B  ##\r\n") << "block " << n;
+  }
+}
+
+TEST(ConvertShapes, AnAreaKeepsItsToneAndAFlatCellTakesACalmUnit) {
+  // A mid grey, with only paper, full ink and a busy checker of half ink.
+  ShapeTable t;
+  t.Add(0, "  ", kPaper);
+  t.Add(1, "XX", [](int x, int y) { return (x + y) % 2 ? 1.f : 0.f; });
+  t.Add(1, "::", [](int, int) { return 0.5f; });
+  t.Add(2, "##", kInk);
+  // The grey whose ink is half the darkest unit's (147 on the curve).
+  const Picture grey = Picture::Filled(80, 80, 0x939393);
+  const std::string art = Convert(grey, t, 4);
+  // The calm unit of the right tone, everywhere, before the busy one.
+  EXPECT_EQ(std::count(art.begin(), art.end(), ':'), 2 * 400);
+
+  // Without a half-tone unit the area is dithered: about half of it inked.
+  ShapeTable bare;
+  bare.Add(0, "  ", kPaper);
+  bare.Add(1, "##", kInk);
+  const std::string dithered = Convert(grey, bare, 4);
+  const double inked = std::count(dithered.begin(), dithered.end(), '#') / 2 / 400.0;
+  EXPECT_NEAR(inked, 0.5, 0.03);
+}
+
+TEST(ConvertShapes, TiesGoToTheTablesOrderAndRunsRepeat) {
+  ShapeTable t = HalvesTable();
+  t.Add(1, "l|", [](int x, int) { return x < kL / 2 ? 1.f : 0.f; });  // same as "L|"
+  const Picture pic = CellsOf(3, 2, 6, [](int c, int l, int x, int) { return (c + l) % 2 && x < 3; });
+  const std::string art = Convert(pic, t, 6);
+  EXPECT_EQ(art, "  L|  \r\nL|  L|\r\n");
+  EXPECT_EQ(Convert(pic, t, 6), art);
+}
+
+TEST(ConvertShapes, RefusesWhatTheToneMethodRefuses) {
+  const Picture pic = CellsOf(3, 2, 4, [](int c, int, int, int) { return c == 1; });
+  SourcePicture raster;
+  raster.IsRaster = true;
+  raster.Pixels = Raster(pic.ToImage());
+  SourcePicture shown = raster;
+  shown.IsRaster = false;
+  shown.Width = pic.width;
+  shown.Height = pic.height;
+
+  const ShapeTable halves = HalvesTable();
+  ShapeTable oneRow;
+  oneRow.Add(0, "##", kInk);
+  ShapeTable noRows;
+  noRows.table.MaxRow = -1;
+  ShapeTable noUnits;
+  noUnits.table.MaxRow = 3;
+  struct Case {
+    const char* what;
+    const SourcePicture& picture;
+    const ShapeTable& table;
+    int n;
+  };
+  const Case cases[] = {
+      {"a picture that is no raster", shown, halves, 4},
+      {"a table without rows", raster, noRows, 4},
+      {"a table of one row", raster, oneRow, 4},
+      {"a table of one row, two by two", raster, oneRow, 2},
+      {"a table without units", raster, noUnits, 4},
+      {"a grid without cells", raster, noRows, 13},
+  };
+  for (const Case& c : cases) {
+    TextPane tone, shape;
+    GlyphRandom random(1);
+    const std::string toneError = ErrorOf([&] {
+      if (c.n == 2) ConvertTwoByTwo(c.picture, c.table.table, random, tone);
+      else ConvertBlocks(c.picture, c.table.table, random, tone, c.n);
+    });
+    const std::string shapeError =
+        ErrorOf([&] { ConvertShapes(c.picture, c.table.table, c.table.shapes, shape, c.n); });
+    EXPECT_EQ(shapeError, toneError) << c.what;
+    EXPECT_EQ(shape.Count(), tone.Count()) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace mozaikan

@@ -1,0 +1,101 @@
+// mozaikan-cli score and convert --method shape, run as separate processes.
+#include <gtest/gtest.h>
+
+#include "base/cp932.h"
+#include "convert_fixtures.h"
+#include "test_support.h"
+
+namespace mozaikan {
+namespace {
+
+using test::BmpKind;
+using test::Picture;
+using test::ReadFile;
+using test::ScratchDir;
+using test::Sj;
+using test::WriteFile;
+
+class ShapeAndScoreCli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteFile(dir_ / "MSG.dll", ReadFile(MOZAIKAN_SOURCE_DIR "/data/MSG.dll"));
+    // A dark disc on a light ground with a soft edge, 96 x 64 pixels.
+    Picture pic = Picture::Filled(96, 64, 0);
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 96; ++x) {
+        const double d = std::hypot(x - 40.0, y - 30.0);
+        const int v = d < 18 ? 30 : d < 22 ? 30 + static_cast<int>((d - 18) * 50) : 230;
+        pic.Set(x, y, static_cast<uint32_t>(v * 0x010101));
+      }
+    WriteFile(dir_ / "disc.bmp", test::Bmp(pic, BmpKind::Bits24));
+  }
+  test::CliRun Cli(const std::string& args) { return test::RunCli(dir_.Path(), args); }
+
+  ScratchDir dir_;
+};
+
+TEST_F(ShapeAndScoreCli, ShapeArtRepeatsAndToneStaysTheDefault) {
+  ASSERT_EQ(Cli("convert disc.bmp --block 8 --method shape --output a.txt").status, 0);
+  ASSERT_EQ(Cli("convert disc.bmp --block 8 --method shape --output b.txt").status, 0);
+  const std::string shape = ReadFile(dir_ / "a.txt");
+  EXPECT_EQ(shape, ReadFile(dir_ / "b.txt"));
+  EXPECT_EQ(std::count(shape.begin(), shape.end(), '\n'), 64 / 8);
+
+  ASSERT_EQ(Cli("convert disc.bmp --block 8 --seed 7 --output t1.txt").status, 0);
+  ASSERT_EQ(Cli("convert disc.bmp --block 8 --seed 7 --method tone --output t2.txt").status, 0);
+  EXPECT_EQ(ReadFile(dir_ / "t1.txt"), ReadFile(dir_ / "t2.txt"));
+  // Per pixel there is no shape to match: the tone method's art.
+  ASSERT_EQ(Cli("convert disc.bmp --seed 7 --method shape --output p1.txt").status, 0);
+  ASSERT_EQ(Cli("convert disc.bmp --seed 7 --output p2.txt").status, 0);
+  EXPECT_EQ(ReadFile(dir_ / "p1.txt"), ReadFile(dir_ / "p2.txt"));
+
+  const test::CliRun wrong = Cli("convert disc.bmp --method stroke");
+  EXPECT_EQ(wrong.status, 2);
+  EXPECT_NE(wrong.err.find("--method takes tone or shape"), std::string::npos);
+}
+
+TEST_F(ShapeAndScoreCli, ScoresArtAndDrawsWhereItDiffers) {
+  ASSERT_EQ(Cli("convert disc.bmp --block 8 --method shape --output shape.txt").status, 0);
+  WriteFile(dir_ / "blank.txt", [] {
+    std::string art;
+    for (int j = 0; j < 8; ++j) art += Sj("　　　　　　　　　　　　") + "\r\n";
+    return art;
+  }());
+  auto figures = [&](const std::string& args) {
+    const test::CliRun run = Cli("score disc.bmp " + args);
+    EXPECT_EQ(run.status, 0) << args << ": " << run.err;
+    double ssim = -2, fit = -2, corr = -2;
+    EXPECT_EQ(std::sscanf(run.out.c_str(), "ssim=%lf fit=%lf corr=%lf\n", &ssim, &fit, &corr), 3)
+        << run.out;
+    return std::array<double, 3>{ssim, fit, corr};
+  };
+  const auto shape = figures("shape.txt --block 8"), blank = figures("blank.txt");
+  EXPECT_GT(shape[1], blank[1]);
+  EXPECT_GT(shape[2], 0.9);
+  EXPECT_EQ(blank[2], 0);
+  EXPECT_GT(figures("shape.txt --view far")[1], figures("shape.txt --view near")[1]);
+
+  ASSERT_EQ(Cli("score disc.bmp shape.txt --heatmap where.png").status, 0);
+  EXPECT_EQ(ReadFile(dir_ / "where.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
+
+  struct Case {
+    const char* args;
+    int status;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"score disc.bmp shape.txt --view sideways", 2, "--view takes far or near"},
+      {"score disc.bmp shape.txt --block 0", 2, "--block takes a positive integer"},
+      {"score disc.bmp", 2, "PICTURE and ART are needed"},
+      {"score disc.bmp none.txt", 1, "ファイル none.txt は開けません"},
+      {"score none.bmp shape.txt", 1, "ファイル none.bmp は開けません"},
+  };
+  for (const Case& c : cases) {
+    const test::CliRun run = Cli(c.args);
+    EXPECT_EQ(run.status, c.status) << c.args;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args << ": " << run.err;
+  }
+}
+
+}  // namespace
+}  // namespace mozaikan
