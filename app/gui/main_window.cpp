@@ -40,6 +40,7 @@ TForm1::TForm1(QWidget* parent)
   BuildLayout();
   ConnectHandlers();
   SetFocusOrder();
+  MakeAccessible();
   if (const QScreen* desktop = screen())
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                     desktop->availableGeometry()));
