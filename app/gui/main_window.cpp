@@ -11,6 +11,7 @@
 #include "base/cp932.h"
 #include "app/gui/byte_edit.h"
 #include "app/gui/memo_view.h"
+#include "app/gui/reading_tab_order.h"
 #include "table/table_file.h"
 #include "convert/source_picture.h"
 #include "meter/glyph_meter.h"
@@ -21,12 +22,8 @@ namespace {
 
 // The first control of a page that takes the focus by the Tab key.
 QWidget* FirstFocusable(QWidget* page) {
-  for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
-    if (!page->isAncestorOf(w)) continue;
-    if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisibleTo(page) &&
-        w->isEnabled())
-      return w;
-  }
+  for (QWidget* w : ControlsInReadingOrder(page))
+    if (w->isVisibleTo(page) && w->isEnabled()) return w;
   return nullptr;
 }
 

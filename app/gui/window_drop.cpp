@@ -49,6 +49,7 @@ void TForm1::FileDropped(const std::string& osPath) {
         const Bytes name = CheckDroppedFile(osPath, kMaxPictureFileBytes,
                                             PictureFileTooLargeError(NameFromOs(osPath)));
         TabSet1->setCurrentIndex(0);
+        ShowPage(0);  // also when the tab already was, as on the builder page
         Edit2->SetText(name);
         break;
       }
