@@ -11,6 +11,7 @@
 #include "base/cp932.h"
 #include "base/gui/byte_edit.h"
 #include "base/gui/memo_view.h"
+#include "base/gui/reading_tab_order.h"
 #include "table/table_file.h"
 #include "convert/gui/conversion_page.h"
 #include "meter/glyph_meter.h"
@@ -24,12 +25,8 @@ namespace {
 
 // The first control of a page that takes the focus by the Tab key.
 QWidget* FirstFocusable(QWidget* page) {
-  for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
-    if (!page->isAncestorOf(w)) continue;
-    if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisibleTo(page) &&
-        w->isEnabled())
-      return w;
-  }
+  for (QWidget* w : ControlsInReadingOrder(page))
+    if (w->isVisibleTo(page) && w->isEnabled()) return w;
   return nullptr;
 }
 
@@ -41,6 +38,7 @@ TForm1::TForm1(QWidget* parent)
   MakePages();
   ConnectHandlers();
   SetFocusOrder();
+  MakeAccessible();
   if (const QScreen* desktop = screen())
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                     desktop->availableGeometry()));
