@@ -49,10 +49,10 @@ QImage RenderCharacterArt(const TextPane& pane, Progress* progress) {
   return raster;
 }
 
-QImage RenderSignedArt(const TextPane& pane, Progress* progress) {
+void RenderSignedArt(const TextPane& pane, QImage& raster, Progress* progress) {
   TextPane signedPane = pane;
   SignText(signedPane);
-  return RenderCharacterArt(signedPane, progress);
+  DrawOnNewRaster(raster, PictureSizeFor(signedPane), signedPane, progress);
 }
 
 void RenderedPicture::Adopt(QImage raster) {

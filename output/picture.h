@@ -73,7 +73,8 @@ constexpr int kPictureQuality = 90;
 QImage RenderCharacterArt(const TextPane& pane, Progress* progress = nullptr);
 
 // The raster Render makes of the pane, from a signed copy: the pane itself is
-// only read, so this may run while others read it too.
-QImage RenderSignedArt(const TextPane& pane, Progress* progress);
+// only read, so this may run while others read it too. When drawing fails,
+// the raster holds what Render's would.
+void RenderSignedArt(const TextPane& pane, QImage& raster, Progress* progress);
 
 }  // namespace mozaikan

@@ -4,11 +4,13 @@
 #include "base/file_system.h"
 #include "app/gui/byte_edit.h"
 #include "app/gui/image_view.h"
+#include "app/gui/long_work.h"
 #include "app/gui/main_window.h"
 #include "app/gui/panel.h"
 #include "app/gui/spin_edit.h"
 #include "convert/source_picture.h"
-#include "convert/work_command.h"
+#include "base/progress.h"
+#include "convert/work_job.h"
 
 namespace mozaikan {
 
@@ -20,7 +22,13 @@ void TForm1::ShowSourcePicture() {
 void TForm1::Edit2Change() {
   const Bytes name = Edit2->Text();
   if (!FileExists(name)) return;
-  *picture_ = LoadSourcePicture(name);
+  SourcePicture loaded;
+  if (!LongWork::Run(this, QStringLiteral("画像を読み込んでいます…"), [&](Progress& progress) {
+        loaded = LoadSourcePicture(name);
+        progress.Check();
+      }))
+    return;
+  *picture_ = std::move(loaded);
   ShowSourcePicture();
   Action1Execute();
 }
@@ -35,6 +43,13 @@ void TForm1::Action1Execute() {
 }
 
 void TForm1::Button2Click() {
+  // The job works apart from the window, which takes its result only at the
+  // end: a Cancel leaves the pane, the picture and the text file as they were.
+  WorkJob job(Edit2->Text(), SpinEdit2->Value(), table_, random_);
+  if (!job.Applies()) return;
+  if (!LongWork::Run(this, QStringLiteral("文字に変換しています…"),
+                     [&job](Progress& progress) { job.Run(&progress); }))
+    return;
   // Image1 shows the picture the command reloaded, even when a later step
   // failed.
   struct ShowPictureAfter {
@@ -46,7 +61,7 @@ void TForm1::Button2Click() {
       }
     }
   } showAfter{this};
-  RunWorkCommand(Edit2->Text(), SpinEdit2->Value(), table_, random_, pane_, *picture_);
+  job.Commit(pane_, *picture_, random_);
 }
 
 }  // namespace mozaikan

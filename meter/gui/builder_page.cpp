@@ -13,22 +13,16 @@
 
 #include "base/cp932.h"
 #include "base/error.h"
+#include "base/progress.h"
+#include "base/text_pane.h"
 #include "app/gui/byte_edit.h"
+#include "app/gui/long_work.h"
 #include "app/gui/main_window.h"
 #include "app/gui/message_boxes.h"
 #include "meter/table_builder.h"
 
 namespace mozaikan {
 namespace {
-
-// The busy cursor while long work runs; restored however the work ends.
-class BusyCursor {
- public:
-  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 // The clipboard's text in CP932; none when it holds no text. Characters that
 // CP932 has no code for are left out, so that the units after them keep
@@ -63,11 +57,21 @@ void TForm1::Button17Click() {
   // before it is taken.
   const std::optional<Bytes> pasted = ClipboardText();
   Edit6->SetText(FirstLine(pasted ? *pasted : Edit6->Text()));
+  // Filed into a copy of the table, handed over at the end (with the units
+  // filed before an error): a Cancel leaves the table as it was.
+  const Bytes text = Edit6->Text();
+  GlyphTable table = table_;
   int skipped = 0;
-  {
-    const BusyCursor busy;
-    skipped = TableBuilder(pane_, table_, *meter_).Classify(Edit6->Text());
-  }
+  std::exception_ptr error;
+  if (!LongWork::Run(this, QStringLiteral("分類しています…"), [&](Progress& progress) {
+        error = ErrorRaisedBy([&] {
+          TextPane unused;
+          skipped = TableBuilder(unused, table, *meter_).Classify(text, &progress);
+        });
+      }))
+    return;
+  table_ = std::move(table);
+  if (error) std::rethrow_exception(error);
   // A comma in a cell would split its row into extra fields when the table
   // file is read back; such units are left out.
   if (skipped > 0)
@@ -83,14 +87,26 @@ void TForm1::Button3Click() { BuildHalfWidthTable(2); }
 void TForm1::Button4Click() { BuildHalfWidthTable(1); }
 
 void TForm1::BuildHalfWidthTable(int kind) {
-  {
-    const BusyCursor busy;
-    TableBuilder builder(pane_, table_, *meter_);
-    builder.Clear();
-    Edit7->SetText(HalfWidthTableName(kind));
-    builder.FileHalfWidthPairs(kind);
-    Button18Click();
-  }
+  // Built in a pane and a table of its own and handed over at the end (as
+  // far as it came when an error stopped it): a Cancel leaves the pane, the
+  // table, the name field and the table file as they were.
+  const Bytes name = HalfWidthTableName(kind);
+  TextPane pane;
+  GlyphTable table = table_;
+  std::exception_ptr error;
+  if (!LongWork::Run(this, QStringLiteral("表を作っています…"), [&](Progress& progress) {
+        error = ErrorRaisedBy([&] {
+          TableBuilder builder(pane, table, *meter_);
+          builder.FileHalfWidthPairs(kind, &progress);
+          progress.EnterLastStep();
+          builder.Save(name);
+        });
+      }))
+    return;
+  Edit7->SetText(name);
+  pane_.TakeContent(pane);
+  table_ = std::move(table);
+  if (error) std::rethrow_exception(error);
   MessageBoxes::ShowMessage(this, "OK ! !");
 }
 

@@ -3,9 +3,11 @@
 #include "base/cp932.h"
 #include "app/gui/byte_edit.h"
 #include "app/gui/image_view.h"
+#include "app/gui/long_work.h"
 #include "app/gui/main_window.h"
 #include "app/gui/memo_view.h"
 #include "app/gui/message_boxes.h"
+#include "base/progress.h"
 #include "convert/signing.h"
 #include "output/picture.h"
 #include "output/printing/art_printer.h"
@@ -20,7 +22,17 @@ void TForm1::ShowRenderedPicture() {
 }
 
 void TForm1::Button9Click() {
-  rendered_->Render(pane_);
+  // Drawn apart from the pane, which is signed with the raster handed over,
+  // so that a Cancel leaves both as they were.
+  QImage raster;
+  std::exception_ptr error;
+  if (!LongWork::Run(this, QStringLiteral("画像にしています…"), [&](Progress& progress) {
+        error = ErrorRaisedBy([&] { RenderSignedArt(pane_, raster, &progress); });
+      }))
+    return;
+  SignText(pane_);
+  if (!raster.isNull()) rendered_->Adopt(std::move(raster));
+  if (error) std::rethrow_exception(error);
   ShowRenderedPicture();
 }
 
@@ -35,7 +47,10 @@ void TForm1::Button11Click() {
   SignText(pane_);
   Memo1->Redraw();
   if (!MessageBoxes::Ask(this, Cp932FromUtf8("印刷しますか？"))) return;
-  PrintOnDefaultPrinter(pane_, Edit2->Text());
+  // Qt paints on a printer only from the window's thread.
+  const Bytes title = Edit2->Text();
+  LongWork::RunHere(this, QStringLiteral("印刷しています…"),
+                    [&](Progress& progress) { PrintOnDefaultPrinter(pane_, title, &progress); });
 }
 
 }  // namespace mozaikan
