@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
   form.show();
   auto* name = form.findChild<ByteEdit*>("Edit2");
   auto* block = form.findChild<SpinEdit*>("SpinEdit2");
-  form.RunUserEvent([&] { block->setValue(std::atoi(argv[2])); });
+  form.RunUserEvent([&] { block->SetValue(std::atoi(argv[2])); });
   // Choosing the picture loads it, as the list does; the Work command then
   // loads it again, converts, signs and saves.
   QElapsedTimer clock;

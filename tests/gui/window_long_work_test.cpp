@@ -71,7 +71,7 @@ class WindowLongWorkTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto* name = Control<ByteEdit>(&form, "Edit2");
     auto* block = Control<SpinEdit>(&form, "SpinEdit2");
-    form.RunUserEvent([&] { block->setValue(1); });
+    form.RunUserEvent([&] { block->SetValue(1); });
     form.Pane().SetText("earlier pane\r\n");
     if (work) form.RunUserEvent([&] { name->SetText(Sj("big.bmp")); });
 
@@ -103,7 +103,7 @@ class WindowLongWorkTest : public QObject {
     WriteGradientBmp(folder / "big.bmp", 300, 200);
     TForm1 form;
     auto* name = Control<ByteEdit>(&form, "Edit2");
-    form.RunUserEvent([&] { Control<SpinEdit>(&form, "SpinEdit2")->setValue(1); });
+    form.RunUserEvent([&] { Control<SpinEdit>(&form, "SpinEdit2")->SetValue(1); });
     form.RunUserEvent([&] { name->SetText(Sj("big.bmp")); });
     LongWork::SetDialogDelay(0ms);
     form.RunUserEvent([&] { form.Button2Click(); });
