@@ -91,6 +91,14 @@ void TForm1::BuildHalfWidthTable(int kind) {
   // far as it came when an error stopped it): a Cancel leaves the pane, the
   // table, the name field and the table file as they were.
   const Bytes name = HalfWidthTableName(kind);
+  const Bytes oldName = Edit7->Text();
+  // The field is named, busy, before the build starts, as it always was.
+  struct Busy {
+    Busy() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Busy() { QApplication::restoreOverrideCursor(); }
+  };
+  std::optional<Busy> busy(std::in_place);
+  Edit7->SetText(name);
   TextPane pane;
   GlyphTable table = table_;
   std::exception_ptr error;
@@ -101,9 +109,11 @@ void TForm1::BuildHalfWidthTable(int kind) {
           progress.EnterLastStep();
           builder.Save(name);
         });
-      }))
+      })) {
+    Edit7->SetText(oldName);
     return;
-  Edit7->SetText(name);
+  }
+  busy.reset();
   pane_.TakeContent(pane);
   table_ = std::move(table);
   if (error) std::rethrow_exception(error);
