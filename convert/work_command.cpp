@@ -8,6 +8,7 @@
 #include "convert/jpeg_decoder.h"
 #include "convert/signing.h"
 #include "convert/source_picture.h"
+#include "convert/work_job.h"
 
 namespace mozaikan {
 
@@ -31,6 +32,11 @@ void ConvertModeOf(Pixels& pixels, int32_t blockSize, const GlyphTable& table,
 void ConvertInMode(const SourcePicture& picture, int32_t blockSize, const GlyphTable& table,
                    GlyphRandom& random, TextPane& pane) {
   ConvertModeOf(picture, blockSize, table, random, pane);
+}
+
+void ConvertInMode(PixelRows& pixels, int32_t blockSize, const GlyphTable& table,
+                   GlyphRandom& random, TextPane& pane) {
+  ConvertModeOf(pixels, blockSize, table, random, pane);
 }
 
 void ConvertAndSign(const Bytes& name, int32_t blockSize, const GlyphTable& table,
@@ -70,10 +76,10 @@ void ConvertAndSign(const Bytes& name, int32_t blockSize, const GlyphTable& tabl
 
 bool RunWorkCommand(const Bytes& name, int32_t blockSize, const GlyphTable& table,
                     GlyphRandom& random, TextPane& pane, SourcePicture& picture) {
-  if (!FileExists(name)) return false;
-  if (name == kPictureMask) return false;
-  ConvertAndSign(name, blockSize, table, random, pane, picture);
-  pane.Save(ChangeExtension(name, "txt"));
+  WorkJob job(name, blockSize, table, random);
+  if (!job.Applies()) return false;
+  job.Run(nullptr);
+  job.Commit(pane, picture, random);
   return true;
 }
 

@@ -18,6 +18,9 @@ struct SourcePicture;
 // blocks of that size; 0 or less converts nothing.
 void ConvertInMode(const SourcePicture& picture, int32_t blockSize, const GlyphTable& table,
                    GlyphRandom& random, TextPane& pane);
+// The same over rows of pixels.
+void ConvertInMode(PixelRows& pixels, int32_t blockSize, const GlyphTable& table,
+                   GlyphRandom& random, TextPane& pane);
 
 // Clears the pane, reloads the picture from its file (it replaces picture
 // only once it has loaded), converts it in the mode of blockSize and signs the
@@ -37,6 +40,7 @@ void ConvertAndSign(const Bytes& name, int32_t blockSize, const GlyphTable& tabl
 // false when the name is no existing file (a folder does not count, "*" and
 // "?" are taken literally) or is the picture list's mask. Otherwise converts
 // and signs, saves the pane to ChangeExtension(name, "txt") and returns true.
+// It is a WorkJob run and handed over at once (see convert/work_job.h).
 bool RunWorkCommand(const Bytes& name, int32_t blockSize, const GlyphTable& table,
                     GlyphRandom& random, TextPane& pane, SourcePicture& picture);
 

@@ -69,8 +69,8 @@ void TForm1::RunUserEvent(const std::function<void()>& handler) noexcept {
 
 void TForm1::MakePages() {
   conversionPage_ = std::make_unique<ConversionPage>(
-      ConversionPage::Controls{Edit2, SpinEdit2, Panel6, Image1}, table_, random_, pane_);
-  picturePage_ = std::make_unique<PicturePage>(PicturePage::Controls{Image3, Edit2}, pane_);
+      ConversionPage::Controls{this, Edit2, SpinEdit2, Panel6, Image1}, table_, random_, pane_);
+  picturePage_ = std::make_unique<PicturePage>(PicturePage::Controls{this, Image3, Edit2}, pane_);
   kanjiSetPage_ = std::make_unique<KanjiSetPage>(
       KanjiSetPage::Controls{this, Edit1, Edit3, Edit4, SpinEdit1, Panel2, Panel4, Panel5}, table_,
       pane_, *meter_, LegendX, [this] { ShowPage(5); });

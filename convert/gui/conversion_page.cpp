@@ -4,9 +4,11 @@
 #include "base/file_system.h"
 #include "base/gui/byte_edit.h"
 #include "base/gui/image_view.h"
+#include "base/gui/long_work.h"
 #include "base/gui/panel.h"
 #include "base/gui/spin_edit.h"
-#include "convert/work_command.h"
+#include "base/progress.h"
+#include "convert/work_job.h"
 
 namespace mozaikan {
 
@@ -22,7 +24,13 @@ void ConversionPage::ShowSourcePicture() {
 void ConversionPage::Edit2Change() {
   const Bytes name = c_.Edit2->Text();
   if (!FileExists(name)) return;
-  picture_ = LoadSourcePicture(name);
+  SourcePicture loaded;
+  if (!LongWork::Run(c_.Window, QStringLiteral("画像を読み込んでいます…"), [&](Progress& progress) {
+        loaded = LoadSourcePicture(name);
+        progress.Check();
+      }))
+    return;
+  picture_ = std::move(loaded);
   ShowSourcePicture();
   Action1Execute();
 }
@@ -37,6 +45,13 @@ void ConversionPage::Action1Execute() {
 }
 
 void ConversionPage::Button2Click() {
+  // The job works apart from the window, which takes its result only at the
+  // end: a Cancel leaves the pane, the picture and the text file as they were.
+  WorkJob job(c_.Edit2->Text(), c_.SpinEdit2->Value(), table_, random_);
+  if (!job.Applies()) return;
+  if (!LongWork::Run(c_.Window, QStringLiteral("文字に変換しています…"),
+                     [&job](Progress& progress) { job.Run(&progress); }))
+    return;
   // Image1 shows the picture the command reloaded, even when a later step
   // failed.
   struct ShowPictureAfter {
@@ -48,7 +63,7 @@ void ConversionPage::Button2Click() {
       }
     }
   } showAfter{this};
-  RunWorkCommand(c_.Edit2->Text(), c_.SpinEdit2->Value(), table_, random_, pane_, picture_);
+  job.Commit(pane_, picture_, random_);
 }
 
 }  // namespace mozaikan

@@ -8,6 +8,8 @@
 
 #include "convert/source_picture.h"
 
+class QWidget;
+
 namespace mozaikan {
 
 class ByteEdit;
@@ -21,6 +23,8 @@ struct GlyphTable;
 class ConversionPage {
  public:
   struct Controls {
+    // The parent of the progress dialog of long work.
+    QWidget* Window;
     ByteEdit* Edit2;
     SpinEdit* SpinEdit2;
     Panel* Panel6;
