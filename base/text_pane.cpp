@@ -74,6 +74,16 @@ class Normalizer {
 
 TextPane::TextPane() : pieces_(1) {}
 
+void TextPane::TakeContent(TextPane& other) {
+  if (&other == this) return;
+  pieces_ = std::move(other.pieces_);
+  size_ = other.size_;
+  other.pieces_.assign(1, Bytes());
+  other.size_ = 0;
+  other.Changed();
+  Changed();
+}
+
 void TextPane::Clear() {
   if (size_ == 0) return;
   pieces_.assign(1, Bytes());

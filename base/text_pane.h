@@ -22,6 +22,9 @@ class TextPane {
   TextPane();
 
   void Clear();
+  // Takes the content of other (which is left empty), as one change: work
+  // done in a pane of its own is handed over whole at its end.
+  void TakeContent(TextPane& other);
   // Appends s as a new line (s holds no line break).
   void Add(std::string_view s);
   void Add(Bytes&& s);

@@ -8,6 +8,7 @@
 #include "convert/shape_conversion.h"
 #include "convert/signing.h"
 #include "convert/source_picture.h"
+#include "convert/work_job.h"
 
 namespace mozaikan {
 
@@ -52,10 +53,10 @@ void ConvertAndSign(const Bytes& name, int32_t blockSize, const GlyphTable& tabl
 bool RunWorkCommand(const Bytes& name, int32_t blockSize, const GlyphTable& table,
                     GlyphRandom& random, TextPane& pane, SourcePicture& picture,
                     const UnitShapes* shapes) {
-  if (!FileExists(name)) return false;
-  if (name == kPictureMask) return false;
-  ConvertAndSign(name, blockSize, table, random, pane, picture, shapes);
-  pane.Save(ChangeExtension(name, "txt"));
+  WorkJob job(name, blockSize, table, random, shapes);
+  if (!job.Applies()) return false;
+  job.Run(nullptr);
+  job.Commit(pane, picture, random);
   return true;
 }
 

@@ -42,6 +42,7 @@ void ConvertAndSign(const Bytes& name, int32_t blockSize, const GlyphTable& tabl
 // false when the name is no existing file (a folder does not count, "*" and
 // "?" are taken literally) or is the picture list's mask. Otherwise converts
 // and signs, saves the pane to ChangeExtension(name, "txt") and returns true.
+// It is a WorkJob run and handed over at once (see convert/work_job.h).
 bool RunWorkCommand(const Bytes& name, int32_t blockSize, const GlyphTable& table,
                     GlyphRandom& random, TextPane& pane, SourcePicture& picture,
                     const UnitShapes* shapes = nullptr);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "base/bytes.h"
+#include "base/progress.h"
 
 namespace mozaikan {
 
@@ -36,8 +37,8 @@ class TableBuilder {
   // not a unit), and appends it to the cell of its density and bias class.
   // A unit holding the half-width comma is skipped: it would split its row
   // into extra fields when the table file is read back. Returns the number of
-  // units skipped for that reason.
-  int Classify(std::string_view text);
+  // units skipped for that reason. A progress counts the units.
+  int Classify(std::string_view text, Progress* progress = nullptr);
 
   // Measures one unit and appends it to its cell.
   void File(std::string_view unit);
@@ -55,8 +56,8 @@ class TableBuilder {
   // HalfWidthTableName(kind) in its name field before the build starts, so
   // the field holds it even when measuring fails.
   Bytes BuildHalfWidthTable(int kind);
-  // Clear and file the pairs, without saving.
-  void FileHalfWidthPairs(int kind);
+  // Clear and file the pairs, without saving. A progress counts the pairs.
+  void FileHalfWidthPairs(int kind, Progress* progress = nullptr);
 
  private:
   TextPane& pane_;

@@ -52,7 +52,8 @@ int FitFontHeight(Canvas& canvas, int pitch) {
   return height - 1;
 }
 
-void DrawCharacterArt(Canvas& canvas, int width, int height, bool NoClear, const TextPane& pane) {
+void DrawCharacterArt(Canvas& canvas, int width, int height, bool NoClear, const TextPane& pane,
+                      Progress* progress) {
   if (!NoClear) {
     canvas.SetBrushColor(kWhite);
     canvas.SetPenColor(kWhite);
@@ -67,7 +68,9 @@ void DrawCharacterArt(Canvas& canvas, int width, int height, bool NoClear, const
 
   const int64_t pitch = layout.pitch;
   Bytes unit;
+  Start(progress, rows);
   for (int32_t row = 0; row < rows; ++row) {
+    Reach(progress, row);
     const Bytes& line = pane.Line(row);
     const int64_t y = layout.y0 + row * pitch;
     // Cells past the end of a short line stay empty; bytes past 2 x cols are

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "base/progress.h"
+
 namespace mozaikan {
 
 class Canvas;
@@ -35,7 +37,8 @@ int FitFontHeight(Canvas& canvas, int pitch);
 // Draws every line of the pane, cols cells a row (cols taken from line 0),
 // with NoClear false painting the canvas white first (all but its last column
 // and row). The face is the pane's font name; units are drawn in black on
-// opaque boxes of the brush colour.
-void DrawCharacterArt(Canvas& canvas, int width, int height, bool NoClear, const TextPane& pane);
+// opaque boxes of the brush colour. A progress counts the lines drawn.
+void DrawCharacterArt(Canvas& canvas, int width, int height, bool NoClear, const TextPane& pane,
+                      Progress* progress = nullptr);
 
 }  // namespace mozaikan

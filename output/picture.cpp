@@ -33,19 +33,31 @@ void ZoomCycle::Press() {
 namespace {
 
 // A new white raster of the size, with the art drawn on it.
-void DrawOnNewRaster(QImage& raster, QSize size, const TextPane& pane) {
+void DrawOnNewRaster(QImage& raster, QSize size, const TextPane& pane,
+                     Progress* progress = nullptr) {
   raster = QImage(size, QImage::Format_RGB32);
   raster.fill(Qt::white);
   RasterCanvas canvas(raster);
-  DrawCharacterArt(canvas, size.width(), size.height(), false, pane);
+  DrawCharacterArt(canvas, size.width(), size.height(), false, pane, progress);
 }
 
 }  // namespace
 
-QImage RenderCharacterArt(const TextPane& pane) {
+QImage RenderCharacterArt(const TextPane& pane, Progress* progress) {
   QImage raster;
-  DrawOnNewRaster(raster, PictureSizeFor(pane), pane);
+  DrawOnNewRaster(raster, PictureSizeFor(pane), pane, progress);
   return raster;
+}
+
+void RenderSignedArt(const TextPane& pane, QImage& raster, Progress* progress) {
+  TextPane signedPane = pane;
+  SignText(signedPane);
+  DrawOnNewRaster(raster, PictureSizeFor(signedPane), signedPane, progress);
+}
+
+void RenderedPicture::Adopt(QImage raster) {
+  zoom_.Reset(raster.size());
+  raster_ = std::move(raster);
 }
 
 void RenderedPicture::Render(TextPane& pane) {

@@ -7,6 +7,7 @@
 #include <QSize>
 
 #include "base/bytes.h"
+#include "base/progress.h"
 
 namespace mozaikan {
 
@@ -44,6 +45,9 @@ class RenderedPicture {
   // art on it; the zoom cycle starts again.
   void Render(TextPane& pane);
   void Zoom() { zoom_.Press(); }
+  // Takes a raster that RenderSignedArt made of the pane Render would have
+  // signed: the result of Render, once the pane is signed.
+  void Adopt(QImage raster);
 
   bool HasRaster() const { return !raster_.isNull(); }
   const QImage& Raster() const { return raster_; }
@@ -66,6 +70,11 @@ Bytes PictureFileName(const Bytes& pictureName);
 constexpr int kPictureQuality = 90;
 
 // Renders the pane as Render does, onto a new raster, without signing.
-QImage RenderCharacterArt(const TextPane& pane);
+QImage RenderCharacterArt(const TextPane& pane, Progress* progress = nullptr);
+
+// The raster Render makes of the pane, from a signed copy: the pane itself is
+// only read, so this may run while others read it too. When drawing fails,
+// the raster holds what Render's would.
+void RenderSignedArt(const TextPane& pane, QImage& raster, Progress* progress);
 
 }  // namespace mozaikan

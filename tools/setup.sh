@@ -13,6 +13,7 @@ if [ "${1:-}" = "--test" ]; then
   packages+=(
     clang libclang-rt-14-dev
     xvfb xauth x11-utils x11-apps
+    dbus at-spi2-core python3-pyatspi
     cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
     libjpeg-turbo-progs
     dpkg-dev lintian appstream desktop-file-utils man-db zsh

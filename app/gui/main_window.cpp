@@ -11,6 +11,7 @@
 #include "base/cp932.h"
 #include "base/gui/byte_edit.h"
 #include "base/gui/memo_view.h"
+#include "base/gui/reading_tab_order.h"
 #include "table/table_file.h"
 #include "convert/gui/conversion_page.h"
 #include "meter/unit_lattices.h"
@@ -25,12 +26,8 @@ namespace {
 
 // The first control of a page that takes the focus by the Tab key.
 QWidget* FirstFocusable(QWidget* page) {
-  for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
-    if (!page->isAncestorOf(w)) continue;
-    if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisibleTo(page) &&
-        w->isEnabled())
-      return w;
-  }
+  for (QWidget* w : ControlsInReadingOrder(page))
+    if (w->isVisibleTo(page) && w->isEnabled()) return w;
   return nullptr;
 }
 
@@ -44,6 +41,7 @@ TForm1::TForm1(QWidget* parent)
   MakePages();
   ConnectHandlers();
   SetFocusOrder();
+  MakeAccessible();
   if (const QScreen* desktop = screen())
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                     desktop->availableGeometry()));
@@ -74,9 +72,9 @@ void TForm1::RunUserEvent(const std::function<void()>& handler) noexcept {
 
 void TForm1::MakePages() {
   conversionPage_ = std::make_unique<ConversionPage>(
-      ConversionPage::Controls{Edit2, SpinEdit2, Panel6, Image1, CheckBox1}, table_, random_, pane_,
-      [this](const GlyphTable& table) -> const UnitShapes& { return shapes_->For(table); });
-  picturePage_ = std::make_unique<PicturePage>(PicturePage::Controls{Image3, Edit2}, pane_);
+      ConversionPage::Controls{this, Edit2, SpinEdit2, Panel6, Image1, CheckBox1}, table_, random_,
+      pane_, [this](const GlyphTable& table) -> const UnitShapes& { return shapes_->For(table); });
+  picturePage_ = std::make_unique<PicturePage>(PicturePage::Controls{this, Image3, Edit2}, pane_);
   kanjiSetPage_ = std::make_unique<KanjiSetPage>(
       KanjiSetPage::Controls{this, Edit1, Edit3, Edit4, SpinEdit1, Panel2, Panel4, Panel5}, table_,
       pane_, *meter_, LegendX, [this] { ShowPage(5); });

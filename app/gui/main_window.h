@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "base/bytes.h"
 #include "base/gui/event_sink.h"
@@ -112,6 +113,12 @@ class TForm1 : public QWidget, public EventSink {
   void Button4Click();
   void BuildHalfWidthTable(int kind);
 
+  // A file dropped on the window: a picture anywhere, a text file on page
+  // "MojiData"; anything else is not taken.
+  enum class DropKind { None, Picture, Text };
+  DropKind KindOfDrop(const std::string& osPath) const;
+  void FileDropped(const std::string& osPath);
+
  private:
   void BuildLayout();
   void BuildMainPage(QWidget* page);
@@ -122,6 +129,10 @@ class TForm1 : public QWidget, public EventSink {
   void MakePages();
   void ConnectHandlers();
   void SetFocusOrder();
+  // What the keyboard and assistive technology need beyond the layout: the
+  // controls' names, captions that fit, the legend's keys, the tab strip's
+  // keys, and dropped files.
+  void MakeAccessible();
 
   TextPane pane_;
   GlyphTable table_;

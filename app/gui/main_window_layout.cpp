@@ -20,6 +20,7 @@
 #include "app/gui/main_window.h"
 #include "base/gui/memo_view.h"
 #include "base/gui/panel.h"
+#include "base/gui/reading_tab_order.h"
 #include "base/gui/spin_edit.h"
 #include "convert/gui/shape_method_setting.h"
 #include "convert/source_picture.h"
@@ -187,6 +188,7 @@ void TForm1::BuildMainPage(QWidget* page) {
 void TForm1::BuildMojiDataPage(QWidget* page) {
   Memo1 = new MemoView(pane_, page);
   Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setGeometry(145, 0, 425, 381);
   Memo1->setFont(FontOf(kGothic, 11));
   Panel8 = MakePanel(page, "Panel8", 0, 0, 145, 381, QStringLiteral("Panel8"), Panel::Bevel::Lowered,
                      Panel::Bevel::Raised);
@@ -266,15 +268,7 @@ void TForm1::BuildElsePage(QWidget* page) {
 }
 
 void TForm1::SetFocusOrder() {
-  const std::vector<std::vector<QWidget*>> chains = {
-      {Edit2, Button2, Button5, FileListBox1, SpinEdit2, CheckBox1},
-      {Memo1, Button13, Button14, FileListBox2, Edit5, Button11},
-      {Button10, Button12, Button9},
-      {Edit3, Edit1, Button1, Button6, Button8, SpinEdit1, Edit4},
-      {Button3, Edit6, Button16, Edit7, Button17, Button18, Button4},
-  };
-  for (const auto& chain : chains)
-    for (size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+  for (int page = 0; page < Notebook1->count(); ++page) SetReadingTabOrder(Notebook1->widget(page));
 }
 
 void TForm1::ConnectHandlers() {

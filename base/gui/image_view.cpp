@@ -1,13 +1,72 @@
 #include "base/gui/image_view.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace mozaikan {
+namespace {
+
+QAccessibleInterface* ImageAccessibleFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String(ImageView::staticMetaObject.className()) && object &&
+      object->isWidgetType())
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+  return nullptr;
+}
+
+}  // namespace
 
 ImageView::ImageView(QWidget* parent) : QWidget(parent) {
+  static const bool factoryInstalled = (QAccessible::installFactory(ImageAccessibleFactory), true);
+  (void)factoryInstalled;
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void ImageView::SetKeyColumns(int pixels) {
+  keyColumnWidth_ = pixels;
+  setFocusPolicy(pixels > 0 ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void ImageView::MoveKeyColumn(int by) {
+  const int columns = std::max(1, (width() + keyColumnWidth_ - 1) / keyColumnWidth_);
+  keyColumn_ = std::clamp(keyColumn_ + by, 0, columns - 1);
+  const int middle = std::min(keyColumn_ * keyColumnWidth_ + keyColumnWidth_ / 2, width() - 1);
+  update();
+  Q_EMIT PointerMoved(middle, height() / 2);
+}
+
+void ImageView::keyPressEvent(QKeyEvent* event) {
+  if (keyColumnWidth_ <= 0) return QWidget::keyPressEvent(event);
+  switch (event->key()) {
+    case Qt::Key_Left:
+      MoveKeyColumn(-1);
+      break;
+    case Qt::Key_Right:
+      MoveKeyColumn(1);
+      break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      Q_EMIT Clicked();
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+void ImageView::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  // The pointer stands where the keyboard left it, not where the mouse was.
+  if (keyColumnWidth_ > 0) MoveKeyColumn(0);
+}
+
+void ImageView::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
 }
 
 void ImageView::SetPicture(const QImage& picture) {
@@ -43,13 +102,18 @@ void ImageView::Prepare() {
 }
 
 void ImageView::paintEvent(QPaintEvent*) {
-  if (shown_.isNull()) return;
   QPainter painter(this);
-  if (stretch_) {
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(rect(), shown_);
-  } else {
-    painter.drawImage(0, 0, shown_);
+  if (!shown_.isNull()) {
+    if (stretch_) {
+      painter.setRenderHint(QPainter::SmoothPixmapTransform);
+      painter.drawImage(rect(), shown_);
+    } else {
+      painter.drawImage(0, 0, shown_);
+    }
+  }
+  if (keyColumnWidth_ > 0 && hasFocus()) {
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+    painter.drawRect(keyColumn_ * keyColumnWidth_, 0, keyColumnWidth_ - 1, height() - 1);
   }
 }
 

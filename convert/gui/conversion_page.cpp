@@ -6,9 +6,11 @@
 #include "base/file_system.h"
 #include "base/gui/byte_edit.h"
 #include "base/gui/image_view.h"
+#include "base/gui/long_work.h"
 #include "base/gui/panel.h"
 #include "base/gui/spin_edit.h"
-#include "convert/work_command.h"
+#include "base/progress.h"
+#include "convert/work_job.h"
 
 namespace mozaikan {
 
@@ -24,7 +26,13 @@ void ConversionPage::ShowSourcePicture() {
 void ConversionPage::Edit2Change() {
   const Bytes name = c_.Edit2->Text();
   if (!FileExists(name)) return;
-  picture_ = LoadSourcePicture(name);
+  SourcePicture loaded;
+  if (!LongWork::Run(c_.Window, QStringLiteral("画像を読み込んでいます…"), [&](Progress& progress) {
+        loaded = LoadSourcePicture(name);
+        progress.Check();
+      }))
+    return;
+  picture_ = std::move(loaded);
   ShowSourcePicture();
   Action1Execute();
 }
@@ -39,6 +47,16 @@ void ConversionPage::Action1Execute() {
 }
 
 void ConversionPage::Button2Click() {
+  // The job works apart from the window, which takes its result only at the
+  // end: a Cancel leaves the pane, the picture and the text file as they were.
+  const int32_t block = c_.SpinEdit2->Value();
+  WorkJob job(c_.Edit2->Text(), block, table_, random_);
+  if (!job.Applies()) return;
+  // The shapes are drawn only for a Work that converts by them.
+  if (c_.CheckBox1->isChecked() && block >= 2) job.ChooseByShape(&shapesOf_(table_));
+  if (!LongWork::Run(c_.Window, QStringLiteral("文字に変換しています…"),
+                     [&job](Progress& progress) { job.Run(&progress); }))
+    return;
   // Image1 shows the picture the command reloaded, even when a later step
   // failed.
   struct ShowPictureAfter {
@@ -50,13 +68,7 @@ void ConversionPage::Button2Click() {
       }
     }
   } showAfter{this};
-  const Bytes name = c_.Edit2->Text();
-  const int32_t block = c_.SpinEdit2->Value();
-  // The shapes are drawn only for a Work that will convert by them.
-  const bool byShape =
-      c_.CheckBox1->isChecked() && block >= 2 && FileExists(name) && name != kPictureMask;
-  RunWorkCommand(name, block, table_, random_, pane_, picture_,
-                 byShape ? &shapesOf_(table_) : nullptr);
+  job.Commit(pane_, picture_, random_);
 }
 
 }  // namespace mozaikan

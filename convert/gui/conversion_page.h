@@ -12,6 +12,7 @@
 #include "convert/source_picture.h"
 
 class QCheckBox;
+class QWidget;
 
 namespace mozaikan {
 
@@ -27,6 +28,8 @@ struct UnitShapes;
 class ConversionPage {
  public:
   struct Controls {
+    // The parent of the progress dialog of long work.
+    QWidget* Window;
     ByteEdit* Edit2;
     SpinEdit* SpinEdit2;
     Panel* Panel6;

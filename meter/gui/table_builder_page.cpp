@@ -10,21 +10,15 @@
 #include "base/cp932.h"
 #include "base/error.h"
 #include "base/gui/byte_edit.h"
+#include "base/gui/long_work.h"
 #include "base/gui/message_boxes.h"
+#include "base/progress.h"
+#include "base/text_pane.h"
 #include "meter/table_builder.h"
 #include "table/glyph_table.h"
 
 namespace mozaikan {
 namespace {
-
-// The busy cursor while long work runs; restored however the work ends.
-class BusyCursor {
- public:
-  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 // The clipboard's text in CP932; none when it holds no text. Characters that
 // CP932 has no code for are left out, so that the units after them keep
@@ -63,11 +57,21 @@ void TableBuilderPage::Button17Click() {
   // before it is taken.
   const std::optional<Bytes> pasted = ClipboardText();
   c_.Edit6->SetText(FirstLine(pasted ? *pasted : c_.Edit6->Text()));
+  // Filed into a copy of the table, handed over at the end (with the units
+  // filed before an error): a Cancel leaves the table as it was.
+  const Bytes text = c_.Edit6->Text();
+  GlyphTable table = table_;
   int skipped = 0;
-  {
-    const BusyCursor busy;
-    skipped = TableBuilder(pane_, table_, meter_).Classify(c_.Edit6->Text());
-  }
+  std::exception_ptr error;
+  if (!LongWork::Run(c_.Window, QStringLiteral("分類しています…"), [&](Progress& progress) {
+        error = ErrorRaisedBy([&] {
+          TextPane unused;
+          skipped = TableBuilder(unused, table, meter_).Classify(text, &progress);
+        });
+      }))
+    return;
+  table_ = std::move(table);
+  if (error) std::rethrow_exception(error);
   // A comma in a cell would split its row into extra fields when the table
   // file is read back; such units are left out.
   if (skipped > 0)
@@ -85,14 +89,36 @@ void TableBuilderPage::Button3Click() { BuildHalfWidthTable(2); }
 void TableBuilderPage::Button4Click() { BuildHalfWidthTable(1); }
 
 void TableBuilderPage::BuildHalfWidthTable(int kind) {
-  {
-    const BusyCursor busy;
-    TableBuilder builder(pane_, table_, meter_);
-    builder.Clear();
-    c_.Edit7->SetText(HalfWidthTableName(kind));
-    builder.FileHalfWidthPairs(kind);
-    Button18Click();
+  // Built in a pane and a table of its own and handed over at the end (as
+  // far as it came when an error stopped it): a Cancel leaves the pane, the
+  // table, the name field and the table file as they were.
+  const Bytes name = HalfWidthTableName(kind);
+  const Bytes oldName = c_.Edit7->Text();
+  // The field is named, busy, before the build starts, as it always was.
+  struct Busy {
+    Busy() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Busy() { QApplication::restoreOverrideCursor(); }
+  };
+  std::optional<Busy> busy(std::in_place);
+  c_.Edit7->SetText(name);
+  TextPane pane;
+  GlyphTable table = table_;
+  std::exception_ptr error;
+  if (!LongWork::Run(c_.Window, QStringLiteral("表を作っています…"), [&](Progress& progress) {
+        error = ErrorRaisedBy([&] {
+          TableBuilder builder(pane, table, meter_);
+          builder.FileHalfWidthPairs(kind, &progress);
+          progress.EnterLastStep();
+          builder.Save(name);
+        });
+      })) {
+    c_.Edit7->SetText(oldName);
+    return;
   }
+  busy.reset();
+  pane_.TakeContent(pane);
+  table_ = std::move(table);
+  if (error) std::rethrow_exception(error);
   MessageBoxes::ShowMessage(c_.Window, "OK ! !");
 }
 

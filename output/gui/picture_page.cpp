@@ -1,7 +1,12 @@
 #include "output/gui/picture_page.h"
 
+#include <exception>
+
 #include "base/gui/byte_edit.h"
 #include "base/gui/image_view.h"
+#include "base/gui/long_work.h"
+#include "base/progress.h"
+#include "convert/signing.h"
 
 namespace mozaikan {
 
@@ -15,7 +20,17 @@ void PicturePage::ShowRenderedPicture() {
 }
 
 void PicturePage::Button9Click() {
-  rendered_.Render(pane_);
+  // Drawn apart from the pane, which is signed with the raster handed over,
+  // so that a Cancel leaves both as they were.
+  QImage raster;
+  std::exception_ptr error;
+  if (!LongWork::Run(c_.Window, QStringLiteral("画像にしています…"), [&](Progress& progress) {
+        error = ErrorRaisedBy([&] { RenderSignedArt(pane_, raster, &progress); });
+      }))
+    return;
+  SignText(pane_);
+  if (!raster.isNull()) rendered_.Adopt(std::move(raster));
+  if (error) std::rethrow_exception(error);
   ShowRenderedPicture();
 }
 

@@ -8,6 +8,8 @@
 
 #include "output/picture.h"
 
+class QWidget;
+
 namespace mozaikan {
 
 class ByteEdit;
@@ -17,6 +19,8 @@ class TextPane;
 class PicturePage {
  public:
   struct Controls {
+    // The parent of the progress dialog of long work.
+    QWidget* Window;
     ImageView* Image3;
     // The source picture's name field of page "Main".
     ByteEdit* Edit2;

@@ -1,8 +1,10 @@
 #include "output/gui/print_command.h"
 
 #include "base/cp932.h"
+#include "base/gui/long_work.h"
 #include "base/gui/memo_view.h"
 #include "base/gui/message_boxes.h"
+#include "base/progress.h"
 #include "convert/signing.h"
 #include "output/printing/art_printer.h"
 
@@ -12,7 +14,10 @@ void SignAndPrint(QWidget* window, TextPane& pane, MemoView& memo, const Bytes& 
   SignText(pane);
   memo.Redraw();
   if (!MessageBoxes::Ask(window, Cp932FromUtf8("印刷しますか？"))) return;
-  PrintOnDefaultPrinter(pane, pictureName);
+  // Qt paints on a printer only from the window's thread.
+  LongWork::RunHere(window, QStringLiteral("印刷しています…"), [&](Progress& progress) {
+    PrintOnDefaultPrinter(pane, pictureName, &progress);
+  });
 }
 
 }  // namespace mozaikan

@@ -12,7 +12,7 @@ namespace mozaikan {
 class MemoView;
 class TextPane;
 
-// window is the parent of the question box.
+// window is the parent of the question box and of the progress dialog.
 void SignAndPrint(QWidget* window, TextPane& pane, MemoView& memo, const Bytes& pictureName);
 
 }  // namespace mozaikan

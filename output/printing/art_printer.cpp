@@ -65,22 +65,25 @@ void RunPrintJob(QPrinter& printer, QPageLayout::Orientation orientation, const 
     throw Error::FromUtf8("印刷できませんでした。");
 }
 
-void PrintCharacterArt(QPrinter& printer, const TextPane& pane, const Bytes& title) {
+void PrintCharacterArt(QPrinter& printer, const TextPane& pane, const Bytes& title,
+                       Progress* progress) {
   const QPageLayout::Orientation orientation = PrintOrientationFor(pane);
   if (printer.printerState() != QPrinter::Active && printer.setPageOrientation(orientation)) {
     // Not every print system can withdraw a job once it has begun (Qt's CUPS
     // and PDF engines cannot), so whatever the layout raises is raised now.
     DryRunCanvas dryRun;
-    DrawCharacterArt(dryRun, printer.width(), printer.height(), true, pane);
+    DrawCharacterArt(dryRun, printer.width(), printer.height(), true, pane, progress);
   }
-  RunPrintJob(printer, orientation, title, [&pane](Canvas& page, int width, int height) {
-    DrawCharacterArt(page, width, height, true, pane);
+  Check(progress);
+  if (progress) progress->EnterLastStep();
+  RunPrintJob(printer, orientation, title, [&](Canvas& page, int width, int height) {
+    DrawCharacterArt(page, width, height, true, pane, progress);
   });
 }
 
-void PrintOnDefaultPrinter(const TextPane& pane, const Bytes& title) {
+void PrintOnDefaultPrinter(const TextPane& pane, const Bytes& title, Progress* progress) {
   const std::unique_ptr<QPrinter> printer = DefaultPrinter();
-  PrintCharacterArt(*printer, pane, title);
+  PrintCharacterArt(*printer, pane, title, progress);
 }
 
 }  // namespace mozaikan

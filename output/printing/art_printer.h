@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/bytes.h"
+#include "base/progress.h"
 
 class QPrinter;
 
@@ -27,11 +28,16 @@ std::unique_ptr<QPrinter> DefaultPrinter();
 // art on the printable area without clearing it, and ends the job. The layout
 // is worked out before the job begins, so that a text it cannot lay out
 // raises its error with nothing printed. A job that cannot begin or be handed
-// over raises an error.
-void PrintCharacterArt(QPrinter& printer, const TextPane& pane, const Bytes& title);
+// over raises an error. A progress counts the lines of the layout's walk,
+// where a Cancel stops with nothing printed, then those of the page; a job
+// once begun is not withdrawn (Qt's CUPS and PDF engines cannot), so from
+// there on Cancel is no longer offered.
+void PrintCharacterArt(QPrinter& printer, const TextPane& pane, const Bytes& title,
+                       Progress* progress = nullptr);
 
 // PrintCharacterArt on a new printer object for the default printer.
-void PrintOnDefaultPrinter(const TextPane& pane, const Bytes& title);
+void PrintOnDefaultPrinter(const TextPane& pane, const Bytes& title,
+                           Progress* progress = nullptr);
 
 // One job of one page: draw gets the page canvas and the printable area's
 // width and height in device pixels. When draw raises, the job is aborted

@@ -288,7 +288,8 @@ class WindowStartupTest : public QObject {
       order << QApplication::focusWidget()->objectName();
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(order, QStringList({"Edit2", "Button2", "Button5", "FileListBox1", "SpinEdit2"}));
+    // Reading order: down the panel, the two buttons side by side last.
+    QCOMPARE(order, QStringList({"Edit2", "FileListBox1", "SpinEdit2", "Button2", "Button5"}));
   }
 
   // Tab k shows page k; pressing the selected tab does nothing. After the
@@ -333,12 +334,12 @@ class WindowStartupTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&form));
     Control<QWidget>(&form, "Button5")->setFocus();
     form.ShowPage(1);
-    QCOMPARE(QApplication::focusWidget(), Control<QWidget>(&form, "Memo1"));
+    QCOMPARE(QApplication::focusWidget(), Control<QWidget>(&form, "Edit5"));
     form.ShowPage(6);
     form.ShowPage(-1);
     QCOMPARE(form.PageIndex(), 1);
     form.ShowPage(3);
-    QCOMPARE(QApplication::focusWidget(), Control<QWidget>(&form, "Edit3"));
+    QCOMPARE(QApplication::focusWidget(), Control<QWidget>(&form, "Image2"));
   }
 
   // An accelerator works only while its page is shown: Alt+R refreshes the

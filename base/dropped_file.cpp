@@ -1,0 +1,32 @@
+#include "base/dropped_file.h"
+
+#include <sys/stat.h>
+
+#include <QMimeData>
+#include <QUrl>
+
+#include "base/file_system.h"
+
+namespace mozaikan {
+
+std::optional<std::string> DroppedLocalFile(const QMimeData& data) {
+  if (!data.hasUrls()) return std::nullopt;
+  const QList<QUrl> urls = data.urls();
+  if (urls.size() != 1 || !urls.front().isLocalFile()) return std::nullopt;
+  const QString path = urls.front().toLocalFile();
+  if (path.isEmpty()) return std::nullopt;
+  return path.toStdString();
+}
+
+Bytes CheckDroppedFile(const std::string& osPath, uint64_t maxBytes, const Error& tooLarge) {
+  const Bytes name = NameFromOs(osPath);
+  // A character outside CP932 comes back as "?": the name would open another file.
+  if (OsPath(name) != osPath)
+    throw Error(FormatMessage("ファイル名 %s にはシフトJISで表せない文字があります", name));
+  struct stat st;
+  if (stat(osPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) throw FileOpenError(name);
+  if (static_cast<uint64_t>(st.st_size) > maxBytes) throw tooLarge;
+  return name;
+}
+
+}  // namespace mozaikan

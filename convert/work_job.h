@@ -1,0 +1,64 @@
+// The Work command as a job that works apart from the window's state: it
+// loads, converts, signs and saves into a pane, a picture and a random
+// generator of its own, so that it can run on another thread while the
+// window keeps repainting, and can be dropped on Cancel leaving the window's
+// pane, picture and generator, and the text file, as they were.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <optional>
+
+#include "base/bytes.h"
+#include "base/text_pane.h"
+#include "convert/source_picture.h"
+#include "table/glyph_random.h"
+
+namespace mozaikan {
+
+class Progress;
+struct GlyphTable;
+struct UnitShapes;
+
+class WorkJob {
+ public:
+  // The table is only read, and must not change until the job has run; the
+  // generator is copied.
+  WorkJob(Bytes name, int32_t blockSize, const GlyphTable& table, const GlyphRandom& random,
+          const UnitShapes* shapes = nullptr);
+
+  // Blocks of 2 and more are converted by these unit shapes instead of by
+  // tone (per pixel stays as it is); null converts by tone.
+  void ChooseByShape(const UnitShapes* shapes) { shapes_ = shapes; }
+
+  // False when the command does nothing for the name: no existing file (a
+  // folder does not count, "*" and "?" are taken literally), or the picture
+  // list's mask.
+  bool Applies() const;
+
+  // Clears its pane, loads the picture, converts it in the mode of the block
+  // size, signs the art and saves it to ChangeExtension(name, "txt"). An error
+  // stops at its step and is kept for Commit. With a progress, the conversion
+  // counts rows of pixels, and a Cancel raises WorkCancelled at the next row
+  // or step before the save; after that the file is written and the job ends.
+  void Run(Progress* progress);
+
+  // Hands the result over as the command leaves it: the pane takes the job's
+  // lines, the picture is replaced when it loaded, the generator goes on from
+  // where the job left it; then raises the error the job stopped at.
+  void Commit(TextPane& pane, SourcePicture& picture, GlyphRandom& random);
+
+ private:
+  void Convert(Progress* progress);
+
+  Bytes name_;
+  int32_t blockSize_;
+  const GlyphTable& table_;
+  const UnitShapes* shapes_;
+  GlyphRandom random_;
+  TextPane pane_;
+  std::optional<SourcePicture> picture_;
+  std::exception_ptr error_;
+};
+
+}  // namespace mozaikan

@@ -1,0 +1,173 @@
+#!/usr/bin/python3
+"""Reads the running window through AT-SPI as a screen reader does.
+
+Turns to every page with the tab strip's own actions (and to the builder page
+with the access code typed into the input line), and on each page checks that
+every control shown has a name, that the names and descriptions a user needs
+are there, and that a panel's changed caption is read anew.
+Exit status 0 when all holds; otherwise each fault is printed.
+"""
+import re
+import sys
+import time
+
+import pyatspi
+
+CONTROL_ROLES = {
+    'push button', 'text', 'spin button', 'list', 'label', 'image', 'panel',
+    'page tab', 'check box', 'list item',
+}
+
+# Per page: (role, name) pairs that must be shown, and for some the
+# description too ((role, name, description)). A name given as a compiled
+# pattern must match the whole name.
+NUMBER = re.compile(r'\d+')
+EXPECTED = {
+    'Ascii変換': [
+        ('panel', 'Panel1'), ('text', '画像ファイル名'), ('list', '画像ファイルの一覧'),
+        ('spin button', 'ブロックの大きさ'), ('label', 'Panel6', '格子の大きさ（横x縦）'),
+        ('push button', 'Work'), ('push button', 'eXit'), ('image', '元の画像'),
+    ],
+    '文字データ': [
+        ('panel', 'Panel8'), ('text', 'テキストファイル名'), ('list', 'テキストファイルの一覧'),
+        ('push button', '更新(R)'), ('push button', 'Button14'), ('push button', '印刷(P)'),
+        ('text', '文字データ'),
+    ],
+    '画像': [
+        ('panel', 'Panel7'), ('push button', '画像化'), ('push button', '伸縮'),
+        ('push button', '保存'), ('image', '文字絵の画像'),
+    ],
+    '漢字分類': [
+        ('label', '濃度'), ('label', '偏り'), ('label', NUMBER, '濃度'), ('label', NUMBER, '偏り'),
+        ('text', '候補の漢字'), ('text', '選んだ漢字'), ('spin button', '個めの漢字'),
+        ('text', '漢字を入力する場所'), ('label', '個めの漢字'), ('image', '偏りの凡例'),
+        ('push button', '追加'), ('push button', '保存'),
+    ],
+    '設定': [],
+    'builder': [
+        ('label', '新たな「漢字の濃淡ファイル」作成'), ('label', '「半角ファイル」作成'),
+        ('label', 'FileName'), ('text', 'FileName'), ('text', 'クリップボードの文字'),
+        ('push button', '現在のファイルのクリア'), ('push button', '分類'), ('push button', '保存'),
+        ('push button', '英数記号'), ('push button', '片仮名'),
+    ],
+}
+
+faults = []
+
+
+def wait_for(what, probe, seconds=10.0):
+    end = time.time() + seconds
+    while time.time() < end:
+        found = probe()
+        if found:
+            return found
+        time.sleep(0.1)
+    faults.append('timed out waiting for ' + what)
+    return None
+
+
+def application(name):
+    desktop = pyatspi.Registry.getDesktop(0)
+    return next((a for a in desktop if a is not None and a.name == name), None)
+
+
+def showing(node):
+    try:
+        return node.getState().contains(pyatspi.STATE_SHOWING)
+    except Exception:
+        return False
+
+
+def shown_nodes(node):
+    """The nodes shown under node, depth first."""
+    for child in node:
+        if child is not None and showing(child):
+            yield child
+            yield from shown_nodes(child)
+
+
+def first(node, role, name=None):
+    return next((n for n in shown_nodes(node) if n.getRoleName() == role
+                 and (name is None or n.name == name)), None)
+
+
+def matches(node, role, name, description=None):
+    if node.getRoleName() != role:
+        return False
+    named = name.fullmatch(node.name) if hasattr(name, 'fullmatch') else node.name == name
+    return named and (description is None or node.description == description)
+
+
+def check_page(window, page):
+    nodes = [n for n in shown_nodes(window) if n.getRoleName() in CONTROL_ROLES]
+    for n in nodes:
+        if not n.name.strip():
+            faults.append(f'{page}: a {n.getRoleName()} without a name')
+    for want in EXPECTED[page]:
+        if not any(matches(n, *want) for n in nodes):
+            faults.append(f'{page}: nothing read as {want}')
+
+
+def press(node):
+    action = node.queryAction()
+    action.doAction(0)
+
+
+def turn_to(window, tabs, index):
+    """Presses tab index (looked up afresh: the tabs' objects do not last)
+    and waits until its page is shown."""
+    page = list(EXPECTED)[index]
+    press(tabs.getChildAtIndex(index))
+    if EXPECTED[page]:
+        wait_for(f'page {page}', lambda: any(matches(n, *EXPECTED[page][0])
+                                             for n in shown_nodes(window)))
+    else:
+        time.sleep(0.5)
+
+
+def set_text(node, text):
+    node.queryEditableText().setTextContents(text)
+
+
+def main():
+    app = wait_for('the program on the accessibility bus', lambda: application('mozaikan'), 20)
+    if app is None:
+        return 1
+    window = wait_for('the main window', lambda: first(app, 'filler', 'Mozaikan') or
+                      next((w for w in app if w is not None and w.name == 'Mozaikan'), None))
+    tabs = wait_for('the tab strip', lambda: first(window, 'page tab list'))
+    if tabs is None:
+        return 1
+    pages = list(EXPECTED)[:5]
+    names = [tabs.getChildAtIndex(i).name for i in range(len(pages))]
+    if names != pages:
+        faults.append(f'tabs read as {names}')
+    for index, page in enumerate(pages):
+        turn_to(window, tabs, index)
+        check_page(window, page)
+
+    # A panel's caption is read again when it changes: the grid size of a
+    # chosen picture replaces "Panel6".
+    turn_to(window, tabs, 0)
+    set_text(first(window, 'text', '画像ファイル名'), 'cat.bmp')
+    grid = wait_for('the grid size', lambda: next(
+        (n for n in shown_nodes(window) if n.description == '格子の大きさ（横x縦）'
+         and re.fullmatch(r'\d+x\d+', n.name)), None))
+    if grid is not None and grid.name != '320x240':
+        faults.append(f'grid size read as {grid.name}')
+
+    # The builder page, reached by the access code in the input line.
+    turn_to(window, tabs, 3)
+    set_text(first(window, 'text', '漢字を入力する場所'), 'Tanbeiku')
+    press(first(window, 'push button', '保存'))
+    wait_for('the builder page', lambda: first(window, 'label', 'FileName'))
+    check_page(window, 'builder')
+
+    for fault in faults:
+        print('FAULT:', fault)
+    print('read every page' if not faults else f'{len(faults)} faults')
+    return 1 if faults else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
