@@ -16,16 +16,6 @@ namespace {
 
 using Options = std::set<std::string>;
 
-// Documented ahead of the code that gives them: work that lands on its own
-// branch. An entry with no option stands for the whole command. Remove an
-// entry once the program has it.
-const std::set<std::pair<std::string, std::string>> kDocumentedAhead = {
-    {"convert", "--method"}, {"convert", "--output-dir"}, {"convert", "--jobs"}, {"score", ""}};
-
-bool DocumentedAhead(const std::string& command, const std::string& option) {
-  return kDocumentedAhead.count({command, option}) > 0 || kDocumentedAhead.count({command, ""}) > 0;
-}
-
 Options OptionsIn(const std::string& text) {
   static const std::regex option("--[a-z][a-z0-9-]*");
   Options found;
@@ -89,11 +79,11 @@ TEST(PackageManual, NamesEveryCommandAndOptionOfTheProgramAndNoOther) {
   }
   for (const auto& [command, options] : manual) {
     if (!program.count(command)) {
-      EXPECT_TRUE(DocumentedAhead(command, "")) << "the program has no command " << command;
+      ADD_FAILURE() << "the program has no command " << command;
       continue;
     }
     for (const std::string& option : options)
-      EXPECT_TRUE(program.at(command).count(option) || DocumentedAhead(command, option))
+      EXPECT_TRUE(program.at(command).count(option))
           << command << " has no option " << option << " but the manual names it";
   }
 }
