@@ -2,18 +2,11 @@
 // fails with the program's error, within the picture size limit; the Exif
 // readers take any bytes. The name follows the data's first bytes so that the
 // seeds reach their own reader; the loader itself goes by the name only.
-#include <unistd.h>
-
-#include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <string_view>
 
-#include "base/error.h"
-#include "base/file_system.h"
 #include "convert/exif_orientation.h"
-#include "convert/picture_limits.h"
-#include "convert/source_picture.h"
+#include "load_as_picture.h"
 
 namespace {
 
@@ -34,22 +27,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   for (const int orientation : {TiffOrientation(data), JpegOrientation(data), PngOrientation(data)})
     if (orientation < 1 || orientation > 8) std::abort();
 
-  const std::string name =
-      "/dev/shm/mozaikan-fuzz-" + std::to_string(getpid()) + "." + ExtensionFor(data);
-  FILE* f = std::fopen(name.c_str(), "wb");
-  if (!f) return 0;
-  std::fwrite(bytes, 1, size, f);
-  std::fclose(f);
-  try {
-    const SourcePicture picture = LoadSourcePicture(NameFromOs(name));
-    if (!picture.IsRaster) std::abort();
-    if (picture.Width * int64_t{picture.Height} > kMaxPicturePixels) std::abort();
-    const Raster& raster = picture.RequirePixels();
-    if (raster.Width() != picture.Width || raster.Height() != picture.Height) std::abort();
-    if (raster.Width() > 0 && raster.Height() > 0)
-      raster.Pixel(raster.Width() - 1, raster.Height() - 1);
-  } catch (const Error&) {
-  }
-  std::remove(name.c_str());
+  fuzz::LoadAsPicture(bytes, size, ExtensionFor(data));
   return 0;
 }
