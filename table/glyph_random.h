@@ -3,7 +3,8 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
+
+#include "table/twister.h"
 
 namespace mozaikan {
 
@@ -35,7 +36,7 @@ class GlyphRandom {
   explicit GlyphRandom(uint64_t seed) { Seed(seed); }
 
   void SeedFromClock();
-  void Seed(uint64_t seed) { engine_.seed(seed); }
+  void Seed(uint64_t seed) { engine_.Seed(seed); }
   // A uniform draw from 0 to n - 1; 0 when n is 0.
   uint32_t Below(uint32_t n);
   // The same draw with its limit and remainder made ready: the same numbers
@@ -52,7 +53,7 @@ class GlyphRandom {
   }
 
  private:
-  std::mt19937_64 engine_;
+  Twister engine_;  // std::mt19937_64's numbers
   // The rejection limit of the last n: cells of one table mostly share a size.
   uint32_t limitOf_ = 0;
   uint64_t limit_ = 0;

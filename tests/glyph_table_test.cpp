@@ -9,6 +9,7 @@
 #include "base/text_pane.h"
 #include "table/glyph_random.h"
 #include "table/split_at.h"
+#include "table/twister.h"
 #include "test_support.h"
 
 namespace mozaikan {
@@ -174,6 +175,19 @@ TEST(UniformBelow, RemainderAndDrawsEqualTheDivisionsTheyReplace) {
       expected = static_cast<uint32_t>(x % n);
     }
     ASSERT_EQ(random.Below(n), expected) << i;
+  }
+}
+
+TEST(Twister, GivesTheNumbersOfTheStandardEngine) {
+  for (const uint64_t seed : {uint64_t{0}, uint64_t{1}, uint64_t{5489}, UINT64_MAX,
+                              uint64_t{0x8000000000000000ull}, uint64_t{1734412345678901234ull}}) {
+    Twister twister(seed);
+    std::mt19937_64 standard(seed);
+    for (int i = 0; i < 3 * 312 + 7; ++i) ASSERT_EQ(twister(), standard()) << seed << " #" << i;
+    // Seeding again starts over, in the middle of a batch too.
+    twister.Seed(seed + 1);
+    standard.seed(seed + 1);
+    for (int i = 0; i < 400; ++i) ASSERT_EQ(twister(), standard()) << seed + 1 << " #" << i;
   }
 }
 
