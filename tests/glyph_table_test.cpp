@@ -147,7 +147,7 @@ TEST(PickGlyph, ChoosesUniformlyAndTakesNoDrawForOneUnit) {
 }
 
 TEST(UniformBelow, RemainderAndDrawsEqualTheDivisionsTheyReplace) {
-  const uint64_t draws[] = {0,          1,          0xFFFFFFFFull,        0x100000000ull,
+  const uint64_t draws[] = {0,          1,              0xFFFFFFFFull,         0x100000000ull,
                             UINT64_MAX, UINT64_MAX - 1, 0x8000000000000000ull, 0x123456789ABCDEFull};
   for (const uint32_t n : {1u, 2u, 3u, 7u, 10u, 641u, 65537u, 0x7FFFFFFFu, 0x80000000u, UINT32_MAX}) {
     const UniformBelow u(n);
@@ -155,7 +155,7 @@ TEST(UniformBelow, RemainderAndDrawsEqualTheDivisionsTheyReplace) {
       EXPECT_EQ(u.Remainder(x), x % n) << x << " % " << n;
       EXPECT_EQ(u.Rejects(x), x >= UINT64_MAX - UINT64_MAX % n) << x << " % " << n;
     }
-    for (const uint64_t k : {1ull, 2ull, 12345ull, UINT64_MAX / n})
+    for (const uint64_t k : {uint64_t{1}, uint64_t{2}, uint64_t{12345}, UINT64_MAX / n})
       for (const uint64_t x : {k * n - 1, k * n, k * n + 1})
         EXPECT_EQ(u.Remainder(x), x % n) << x << " % " << n;
   }
