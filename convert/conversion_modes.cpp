@@ -7,13 +7,12 @@
 #include "base/arith.h"
 #include "base/text_pane.h"
 #include "convert/pixel_rows.h"
+#include "table/glyph_random.h"
 #include "table/glyph_table.h"
 #include "tone/tone.h"
 
 namespace mozaikan {
 namespace {
-
-inline int32_t BrightnessAt(const uint8_t* p) { return BrightnessOf(p[0], p[1], p[2]); }
 
 void AddEmptyLines(TextPane& pane, int64_t count) {
   for (int64_t j = 0; j < count; ++j) pane.Add(Bytes());
@@ -62,19 +61,51 @@ void AppendCellGlyph(Bytes& line, const GlyphTable& table, Thresholds& threshold
   AppendGlyph(line, table, row, biasClass, random);
 }
 
+// A cell of the table made ready for choosing: its candidates and the draw
+// among them.
+struct ReadyCell {
+  const char* units = nullptr;
+  size_t size = 0;
+  UniformBelow draw;
+};
+
+// Every cell of rows 0 to MaxRow, row by row (the table must have rows).
+std::vector<ReadyCell> ReadyCells(const GlyphTable& table) {
+  std::vector<ReadyCell> cells(static_cast<size_t>(table.MaxRow + 1) * kBiasClasses);
+  for (int row = 0; row <= table.MaxRow; ++row)
+    for (int k = 0; k < kBiasClasses; ++k) {
+      const Bytes& candidates = table.Candidates[row][k];
+      ReadyCell& cell = cells[static_cast<size_t>(row) * kBiasClasses + k];
+      cell.units = candidates.data();
+      cell.size = candidates.size();
+      cell.draw = UniformBelow(static_cast<uint32_t>(candidates.size() / 2));
+    }
+  return cells;
+}
+
 // Appends one candidate of a cell, as AppendGlyph does, to a line being
 // written in place; returns the end of what was written (at most two bytes).
-inline char* PutGlyph(char* out, const Bytes& cell, GlyphRandom& random) {
-  const char* units = cell.data();
-  size_t n = cell.size();
+inline char* PutGlyph(char* out, const ReadyCell& cell, GlyphRandom& random) {
+  const char* units = cell.units;
+  size_t n = cell.size;
   if (n != 2) {
-    const size_t k = random.Below(static_cast<uint32_t>(n / 2));
+    const size_t k = random.Below(cell.draw);
     units += 2 * k;
     n = std::min<size_t>(2, n - 2 * k);
   }
   if (n > 0) out[0] = units[0];
   if (n > 1) out[1] = units[1];
   return out + n;
+}
+
+// The unit of a cell with the given quadrant brightnesses, written in place.
+inline char* PutCellGlyph(char* out, const std::vector<ReadyCell>& cells, Thresholds& thresholds,
+                          GlyphRandom& random, int32_t tl, int32_t tr, int32_t bl, int32_t br,
+                          int row) {
+  const int32_t s = tl + tr + bl + br;
+  const int32_t biasClass = BiasClassAbove(256 - tl, 256 - tr, 256 - bl, 256 - br,
+                                           thresholds.Of(256 - s / 4));
+  return PutGlyph(out, cells[static_cast<size_t>(row) * kBiasClasses + biasClass], random);
 }
 
 }  // namespace
@@ -116,13 +147,15 @@ void ConvertPerPixel(PixelRows& pixels, const GlyphTable& table, GlyphRandom& ra
   table.RequireRows();
   // The cell of every brightness: a pixel is one lookup and one choice.
   const std::array<int, 256> rows = BrightnessRows(table.MaxRow);
-  std::array<const Bytes*, 256> cells{};
-  for (int v = 0; v < 256; ++v) cells[v] = &table.Candidates[rows[v]][0];
+  const std::vector<ReadyCell> ready = ReadyCells(table);
+  std::array<const ReadyCell*, 256> cells{};
+  for (int v = 0; v < 256; ++v) cells[v] = &ready[static_cast<size_t>(rows[v]) * kBiasClasses];
+  std::vector<uint16_t> brightness(static_cast<size_t>(width));
   for (int y = 0; y < height; ++y) {
+    RowBrightness(pixels.Row(y), width, brightness.data());
     Bytes line(2 * static_cast<size_t>(width), '\0');
     char* out = line.data();
-    const uint8_t* p = pixels.Row(y);
-    for (int x = 0; x < width; ++x, p += 3) out = PutGlyph(out, *cells[BrightnessAt(p)], random);
+    for (const uint16_t v : brightness) out = PutGlyph(out, *cells[v], random);
     line.resize(static_cast<size_t>(out - line.data()));
     pane.Add(std::move(line));
   }
@@ -134,17 +167,20 @@ void ConvertTwoByTwo(PixelRows& pixels, const GlyphTable& table, GlyphRandom& ra
   if (cols <= 0 || lines <= 0) return AddEmptyLines(pane, lines);
   table.RequireRows();
   const std::vector<int> rows = QuadrantSumRows(table.MaxRow);
+  const std::vector<ReadyCell> cells = ReadyCells(table);
   Thresholds thresholds(table.MaxRow);
+  std::vector<uint16_t> top(2 * static_cast<size_t>(cols)), bottom(top.size());
   for (int j = 0; j < lines; ++j) {
-    Bytes line;
-    line.reserve(2 * static_cast<size_t>(cols));
-    const uint8_t* top = pixels.Row(2 * j);
-    const uint8_t* bottom = pixels.Row(2 * j + 1);
-    for (int i = 0; i < cols; ++i, top += 6, bottom += 6) {
-      const int32_t tl = BrightnessAt(top), tr = BrightnessAt(top + 3);
-      const int32_t bl = BrightnessAt(bottom), br = BrightnessAt(bottom + 3);
-      AppendCellGlyph(line, table, thresholds, random, tl, tr, bl, br, rows[tl + tr + bl + br]);
+    RowBrightness(pixels.Row(2 * j), 2 * cols, top.data());
+    RowBrightness(pixels.Row(2 * j + 1), 2 * cols, bottom.data());
+    Bytes line(2 * static_cast<size_t>(cols), '\0');
+    char* out = line.data();
+    for (size_t i = 0; i < static_cast<size_t>(cols); ++i) {
+      const int32_t tl = top[2 * i], tr = top[2 * i + 1];
+      const int32_t bl = bottom[2 * i], br = bottom[2 * i + 1];
+      out = PutCellGlyph(out, cells, thresholds, random, tl, tr, bl, br, rows[tl + tr + bl + br]);
     }
+    line.resize(static_cast<size_t>(out - line.data()));
     pane.Add(std::move(line));
   }
 }
@@ -159,35 +195,47 @@ void ConvertBlocks(PixelRows& pixels, const GlyphTable& table, GlyphRandom& rand
   if (half == 0) throw IntegerDivisionByZeroError();
   table.RequireRows();
   const std::vector<int> rows = QuadrantSumRows(table.MaxRow);
+  const std::vector<ReadyCell> cells = ReadyCells(table);
   Thresholds thresholds(table.MaxRow);
 
-  // Each row of blocks is read row by row of pixels into the quadrant sums of
-  // its cells (top-left, top-right, bottom-left, bottom-right); every pixel of
-  // the used area is read once.
+  // Each row of blocks is read row by row of pixels: the brightness of the
+  // used part of the row is added to the column sums of the top or the bottom
+  // half, and the column sums give the quadrant sums of the cells (top-left,
+  // top-right, bottom-left, bottom-right). Every pixel of the used area is
+  // read once. A column sum holds at most n / 2 + 1 brightnesses, and n is
+  // at most the picture's smaller side.
+  const size_t used = static_cast<size_t>(cols * n);
+  std::vector<uint16_t> brightness(used);
+  std::vector<uint32_t> topColumns(used), bottomColumns(used);
   std::vector<int64_t> sums(4 * static_cast<size_t>(cols));
   for (int64_t j = 0; j < lines; ++j) {
-    std::fill(sums.begin(), sums.end(), 0);
+    std::fill(topColumns.begin(), topColumns.end(), 0);
+    std::fill(bottomColumns.begin(), bottomColumns.end(), 0);
     for (int64_t dy = 0; dy < n; ++dy) {
-      const uint8_t* p = pixels.Row(static_cast<int>(n * j + dy));
-      int64_t* s = sums.data() + (dy < half ? 0 : 2);
-      for (int64_t i = 0; i < cols; ++i, s += 4) {
-        int64_t left = 0, right = 0;
-        for (int64_t dx = 0; dx < half; ++dx, p += 3) left += BrightnessAt(p);
-        for (int64_t dx = half; dx < n; ++dx, p += 3) right += BrightnessAt(p);
-        s[0] += left;
-        s[1] += right;
-      }
+      RowBrightness(pixels.Row(static_cast<int>(n * j + dy)), static_cast<int>(used),
+                    brightness.data());
+      AddToColumns(brightness.data(), static_cast<int>(used),
+                   (dy < half ? topColumns : bottomColumns).data());
     }
-    Bytes line;
-    line.reserve(2 * static_cast<size_t>(cols));
+    for (int64_t i = 0; i < cols; ++i) {
+      int64_t* s = sums.data() + 4 * i;
+      const uint32_t* top = topColumns.data() + i * n;
+      const uint32_t* bottom = bottomColumns.data() + i * n;
+      s[0] = s[1] = s[2] = s[3] = 0;
+      for (int64_t dx = 0; dx < half; ++dx) s[0] += top[dx], s[2] += bottom[dx];
+      for (int64_t dx = half; dx < n; ++dx) s[1] += top[dx], s[3] += bottom[dx];
+    }
+    Bytes line(2 * static_cast<size_t>(cols), '\0');
+    char* out = line.data();
     for (int64_t i = 0; i < cols; ++i) {
       const int64_t* s = sums.data() + 4 * i;
       const auto tl = static_cast<int32_t>(s[0] / (half * half));
       const auto tr = static_cast<int32_t>(s[1] / (rest * half));
       const auto bl = static_cast<int32_t>(s[2] / (half * rest));
       const auto br = static_cast<int32_t>(s[3] / (rest * rest));
-      AppendCellGlyph(line, table, thresholds, random, tl, tr, bl, br, rows[tl + tr + bl + br]);
+      out = PutCellGlyph(out, cells, thresholds, random, tl, tr, bl, br, rows[tl + tr + bl + br]);
     }
+    line.resize(static_cast<size_t>(out - line.data()));
     pane.Add(std::move(line));
   }
 }

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 
 #include "base/error.h"
 #include "base/text_pane.h"
+#include "table/glyph_random.h"
 #include "table/split_at.h"
+#include "table/twister.h"
 #include "test_support.h"
 
 namespace mozaikan {
@@ -141,6 +144,51 @@ TEST(PickGlyph, ChoosesUniformlyAndTakesNoDrawForOneUnit) {
   for (int i = 0; i < 30000; ++i) ++seen[PickGlyph(t, 0, 1, random)];
   ASSERT_EQ(seen.size(), 3u);
   for (const auto& [unit, n] : seen) EXPECT_NEAR(n, 10000, 400) << unit;
+}
+
+TEST(UniformBelow, RemainderAndDrawsEqualTheDivisionsTheyReplace) {
+  const uint64_t draws[] = {0,          1,              0xFFFFFFFFull,         0x100000000ull,
+                            UINT64_MAX, UINT64_MAX - 1, 0x8000000000000000ull, 0x123456789ABCDEFull};
+  for (const uint32_t n : {1u, 2u, 3u, 7u, 10u, 641u, 65537u, 0x7FFFFFFFu, 0x80000000u, UINT32_MAX}) {
+    const UniformBelow u(n);
+    for (const uint64_t x : draws) {
+      EXPECT_EQ(u.Remainder(x), x % n) << x << " % " << n;
+      EXPECT_EQ(u.Rejects(x), x >= UINT64_MAX - UINT64_MAX % n) << x << " % " << n;
+    }
+    for (const uint64_t k : {uint64_t{1}, uint64_t{2}, uint64_t{12345}, UINT64_MAX / n})
+      for (const uint64_t x : {k * n - 1, k * n, k * n + 1})
+        EXPECT_EQ(u.Remainder(x), x % n) << x << " % " << n;
+  }
+  // Every draw of a seeded generator, through sizes that change and repeat,
+  // is what rejection and a division give.
+  GlyphRandom random(99);
+  std::mt19937_64 engine(99);
+  for (uint32_t i = 0; i < 20000; ++i) {
+    const uint32_t n = i % 5 == 0 ? 0 : 1 + (i * 2654435761u) % (i % 3 == 0 ? 12u : 0xFFFFFFFFu);
+    uint32_t expected = 0;
+    if (n == 0) {
+      engine();
+    } else {
+      uint64_t x;
+      do x = engine();
+      while (x >= UINT64_MAX - UINT64_MAX % n);
+      expected = static_cast<uint32_t>(x % n);
+    }
+    ASSERT_EQ(random.Below(n), expected) << i;
+  }
+}
+
+TEST(Twister, GivesTheNumbersOfTheStandardEngine) {
+  for (const uint64_t seed : {uint64_t{0}, uint64_t{1}, uint64_t{5489}, UINT64_MAX,
+                              uint64_t{0x8000000000000000ull}, uint64_t{1734412345678901234ull}}) {
+    Twister twister(seed);
+    std::mt19937_64 standard(seed);
+    for (int i = 0; i < 3 * 312 + 7; ++i) ASSERT_EQ(twister(), standard()) << seed << " #" << i;
+    // Seeding again starts over, in the middle of a batch too.
+    twister.Seed(seed + 1);
+    standard.seed(seed + 1);
+    for (int i = 0; i < 400; ++i) ASSERT_EQ(twister(), standard()) << seed + 1 << " #" << i;
+  }
 }
 
 }  // namespace

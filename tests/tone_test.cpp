@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "base/error.h"
 #include "test_support.h"
 #include "tone/raster.h"
@@ -24,6 +27,27 @@ TEST(Brightness, WorkedExamples) {
 TEST(Brightness, FastFormEqualsExtendedArithmeticForEveryColour) {
   for (int32_t colour = 0; colour < (1 << 24); ++colour)
     ASSERT_EQ(Brightness(colour), BrightnessExtended(colour)) << colour;
+}
+
+TEST(RowBrightness, EqualsTheExtendedArithmeticForEveryColourInRowsOfAnyWidth) {
+  // Every colour once, in rows whose width leaves partial groups at the end.
+  std::vector<uint8_t> rgb;
+  std::vector<uint16_t> out;
+  int32_t colour = 0;
+  for (int width = 1; colour < (1 << 24); width = width % 4093 + 17) {
+    const int n = std::min(width, (1 << 24) - colour);
+    rgb.resize(3 * static_cast<size_t>(n));
+    out.assign(static_cast<size_t>(n) + 1, 0xABCD);
+    for (int x = 0; x < n; ++x) {
+      rgb[3 * x] = static_cast<uint8_t>(colour + x);
+      rgb[3 * x + 1] = static_cast<uint8_t>((colour + x) >> 8);
+      rgb[3 * x + 2] = static_cast<uint8_t>((colour + x) >> 16);
+    }
+    RowBrightness(rgb.data(), n, out.data());
+    for (int x = 0; x < n; ++x) ASSERT_EQ(out[x], BrightnessExtended(colour + x)) << colour + x;
+    ASSERT_EQ(out[n], 0xABCD) << "written past the row";
+    colour += n;
+  }
 }
 
 TEST(BlockBrightness, MeansOverInclusiveRectangle) {

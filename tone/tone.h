@@ -16,21 +16,16 @@ class Raster;
 
 namespace detail {
 // Brightness by 20 W = 7 B + 36 G + 17 R, the exact sum of the weighted
-// channels times 20. Away from a half, W rounds to the same integer in exact
-// and in extended arithmetic (the extended sum's error is far below 1/20); at
-// a half (20 W ending in 10) the extended sum's own rounding decides, which
-// kTieAtHalf sends to the literal computation.
+// channels times 20. Away from a half, W rounds to the same integer q in
+// exact and in extended arithmetic (the extended sum's error is far below
+// 1/20), and q div 3 = (20 W + 9) div 60. At a half (20 W ending in 10) the
+// extended sum's own rounding decides between q and q + 1; both give the same
+// brightness after the division by 3 unless q + 1 is a multiple of 3, that is
+// unless 20 W mod 60 = 50, the only case sent to the literal computation.
 constexpr uint16_t kTieAtHalf = 0xFFFF;
-constexpr std::array<uint16_t, 7 * 255 + 36 * 255 + 17 * 255 + 1> BrightnessByTwentyW() {
-  std::array<uint16_t, 7 * 255 + 36 * 255 + 17 * 255 + 1> table{};
-  for (int twenty = 0; twenty < static_cast<int>(table.size()); ++twenty) {
-    const int rest = twenty % 20;
-    table[twenty] =
-        rest == 10 ? kTieAtHalf : static_cast<uint16_t>((twenty / 20 + (rest > 10 ? 1 : 0)) / 3);
-  }
-  return table;
+constexpr uint16_t BrightnessOrTie(uint32_t twentyW) {
+  return twentyW % 60 == 50 ? kTieAtHalf : static_cast<uint16_t>((twentyW + 9) / 60);
 }
-inline constexpr auto kBrightnessByTwentyW = BrightnessByTwentyW();
 }  // namespace detail
 
 // The same value computed literally in 80-bit extended arithmetic; Brightness
@@ -39,9 +34,16 @@ int32_t BrightnessExtended(int32_t colour);
 
 // The brightness of the colour with these channels.
 inline int32_t BrightnessOf(uint8_t r, uint8_t g, uint8_t b) {
-  const uint16_t v = detail::kBrightnessByTwentyW[7 * b + 36 * g + 17 * r];
+  const uint16_t v = detail::BrightnessOrTie(7u * b + 36u * g + 17u * r);
   return v != detail::kTieAtHalf ? v : BrightnessExtended(r | (g << 8) | (b << 16));
 }
+
+// The brightness of each of the width pixels of a row of 24-bit pixels (red,
+// green, blue bytes), in one pass the compiler can vectorise
+// (row_brightness.cpp).
+void RowBrightness(const uint8_t* rgb, int width, uint16_t* out);
+// Adds the brightnesses of a row to the sums of its columns.
+void AddToColumns(const uint16_t* brightness, int width, uint32_t* columns);
 
 // (0.35 B + 1.8 G + 0.85 R) in extended precision, rounded half to even, div 3.
 int32_t Brightness(int32_t colour);
