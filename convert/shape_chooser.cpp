@@ -197,34 +197,46 @@ int ShapeChooser::Choose(const Lattice& cell, float offset) const {
   const Lattice seen = Seen(cell, offset, &mean);
   const Coarse coarse = CoarseOf(seen);
 
-  // The units nearest in tone first, outwards from the cell's place in the
-  // order; once the tone difference alone costs more than the best so far,
-  // no unit further out can win. A unit is passed over as soon as a lower
-  // bound of its cost (its coarse lattice's, then the sum so far) exceeds
-  // the best: it could not have won, so the choice is the same as when
-  // every unit's whole cost is summed.
+  // The units compared are the kNearestByTone nearest in tone: a run of the
+  // order around the cell's place, where a unit further down wins a tie of
+  // distance. The nearest one is weighed first, for a good best to start from;
+  // then the run in order, each unit passed over as soon as a lower bound of
+  // its cost (its tone, then its coarse lattice, then the sum so far) exceeds
+  // the best. A unit passed over could not have won, so the choice is the
+  // same as when every unit's whole cost is summed.
   const int count = static_cast<int>(order_.size());
-  int hi = static_cast<int>(std::lower_bound(sortedMean_.begin(), sortedMean_.end(), mean) -
-                            sortedMean_.begin());
-  int lo = hi - 1;
+  const int place = static_cast<int>(std::lower_bound(sortedMean_.begin(), sortedMean_.end(), mean) -
+                                     sortedMean_.begin());
+  const int take = std::min(kNearestByTone, count);
+  int first = std::max(0, place - take), last = std::min(place, count - take);
+  while (first < last) {  // the first start whose low end is not further than the unit past its high end
+    const int mid = (first + last) / 2;
+    if (mean - sortedMean_[mid] > sortedMean_[mid + take] - mean)
+      first = mid + 1;
+    else
+      last = mid;
+  }
+  const int nearest = place == count || (place > 0 && mean - sortedMean_[place - 1] <= sortedMean_[place] - mean)
+                          ? place - 1
+                          : place;
   int best = -1;
   float bestCost = std::numeric_limits<float>::infinity();
-  for (int examined = 0; examined < kNearestByTone && (lo >= 0 || hi < count); ++examined) {
-    const bool takeLow = lo >= 0 && (hi >= count || mean - sortedMean_[lo] <= sortedMean_[hi] - mean);
-    const int at = takeLow ? lo-- : hi++;
-    const int u = order_[at];
+  auto weigh = [&](int at) {
     const float dm = mean - sortedMean_[at];
     const float toneCost = kToneWeight * kN * dm * dm;
-    if (best >= 0 && toneCost > bestCost) break;
-    if (best >= 0 && toneCost + CoarseBound(coarse.data(), sortedCoarse_[at].data(), kCoarse) > bestCost)
-      continue;
+    if (toneCost > bestCost) return;
+    if (toneCost + CoarseBound(coarse.data(), sortedCoarse_[at].data(), kCoarse) > bestCost) return;
     float cost = 0;
-    if (!DistanceWithin(seen.data(), sortedBlurred_[at].data(), toneCost, bestCost, &cost)) continue;
+    if (!DistanceWithin(seen.data(), sortedBlurred_[at].data(), toneCost, bestCost, &cost)) return;
+    const int u = order_[at];
     if (best < 0 || cost < bestCost || (cost == bestCost && u < best)) {
       best = u;
       bestCost = cost;
     }
-  }
+  };
+  weigh(nearest);
+  for (int at = first; at < first + take; ++at)
+    if (at != nearest) weigh(at);
   return best;
 }
 
