@@ -17,7 +17,7 @@ constexpr int kN = UnitShapes::kPoints;
 // The blur the comparison sees through, in lattice points (1/8 of a cell).
 constexpr double kBlurSigma = 1.0;
 // Units compared for one cell: those nearest to its tone.
-constexpr int kNearestByTone = 160;
+constexpr int kNearestByTone = 400;
 // The brightness is raised to this power before it picks the row: a step
 // from the tone method's straight line towards linear light, which keeps
 // the art's areas in the picture's proportions of light without losing the
@@ -122,20 +122,24 @@ ShapeChooser::ShapeChooser(const UnitShapes& shapes, const GlyphTable& table) : 
   }
   // Units without a lattice (shapes made wrongly) take no part.
   const size_t count = std::min(shapes.units.size(), shapes.ink.size() / kN);
-  blurred_.reserve(count);
+  std::vector<Lattice> blurred;
+  blurred.reserve(count);
   mean_.reserve(count);
   for (size_t u = 0; u < count; ++u) {
     const float* ink = shapes.InkOf(u);
-    blurred_.push_back(Blur(ink));
+    blurred.push_back(Blur(ink));
     mean_.push_back(std::accumulate(ink, ink + kN, 0.f) / kN);
   }
   order_.resize(count);
   std::iota(order_.begin(), order_.end(), 0);
   std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) { return mean_[a] < mean_[b]; });
-  for (int u : order_) {
+  placeOf_.resize(count);
+  for (int at = 0; at < static_cast<int>(count); ++at) {
+    const int u = order_[at];
+    placeOf_[u] = at;
     sortedMean_.push_back(mean_[u]);
-    sortedBlurred_.push_back(blurred_[u]);
-    sortedCoarse_.push_back(CoarseOf(blurred_[u]));
+    sortedBlurred_.push_back(blurred[u]);
+    sortedCoarse_.push_back(CoarseOf(blurred[u]));
   }
 
   const int maxRow = std::max(table.MaxRow, 0);
@@ -186,7 +190,7 @@ float ShapeChooser::Cost(const Lattice& cell, float offset, int unit) const {
   const Lattice seen = Seen(cell, offset, &mean);
   const float dm = mean - mean_[unit];
   float cost = 0;
-  DistanceWithin(seen.data(), blurred_[unit].data(), kToneWeight * kN * dm * dm,
+  DistanceWithin(seen.data(), sortedBlurred_[placeOf_[unit]].data(), kToneWeight * kN * dm * dm,
                  std::numeric_limits<float>::infinity(), &cost);
   return cost;
 }
