@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <numeric>
 
 #include "convert/conversion_modes.h"
@@ -15,7 +17,7 @@ constexpr int kN = UnitShapes::kPoints;
 // The blur the comparison sees through, in lattice points (1/8 of a cell).
 constexpr double kBlurSigma = 1.0;
 // Units compared for one cell: those nearest to its tone.
-constexpr int kNearestByTone = 160;
+constexpr int kNearestByTone = 400;
 // The brightness is raised to this power before it picks the row: a step
 // from the tone method's straight line towards linear light, which keeps
 // the art's areas in the picture's proportions of light without losing the
@@ -53,16 +55,56 @@ std::vector<float> RowInk(const UnitShapes& shapes, const std::vector<float>& me
   return ink;
 }
 
-// The squared distance of two lattices, in eight lanes the compiler can
-// keep in vector registers.
-float SquaredDistance(const float* a, const float* b) {
-  float lanes[8] = {};
-  for (int i = 0; i < kN; i += 8)
-    for (int k = 0; k < 8; ++k) {
-      const float d = a[i + k] - b[i + k];
-      lanes[k] += d * d;
+// Four floats in one vector register (SSE on any x86-64, NEON on ARM): each
+// lane does exactly the scalar arithmetic, so the sums are the same bits.
+typedef float Float4 __attribute__((vector_size(16)));
+
+inline Float4 Load4(const float* p) {
+  Float4 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+// The sum of eight lanes, always in this order: the chooser's costs must
+// come out the same to the last bit however early they are cut off.
+inline float SumOfLanes(Float4 low, Float4 high) {
+  const Float4 s = low + high;  // lanes 0+4, 1+5, 2+6, 3+7
+  return (s[0] + s[1]) + (s[2] + s[3]);
+}
+
+// `base` plus the squared distance of two lattices, summed row by row in
+// eight lanes. Every term is a square, so each partial sum is already a
+// lower bound of the whole (rounding to nearest never makes a sum smaller
+// than its larger part): once one exceeds `limit`, the rest is skipped and
+// false returned.
+bool DistanceWithin(const float* a, const float* b, float base, float limit, float* cost) {
+  Float4 low = {0, 0, 0, 0}, high = {0, 0, 0, 0};
+  for (int i = 0; i < kN; i += 16) {
+    for (int r = i; r < i + 16; r += 8) {
+      const Float4 dl = Load4(a + r) - Load4(b + r), dh = Load4(a + r + 4) - Load4(b + r + 4);
+      low += dl * dl;
+      high += dh * dh;
     }
-  return ((lanes[0] + lanes[4]) + (lanes[1] + lanes[5])) + ((lanes[2] + lanes[6]) + (lanes[3] + lanes[7]));
+    if (base + SumOfLanes(low, high) > limit) return false;
+  }
+  *cost = base + SumOfLanes(low, high);
+  return true;
+}
+
+// A lower bound of the squared distance of two lattices from their coarse
+// lattices: the four points of a block differ by at least four times the
+// square of their means' difference. Inks stay within -1 and 2, where the
+// means are rounded by less than 1e-6; the slacks cover that and the
+// rounding of the sums, so the bound stays below the distance computed.
+constexpr float kSumSlack = 1 - 1e-4f;
+constexpr float kRoundingSlack = 1e-3f;
+float CoarseBound(const float* a, const float* b, int count) {
+  Float4 sum = {0, 0, 0, 0};
+  for (int i = 0; i < count; i += 4) {
+    const Float4 d = Load4(a + i) - Load4(b + i);
+    sum += d * d;
+  }
+  return 4 * ((sum[0] + sum[1]) + (sum[2] + sum[3])) * kSumSlack - kRoundingSlack;
 }
 
 }  // namespace
@@ -80,17 +122,25 @@ ShapeChooser::ShapeChooser(const UnitShapes& shapes, const GlyphTable& table) : 
   }
   // Units without a lattice (shapes made wrongly) take no part.
   const size_t count = std::min(shapes.units.size(), shapes.ink.size() / kN);
-  blurred_.reserve(count);
+  std::vector<Lattice> blurred;
+  blurred.reserve(count);
   mean_.reserve(count);
   for (size_t u = 0; u < count; ++u) {
     const float* ink = shapes.InkOf(u);
-    blurred_.push_back(Blur(ink));
+    blurred.push_back(Blur(ink));
     mean_.push_back(std::accumulate(ink, ink + kN, 0.f) / kN);
   }
   order_.resize(count);
   std::iota(order_.begin(), order_.end(), 0);
   std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) { return mean_[a] < mean_[b]; });
-  for (int u : order_) sortedMean_.push_back(mean_[u]);
+  placeOf_.resize(count);
+  for (int at = 0; at < static_cast<int>(count); ++at) {
+    const int u = order_[at];
+    placeOf_[u] = at;
+    sortedMean_.push_back(mean_[u]);
+    sortedBlurred_.push_back(blurred[u]);
+    sortedCoarse_.push_back(CoarseOf(blurred[u]));
+  }
 
   const int maxRow = std::max(table.MaxRow, 0);
   const std::vector<float> rowInk = RowInk(shapes, mean_, maxRow);
@@ -116,34 +166,81 @@ ShapeChooser::Lattice ShapeChooser::Blur(const float* ink) const {
   return out;
 }
 
+ShapeChooser::Coarse ShapeChooser::CoarseOf(const Lattice& fine) {
+  Coarse coarse{};
+  constexpr int kHalf = kL / 2;
+  for (int y = 0; y < kHalf; ++y)
+    for (int x = 0; x < kHalf; ++x) {
+      const float* p = fine.data() + 2 * y * kL + 2 * x;
+      coarse[y * kHalf + x] = ((p[0] + p[1]) + (p[kL] + p[kL + 1])) * 0.25f;
+    }
+  return coarse;
+}
+
+ShapeChooser::Lattice ShapeChooser::Seen(const Lattice& cell, float offset, float* mean) const {
+  Lattice seen = Blur(cell.data());
+  float sum = 0;
+  for (float& v : seen) sum += v += offset;
+  *mean = sum / kN;
+  return seen;
+}
+
+float ShapeChooser::Cost(const Lattice& cell, float offset, int unit) const {
+  float mean = 0;
+  const Lattice seen = Seen(cell, offset, &mean);
+  const float dm = mean - mean_[unit];
+  float cost = 0;
+  DistanceWithin(seen.data(), sortedBlurred_[placeOf_[unit]].data(), kToneWeight * kN * dm * dm,
+                 std::numeric_limits<float>::infinity(), &cost);
+  return cost;
+}
+
 int ShapeChooser::Choose(const Lattice& cell, float offset) const {
   if (order_.empty()) return -1;
-  Lattice seen = Blur(cell.data());
   float mean = 0;
-  for (float& v : seen) mean += v += offset;
-  mean /= kN;
+  const Lattice seen = Seen(cell, offset, &mean);
+  const Coarse coarse = CoarseOf(seen);
 
-  // The units nearest in tone first, outwards from the cell's place in the
-  // order; once the tone difference alone costs more than the best so far,
-  // no unit further out can win.
+  // The units compared are the kNearestByTone nearest in tone: a run of the
+  // order around the cell's place, where a unit further down wins a tie of
+  // distance. The nearest one is weighed first, for a good best to start from;
+  // then the run in order, each unit passed over as soon as a lower bound of
+  // its cost (its tone, then its coarse lattice, then the sum so far) exceeds
+  // the best. A unit passed over could not have won, so the choice is the
+  // same as when every unit's whole cost is summed.
   const int count = static_cast<int>(order_.size());
-  int hi = static_cast<int>(std::lower_bound(sortedMean_.begin(), sortedMean_.end(), mean) -
-                            sortedMean_.begin());
-  int lo = hi - 1;
+  const int place = static_cast<int>(std::lower_bound(sortedMean_.begin(), sortedMean_.end(), mean) -
+                                     sortedMean_.begin());
+  const int take = std::min(kNearestByTone, count);
+  int first = std::max(0, place - take), last = std::min(place, count - take);
+  while (first < last) {  // the first start whose low end is not further than the unit past its high end
+    const int mid = (first + last) / 2;
+    if (mean - sortedMean_[mid] > sortedMean_[mid + take] - mean)
+      first = mid + 1;
+    else
+      last = mid;
+  }
+  const int nearest = place == count || (place > 0 && mean - sortedMean_[place - 1] <= sortedMean_[place] - mean)
+                          ? place - 1
+                          : place;
   int best = -1;
-  float bestCost = 0;
-  for (int examined = 0; examined < kNearestByTone && (lo >= 0 || hi < count); ++examined) {
-    const bool takeLow = lo >= 0 && (hi >= count || mean - sortedMean_[lo] <= sortedMean_[hi] - mean);
-    const int u = order_[takeLow ? lo-- : hi++];
-    const float dm = mean - mean_[u];
+  float bestCost = std::numeric_limits<float>::infinity();
+  auto weigh = [&](int at) {
+    const float dm = mean - sortedMean_[at];
     const float toneCost = kToneWeight * kN * dm * dm;
-    if (best >= 0 && toneCost > bestCost) break;
-    const float cost = toneCost + SquaredDistance(seen.data(), blurred_[u].data());
+    if (toneCost > bestCost) return;
+    if (toneCost + CoarseBound(coarse.data(), sortedCoarse_[at].data(), kCoarse) > bestCost) return;
+    float cost = 0;
+    if (!DistanceWithin(seen.data(), sortedBlurred_[at].data(), toneCost, bestCost, &cost)) return;
+    const int u = order_[at];
     if (best < 0 || cost < bestCost || (cost == bestCost && u < best)) {
       best = u;
       bestCost = cost;
     }
-  }
+  };
+  weigh(nearest);
+  for (int at = first; at < first + take; ++at)
+    if (at != nearest) weigh(at);
   return best;
 }
 

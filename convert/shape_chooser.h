@@ -29,18 +29,31 @@ class ShapeChooser {
   // point (the tone carried from cells before); ties go to the table's order.
   // -1 when there are no units.
   int Choose(const Lattice& cell, float offset) const;
+  // What Choose weighs for one unit: the tone and shape difference of the
+  // cell (with `offset`) and the unit, as the eye sees them.
+  float Cost(const Lattice& cell, float offset, int unit) const;
   float MeanInk(int unit) const { return mean_[unit]; }
   const Bytes& Unit(int unit) const { return shapes_.units[unit]; }
 
  private:
+  // Each 2 x 2 block of lattice points as its mean: a coarse lattice whose
+  // distance bounds the full one from below.
+  static constexpr int kCoarse = UnitShapes::kPoints / 4;
+  using Coarse = std::array<float, kCoarse>;
+
   Lattice Blur(const float* ink) const;
+  // The cell as Choose compares it: blurred, `offset` added, and its mean.
+  Lattice Seen(const Lattice& cell, float offset, float* mean) const;
+  static Coarse CoarseOf(const Lattice& fine);
 
   const UnitShapes& shapes_;
   std::array<std::array<float, UnitShapes::kLattice>, UnitShapes::kLattice> blur1d_{};
-  std::vector<Lattice> blurred_;  // each unit's ink as the eye sees it
   std::vector<float> mean_;       // each unit's mean ink
   std::vector<int> order_;        // units by mean ink, then table order
   std::vector<float> sortedMean_;
+  std::vector<Lattice> sortedBlurred_;  // each unit's ink as the eye sees it, in that order
+  std::vector<int> placeOf_;            // each unit's place in the order
+  std::vector<Coarse> sortedCoarse_;
   std::array<float, 256> inkOfBrightness_{};
 };
 
