@@ -1,12 +1,6 @@
 #include "table/twister.h"
 
-// As for the rows of brightness: the vector form of the loops is chosen when
-// the program is loaded on a processor that has AVX2.
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
-#define MOZAIKAN_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define MOZAIKAN_VECTOR_CLONES
-#endif
+#include "base/vector_clones.h"
 
 namespace mozaikan {
 namespace {

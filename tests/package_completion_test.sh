@@ -2,7 +2,7 @@
 # The bash completion of mozaikan-cli, driven as bash drives it: for each
 # command line (the word under the cursor last), the exact set of words it
 # offers, in a folder of pictures, texts and tables.
-# The zsh completion, when zsh is installed, is checked for the option specs
+# The zsh completion, when zsh is installed, is checked for the option forms
 # it hands to _arguments.
 # Usage: package_completion_test.sh COMPLETION_FOLDER FOLDER_OF_MOZAIKAN_CLI
 set -u
@@ -52,7 +52,7 @@ for case in "${cases[@]}"; do
     failed=1
   fi
 done
-# zsh: command line -> specs that must be among those handed to _arguments.
+# zsh: command line -> forms that must be among those handed to _arguments.
 zsh_cases=(
   "mozaikan-cli |1:command:(convert "
   "mozaikan-cli convert |--encoding:cp932|utf-8:(cp932 utf-8)"

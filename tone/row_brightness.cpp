@@ -7,11 +7,7 @@
 // baseline x86-64 instruction set lacks: there the loop is built twice, and
 // the faster form is chosen when the program is loaded on a processor that
 // has them.
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
-#define MOZAIKAN_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define MOZAIKAN_VECTOR_CLONES
-#endif
+#include "base/vector_clones.h"
 
 namespace mozaikan {
 namespace {
