@@ -36,7 +36,8 @@ inline Extended FloatDiv(Extended a, Extended b) {
 // Nearest integer, halves to the even neighbour (the default rounding mode).
 inline int64_t RoundHalfEven(Extended v) {
   Checked(v);
-  if (v >= 9223372036854775807.0L || v < -9223372036854775808.0L) throw InvalidFloatOperationError();
+  if (v >= 9223372036854775807.0L || v < -9223372036854775808.0L)
+    throw InvalidFloatOperationError();
   return std::llrint(v);
 }
 

@@ -12,16 +12,15 @@ QString Cp932ToQString(std::string_view bytes) {
 }
 
 Bytes QStringToCp932(const QString& text) {
-  return Cp932FromUtf16(
-      std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())));
+  return Cp932FromUtf16(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                            static_cast<size_t>(text.size())));
 }
 
 Bytes ReencodeEdited(const Bytes& oldBytes, const QString& oldText, const QString& newText) {
   if (newText == oldText) return oldBytes;
   // Byte offset of every character of the old text, and its end.
   std::vector<size_t> offsets = Cp932CharacterStarts(oldBytes);
-  if (offsets.size() != static_cast<size_t>(oldText.size()) ||
-      Cp932ToQString(oldBytes) != oldText)
+  if (offsets.size() != static_cast<size_t>(oldText.size()) || Cp932ToQString(oldBytes) != oldText)
     return QStringToCp932(newText);
   offsets.push_back(oldBytes.size());
 

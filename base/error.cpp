@@ -7,9 +7,7 @@ namespace mozaikan {
 Error::Error(Bytes cp932Message)
     : message_(std::move(cp932Message)), utf8_(Utf8FromCp932(message_)) {}
 
-Error Error::FromUtf8(std::string_view utf8Message) {
-  return Error(Cp932FromUtf8(utf8Message));
-}
+Error Error::FromUtf8(std::string_view utf8Message) { return Error(Cp932FromUtf8(utf8Message)); }
 
 std::string Error::Utf8() const { return utf8_; }
 
@@ -42,8 +40,6 @@ Error UnknownExtensionError(const Bytes& ext) {
   return Error(FormatMessage("拡張子 .%s の画像形式は処理できません", ext));
 }
 Error InvalidBitmapError() { return Error::FromUtf8("ビットマップイメージが不正です"); }
-Error JpegError(int code) {
-  return Error(FormatMessage("JPEG エラー #%s", std::to_string(code)));
-}
+Error JpegError(int code) { return Error(FormatMessage("JPEG エラー #%s", std::to_string(code))); }
 
 }  // namespace mozaikan

@@ -30,18 +30,18 @@ class Error : public std::exception {
 Bytes FormatMessage(std::string_view utf8Template, const Bytes& argument);
 
 // The messages of the windowing toolkit and the run time.
-Error FileOpenError(const Bytes& name);       // "ファイル %s は開けません"
-Error FileCreateError(const Bytes& name);     // "ファイル %s を作成できません"
-Error WriteError();                           // "ストリームへの書き込みエラー"
-Error TextTooLargeError();                    // "文字列の大きさが メモ の制限を越えました"
-Error NotIntegerError(const Bytes& text);     // "'%s' は整数ではありません"
-Error IntegerDivisionByZeroError();           // "ゼロによる除算"
-Error InvalidFloatOperationError();           // "不正な浮動小数点数演算命令"
-Error FloatDivisionByZeroError();             // "0 による浮動小数点数除算"
-Error FloatOverflowError();                   // "浮動小数点数のオーバーフロー"
-Error NotRasterError();                       // "ビットマップを持っている時のみイメージの変更が可能です"
+Error FileOpenError(const Bytes& name);    // "ファイル %s は開けません"
+Error FileCreateError(const Bytes& name);  // "ファイル %s を作成できません"
+Error WriteError();                        // "ストリームへの書き込みエラー"
+Error TextTooLargeError();  // "文字列の大きさが メモ の制限を越えました"
+Error NotIntegerError(const Bytes& text);  // "'%s' は整数ではありません"
+Error IntegerDivisionByZeroError();        // "ゼロによる除算"
+Error InvalidFloatOperationError();        // "不正な浮動小数点数演算命令"
+Error FloatDivisionByZeroError();          // "0 による浮動小数点数除算"
+Error FloatOverflowError();                // "浮動小数点数のオーバーフロー"
+Error NotRasterError();  // "ビットマップを持っている時のみイメージの変更が可能です"
 Error UnknownExtensionError(const Bytes& ext);  // "拡張子 .%s の画像形式は処理できません"
-Error InvalidBitmapError();                   // "ビットマップイメージが不正です"
-Error JpegError(int code);                    // "JPEG エラー #%d"
+Error InvalidBitmapError();                     // "ビットマップイメージが不正です"
+Error JpegError(int code);                      // "JPEG エラー #%d"
 
 }  // namespace mozaikan

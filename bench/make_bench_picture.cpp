@@ -1,12 +1,15 @@
 // Writes a colour JPEG of the given size with smooth gradients, rings and
 // edges, for benchmarks and comparisons: make_bench_picture W H OUT.jpg
+// clang-format off
+#include <cstdio>  // jpeglib.h needs FILE and size_t
+#include <jpeglib.h>
+// clang-format on
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
-
-#include <jpeglib.h>  // after <cstdio>: it uses FILE and size_t
 
 int main(int argc, char** argv) {
   if (argc != 4) {

@@ -33,7 +33,8 @@ void BM_GlyphBias(benchmark::State& state) {
   GlyphMeter meter;
   if (!SetUpOrSkip(meter, state)) return;
   std::vector<Bytes> units;
-  for (const char* c : {"問", "漢", "字", "鬱", "あ", "ア", "■", "　", "ｱｲ", "ab"}) units.push_back(Cp932FromUtf8(c));
+  for (const char* c : {"問", "漢", "字", "鬱", "あ", "ア", "■", "　", "ｱｲ", "ab"})
+    units.push_back(Cp932FromUtf8(c));
   for (const Bytes& u : units) meter.GlyphBias(u, 50);
   size_t i = 0;
   for (auto _ : state) {

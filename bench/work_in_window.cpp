@@ -8,11 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "base/gui/byte_edit.h"
 #include "app/gui/main_window.h"
+#include "base/cp932.h"
+#include "base/gui/byte_edit.h"
 #include "base/gui/message_boxes.h"
 #include "base/gui/spin_edit.h"
-#include "base/cp932.h"
 #include "convert/source_picture.h"
 
 using namespace mozaikan;

@@ -1,12 +1,12 @@
 // mozaikan-cli build-table: the table builder without the window.
 #include <cstdio>
 
-#include "table/table_file.h"
 #include "base/text_pane.h"
 #include "cli/commands.h"
 #include "meter/glyph_meter.h"
 #include "meter/table_builder.h"
 #include "table/glyph_table.h"
+#include "table/table_file.h"
 
 namespace mozaikan::cli {
 namespace {
@@ -43,7 +43,10 @@ int RunBuildTable(const ParsedArgs& args) {
 }  // namespace
 
 const Command kBuildTableCommand = {
-    "build-table", "mozaikan-cli build-table (--kana | --abcd | --text FILE) [--table FILE] --output OUT",
-    RunBuildTable, {"--text", "--table", "--output"}, {"--kana", "--abcd"}};
+    "build-table",
+    "mozaikan-cli build-table (--kana | --abcd | --text FILE) [--table FILE] --output OUT",
+    RunBuildTable,
+    {"--text", "--table", "--output"},
+    {"--kana", "--abcd"}};
 
 }  // namespace mozaikan::cli

@@ -43,7 +43,8 @@ bool ByShape(const ParsedArgs& args) {
 
 // --jobs N, by default the number of cores.
 int Jobs(const ParsedArgs& args) {
-  if (!args.Has("--jobs")) return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  if (!args.Has("--jobs"))
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   const long long n = IntegerArg("--jobs", args.Value("--jobs", ""));
   if (n < 1 || n > 1024) throw UsageError("--jobs takes a number from 1 to 1024");
   return static_cast<int>(n);

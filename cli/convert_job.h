@@ -13,7 +13,7 @@ class GlyphRandom;
 class TextPane;
 struct GlyphTable;
 struct UnitShapes;
-}
+}  // namespace mozaikan
 
 namespace mozaikan::cli {
 

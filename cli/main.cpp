@@ -15,8 +15,8 @@
 namespace mozaikan::cli {
 namespace {
 
-const Command* const kCommands[] = {&kConvertCommand, &kRenderCommand, &kMeasureCommand,
-                                    &kBuildTableCommand, &kPrintCommand, &kScoreCommand};
+const Command* const kCommands[] = {&kConvertCommand,    &kRenderCommand, &kMeasureCommand,
+                                    &kBuildTableCommand, &kPrintCommand,  &kScoreCommand};
 
 void PrintUsage(FILE* out) {
   std::fputs("usage: mozaikan-cli COMMAND [ARGS]   (mozaikan-cli COMMAND --help)\n", out);

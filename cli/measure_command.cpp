@@ -1,11 +1,11 @@
 // mozaikan-cli measure: the glyph meter's density and bias class of texts.
 #include <cstdio>
 
-#include "table/table_file.h"
 #include "base/text_pane.h"
 #include "cli/commands.h"
 #include "meter/glyph_meter.h"
 #include "table/glyph_table.h"
+#include "table/table_file.h"
 
 namespace mozaikan::cli {
 namespace {
@@ -30,7 +30,7 @@ int RunMeasure(const ParsedArgs& args) {
 
 }  // namespace
 
-const Command kMeasureCommand = {"measure", "mozaikan-cli measure [--table FILE] TEXT...",
-                                 RunMeasure, {"--table"}, {}};
+const Command kMeasureCommand = {
+    "measure", "mozaikan-cli measure [--table FILE] TEXT...", RunMeasure, {"--table"}, {}};
 
 }  // namespace mozaikan::cli

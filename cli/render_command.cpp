@@ -34,7 +34,7 @@ int Render(const ParsedArgs& args) {
 
 }  // namespace
 
-const Command kRenderCommand = {"render", "mozaikan-cli render TEXT [--output FILE]", Render,
-                                {"--output"}, {}};
+const Command kRenderCommand = {
+    "render", "mozaikan-cli render TEXT [--output FILE]", Render, {"--output"}, {}};
 
 }  // namespace mozaikan::cli

@@ -56,8 +56,8 @@ class Thresholds {
 void AppendCellGlyph(Bytes& line, const GlyphTable& table, Thresholds& thresholds,
                      GlyphRandom& random, int32_t tl, int32_t tr, int32_t bl, int32_t br, int row) {
   const int32_t s = tl + tr + bl + br;
-  const int32_t biasClass = BiasClassAbove(256 - tl, 256 - tr, 256 - bl, 256 - br,
-                                           thresholds.Of(256 - s / 4));
+  const int32_t biasClass =
+      BiasClassAbove(256 - tl, 256 - tr, 256 - bl, 256 - br, thresholds.Of(256 - s / 4));
   AppendGlyph(line, table, row, biasClass, random);
 }
 
@@ -103,8 +103,8 @@ inline char* PutCellGlyph(char* out, const std::vector<ReadyCell>& cells, Thresh
                           GlyphRandom& random, int32_t tl, int32_t tr, int32_t bl, int32_t br,
                           int row) {
   const int32_t s = tl + tr + bl + br;
-  const int32_t biasClass = BiasClassAbove(256 - tl, 256 - tr, 256 - bl, 256 - br,
-                                           thresholds.Of(256 - s / 4));
+  const int32_t biasClass =
+      BiasClassAbove(256 - tl, 256 - tr, 256 - bl, 256 - br, thresholds.Of(256 - s / 4));
   return PutGlyph(out, cells[static_cast<size_t>(row) * kBiasClasses + biasClass], random);
 }
 
@@ -185,8 +185,8 @@ void ConvertTwoByTwo(PixelRows& pixels, const GlyphTable& table, GlyphRandom& ra
   }
 }
 
-void ConvertBlocks(PixelRows& pixels, const GlyphTable& table, GlyphRandom& random,
-                   TextPane& pane, int32_t n) {
+void ConvertBlocks(PixelRows& pixels, const GlyphTable& table, GlyphRandom& random, TextPane& pane,
+                   int32_t n) {
   const int64_t lines = IntDiv(pixels.Height(), n), cols = IntDiv(pixels.Width(), n);
   if (lines <= 0) return;
   if (cols <= 0) return AddEmptyLines(pane, lines);

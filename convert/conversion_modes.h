@@ -47,8 +47,8 @@ void ConvertPerPixel(PixelRows& pixels, const GlyphTable& table, GlyphRandom& ra
                      TextPane& pane);
 void ConvertTwoByTwo(PixelRows& pixels, const GlyphTable& table, GlyphRandom& random,
                      TextPane& pane);
-void ConvertBlocks(PixelRows& pixels, const GlyphTable& table, GlyphRandom& random,
-                   TextPane& pane, int32_t n);
+void ConvertBlocks(PixelRows& pixels, const GlyphTable& table, GlyphRandom& random, TextPane& pane,
+                   int32_t n);
 
 // The mode a block size selects (1 per pixel, 2 two by two, 3 and more blocks
 // of that size; 0 or less converts nothing), over rows of pixels.

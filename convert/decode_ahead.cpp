@@ -3,7 +3,9 @@
 namespace mozaikan {
 
 DecodeAheadRows::DecodeAheadRows(int width, int height, RowReader readRow)
-    : width_(width), height_(height), readRow_(std::move(readRow)),
+    : width_(width),
+      height_(height),
+      readRow_(std::move(readRow)),
       ring_(static_cast<size_t>(kRing) * 3 * static_cast<size_t>(width)) {
   thread_ = std::thread([this] { Decode(); });
 }

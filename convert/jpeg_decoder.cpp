@@ -147,7 +147,8 @@ void JpegRows::ReadRow(uint8_t* out) {
 
 const uint8_t* JpegRows::Row(int y) {
   for (auto& buffer : ring_)
-    if (buffer.size() != 3 * static_cast<size_t>(width_)) buffer.resize(3 * static_cast<size_t>(width_));
+    if (buffer.size() != 3 * static_cast<size_t>(width_))
+      buffer.resize(3 * static_cast<size_t>(width_));
   while (next_ <= y) {
     ReadRow(ring_[next_ & 1].data());
     ++next_;

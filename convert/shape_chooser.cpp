@@ -46,7 +46,8 @@ std::vector<float> RowInk(const UnitShapes& shapes, const std::vector<float>& me
     if (last < 0)
       for (int k = 0; k < r; ++k) ink[k] = ink[r];
     else
-      for (int k = last + 1; k < r; ++k) ink[k] = ink[last] + (ink[r] - ink[last]) * (k - last) / (r - last);
+      for (int k = last + 1; k < r; ++k)
+        ink[k] = ink[last] + (ink[r] - ink[last]) * (k - last) / (r - last);
     last = r;
   }
   if (last < 0) return std::vector<float>(maxRow + 1, 0.f);
@@ -148,7 +149,8 @@ ShapeChooser::ShapeChooser(const UnitShapes& shapes, const GlyphTable& table) : 
     const double row = maxRow * (1 - std::pow(y / 256.0, kToneCurve));
     const int low = static_cast<int>(row);
     const int high = std::min(low + 1, maxRow);
-    inkOfBrightness_[y] = static_cast<float>(rowInk[low] + (rowInk[high] - rowInk[low]) * (row - low));
+    inkOfBrightness_[y] =
+        static_cast<float>(rowInk[low] + (rowInk[high] - rowInk[low]) * (row - low));
   }
 }
 
@@ -209,20 +211,22 @@ int ShapeChooser::Choose(const Lattice& cell, float offset) const {
   // the best. A unit passed over could not have won, so the choice is the
   // same as when every unit's whole cost is summed.
   const int count = static_cast<int>(order_.size());
-  const int place = static_cast<int>(std::lower_bound(sortedMean_.begin(), sortedMean_.end(), mean) -
-                                     sortedMean_.begin());
+  const int place = static_cast<int>(
+      std::lower_bound(sortedMean_.begin(), sortedMean_.end(), mean) - sortedMean_.begin());
   const int take = std::min(kNearestByTone, count);
   int first = std::max(0, place - take), last = std::min(place, count - take);
-  while (first < last) {  // the first start whose low end is not further than the unit past its high end
+  while (first <
+         last) {  // the first start whose low end is not further than the unit past its high end
     const int mid = (first + last) / 2;
     if (mean - sortedMean_[mid] > sortedMean_[mid + take] - mean)
       first = mid + 1;
     else
       last = mid;
   }
-  const int nearest = place == count || (place > 0 && mean - sortedMean_[place - 1] <= sortedMean_[place] - mean)
-                          ? place - 1
-                          : place;
+  const int nearest =
+      place == count || (place > 0 && mean - sortedMean_[place - 1] <= sortedMean_[place] - mean)
+          ? place - 1
+          : place;
   int best = -1;
   float bestCost = std::numeric_limits<float>::infinity();
   auto weigh = [&](int at) {

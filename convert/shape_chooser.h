@@ -48,8 +48,8 @@ class ShapeChooser {
 
   const UnitShapes& shapes_;
   std::array<std::array<float, UnitShapes::kLattice>, UnitShapes::kLattice> blur1d_{};
-  std::vector<float> mean_;       // each unit's mean ink
-  std::vector<int> order_;        // units by mean ink, then table order
+  std::vector<float> mean_;  // each unit's mean ink
+  std::vector<int> order_;   // units by mean ink, then table order
   std::vector<float> sortedMean_;
   std::vector<Lattice> sortedBlurred_;  // each unit's ink as the eye sees it, in that order
   std::vector<int> placeOf_;            // each unit's place in the order

@@ -29,7 +29,8 @@ class FirstCellQuadrants {
  public:
   explicit FirstCellQuadrants(int n) : n_(n), half_(n / 2) {}
   void AddRow(int dy, const uint8_t* p) {
-    for (int x = 0; x < n_; ++x, p += 3) sums_[(dy < half_ ? 0 : 2) + (x < half_ ? 0 : 1)] += BrightnessAt(p);
+    for (int x = 0; x < n_; ++x, p += 3)
+      sums_[(dy < half_ ? 0 : 2) + (x < half_ ? 0 : 1)] += BrightnessAt(p);
   }
   void Classify(int32_t maxRow) const {
     const int64_t rest = n_ - half_;
@@ -70,7 +71,8 @@ void FillLattice(ShapeChooser::Lattice& cell, const std::array<float, kL * kL>& 
   if (n >= kL) return;
   for (int y = 0; y < kL; ++y)
     for (int x = 0; x < kL; ++x)
-      if (count[y * kL + x] == 0) cell[y * kL + x] = cell[((y * n / kL) * kL / n) * kL + (x * n / kL) * kL / n];
+      if (count[y * kL + x] == 0)
+        cell[y * kL + x] = cell[((y * n / kL) * kL / n) * kL + (x * n / kL) * kL / n];
 }
 
 }  // namespace
@@ -91,7 +93,7 @@ void ConvertShapes(PixelRows& pixels, const GlyphTable& table, const UnitShapes&
   // Each row of blocks is read into the ink lattices of its cells: a block of
   // at least kL pixels a side averages its pixels onto the lattice, a smaller
   // one spreads each pixel over the points it covers.
-  const std::array<float, kL * kL> counts = PixelsPerPoint(lattice);
+  const std::array<float, kL* kL> counts = PixelsPerPoint(lattice);
   std::vector<ShapeChooser::Lattice> cells(cols);
   std::vector<float> carried(cols + 2), next(cols + 2);
   for (int64_t j = 0; j < lines; ++j) {
@@ -102,7 +104,8 @@ void ConvertShapes(PixelRows& pixels, const GlyphTable& table, const UnitShapes&
       if (j == 0) first.AddRow(dy, p);
       for (int64_t i = 0; i < cols; ++i) {
         float* cell = cells[i].data() + ly * kL;
-        for (int dx = 0; dx < n; ++dx, p += 3) cell[lattice[dx]] += chooser.InkOfBrightness(BrightnessAt(p));
+        for (int dx = 0; dx < n; ++dx, p += 3)
+          cell[lattice[dx]] += chooser.InkOfBrightness(BrightnessAt(p));
       }
     }
     if (j == 0 && table.MaxRow == 0) first.Classify(table.MaxRow);

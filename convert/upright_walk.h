@@ -9,9 +9,7 @@
 namespace mozaikan {
 
 // True for the orientations (5 to 8) that swap width and height.
-inline bool OrientationSwapsSides(int orientation) {
-  return orientation >= 5 && orientation <= 8;
-}
+inline bool OrientationSwapsSides(int orientation) { return orientation >= 5 && orientation <= 8; }
 
 // Writes the upright form of the w x h pixels at stored (line bytes a row,
 // bytes a pixel) to out (outLine bytes a row), for an orientation of 2 to 8:

@@ -13,8 +13,8 @@
 
 namespace mozaikan {
 
-WorkJob::WorkJob(Bytes name, int32_t blockSize, const GlyphTable& table,
-                 const GlyphRandom& random, const UnitShapes* shapes)
+WorkJob::WorkJob(Bytes name, int32_t blockSize, const GlyphTable& table, const GlyphRandom& random,
+                 const UnitShapes* shapes)
     : name_(std::move(name)),
       blockSize_(blockSize),
       table_(table),
@@ -43,7 +43,8 @@ void WorkJob::Convert(Progress* progress) {
     return ConvertInMode(*picture_, blockSize_, table_, random_, pane_, shapes_);
   RasterRows rows(picture_->Pixels);
   ReportingRows reporting(rows, *progress);
-  if (shapes_ && blockSize_ >= 2) return ConvertShapes(reporting, table_, *shapes_, pane_, blockSize_);
+  if (shapes_ && blockSize_ >= 2)
+    return ConvertShapes(reporting, table_, *shapes_, pane_, blockSize_);
   ConvertInMode(reporting, blockSize_, table_, random_, pane_);
 }
 

@@ -33,7 +33,8 @@ std::string Convert(std::string_view data, int32_t block, bool ahead) {
     GlyphRandom random(7);
     TextPane pane;
     if (ahead) {
-      DecodeAheadRows decoded(rows.Width(), rows.Height(), [&rows](uint8_t* out) { rows.ReadRow(out); });
+      DecodeAheadRows decoded(rows.Width(), rows.Height(),
+                              [&rows](uint8_t* out) { rows.ReadRow(out); });
       block == 1 ? ConvertPerPixel(decoded, table, random, pane)
                  : ConvertBlocks(decoded, table, random, pane, block);
     } else {

@@ -9,8 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace mozaikan;
   try {
-    const QImage image =
-        DecodeJpeg(std::string_view(reinterpret_cast<const char*>(data), size));
+    const QImage image = DecodeJpeg(std::string_view(reinterpret_cast<const char*>(data), size));
     if (image.format() != QImage::Format_RGB888) std::abort();
     if (int64_t{image.width()} * image.height() > kMaxPicturePixels) std::abort();
   } catch (const Error&) {

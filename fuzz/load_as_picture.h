@@ -18,8 +18,7 @@
 namespace mozaikan::fuzz {
 
 inline void LoadAsPicture(const uint8_t* data, size_t size, const std::string& extension) {
-  const std::string name =
-      "/dev/shm/mozaikan-fuzz-" + std::to_string(getpid()) + "." + extension;
+  const std::string name = "/dev/shm/mozaikan-fuzz-" + std::to_string(getpid()) + "." + extension;
   FILE* f = std::fopen(name.c_str(), "wb");
   if (!f) return;
   std::fwrite(data, 1, size, f);

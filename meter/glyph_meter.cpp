@@ -19,15 +19,16 @@ constexpr int32_t kLargestPixelHeight = 4096;
 constexpr FT_Int32 kLoadFlags = FT_LOAD_RENDER | FT_LOAD_MONOCHROME | FT_LOAD_TARGET_MONO;
 
 Error FontError(const MeasuringFont& font) {
-  return Error::FromUtf8("測定用フォント「" + font.family + "」を読み込めません（" + font.file + "）");
+  return Error::FromUtf8("測定用フォント「" + font.family + "」を読み込めません（" + font.file +
+                         "）");
 }
 
 }  // namespace
 
 // A glyph rendered bilevel: rows of bytes, highest bit leftmost.
 struct GlyphMeter::Rendered {
-  int left = 0;     // ink's left edge from the pen
-  int top = 0;      // ink's top edge above the baseline
+  int left = 0;  // ink's left edge from the pen
+  int top = 0;   // ink's top edge above the baseline
   int width = 0;
   int rows = 0;
   int pitch = 0;    // bytes per row
@@ -62,9 +63,9 @@ struct GlyphMeter::Face {
     r.bits.assign(static_cast<size_t>(r.pitch) * r.rows, 0);
     for (int y = 0; y < r.rows; ++y) {
       // A negative pitch means the rows are stored bottom-up.
-      const unsigned char* src =
-          b.pitch >= 0 ? b.buffer + static_cast<ptrdiff_t>(y) * b.pitch
-                       : b.buffer + static_cast<ptrdiff_t>(r.rows - 1 - y) * -b.pitch;
+      const unsigned char* src = b.pitch >= 0
+                                     ? b.buffer + static_cast<ptrdiff_t>(y) * b.pitch
+                                     : b.buffer + static_cast<ptrdiff_t>(r.rows - 1 - y) * -b.pitch;
       uint8_t* dst = r.bits.data() + static_cast<size_t>(y) * r.pitch;
       if (b.pixel_mode == FT_PIXEL_MODE_MONO) {
         // Already one bit a pixel, highest bit leftmost: the row as it is,
@@ -74,8 +75,8 @@ struct GlyphMeter::Face {
         continue;
       }
       for (int x = 0; x < r.width; ++x) {
-        const bool black = b.pixel_mode == FT_PIXEL_MODE_MONO ? (src[x >> 3] >> (7 - (x & 7))) & 1
-                                                              : src[x] >= 128;
+        const bool black =
+            b.pixel_mode == FT_PIXEL_MODE_MONO ? (src[x >> 3] >> (7 - (x & 7))) & 1 : src[x] >= 128;
         if (black) dst[x >> 3] |= static_cast<uint8_t>(0x80 >> (x & 7));
       }
     }
@@ -91,7 +92,8 @@ int32_t InkPercentage(int64_t count, int32_t size) {
 int32_t MeasuringPixelHeight(int32_t dpi) {
   const int64_t height = RoundHalfEven(FloatDiv(Extended{100} * dpi, 72));
   if (height < 1 || height > kLargestPixelHeight)
-    throw Error::FromUtf8("画面の解像度 " + std::to_string(dpi) + " dpi では測定用フォントの大きさが決まりません");
+    throw Error::FromUtf8("画面の解像度 " + std::to_string(dpi) +
+                          " dpi では測定用フォントの大きさが決まりません");
   return static_cast<int32_t>(height);
 }
 
@@ -120,7 +122,8 @@ void GlyphMeter::SetUp(const MeasuringFont& font, int32_t dpi) {
   const int32_t cellSize = Glyph(u'問').advance;
   if (cellSize < 2 || cellSize > kLargestPixelHeight * 2) {
     face_.reset();
-    throw Error::FromUtf8("測定用フォント「" + font.family + "」の「問」の幅が " + std::to_string(cellSize) +
+    throw Error::FromUtf8("測定用フォント「" + font.family + "」の「問」の幅が " +
+                          std::to_string(cellSize) +
                           " ピクセルで、測定できません（2 ピクセル以上が必要です）");
   }
   cellSize_ = cellSize;

@@ -22,7 +22,8 @@ std::string FoldName(const char* name) {
 
 const std::vector<std::string>& MeasuringFamilies() {
   static const std::vector<std::string> families = {
-      "ＭＳ ゴシック", "MS Gothic", "IPAGothic", "TakaoGothic", "VL Gothic", "Noto Sans Mono CJK JP",
+      "ＭＳ ゴシック", "MS Gothic", "IPAGothic",
+      "TakaoGothic",   "VL Gothic", "Noto Sans Mono CJK JP",
   };
   return families;
 }
@@ -65,8 +66,9 @@ MeasuringFont FindMeasuringFont(const std::vector<std::string>& families) {
   std::string tried;
   for (size_t i = 1; i < families.size(); ++i) tried += (i > 1 ? "、" : "") + families[i];
   const std::string first = families.empty() ? std::string("ＭＳ ゴシック") : families.front();
-  throw Error::FromUtf8("測定用フォント「" + first + "」が見つかりません" +
-                        (tried.empty() ? std::string() : "（代わりの " + tried + " もありません）"));
+  throw Error::FromUtf8(
+      "測定用フォント「" + first + "」が見つかりません" +
+      (tried.empty() ? std::string() : "（代わりの " + tried + " もありません）"));
 }
 
 }  // namespace mozaikan

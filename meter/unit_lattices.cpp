@@ -30,7 +30,8 @@ class CoverageDrawer {
     if (FT_Init_FreeType(&library_) != 0 ||
         FT_New_Face(library_, font.file.c_str(), font.index, &face_) != 0 ||
         FT_Set_Pixel_Sizes(face_, 0, kPixelHeight) != 0)
-      throw Error::FromUtf8("測定用フォント「" + font.family + "」を読み込めません（" + font.file + "）");
+      throw Error::FromUtf8("測定用フォント「" + font.family + "」を読み込めません（" + font.file +
+                            "）");
     ascent_ = static_cast<int>((face_->size->metrics.ascender + 32) >> 6);
     cell_ = Advance(u'問');
     if (cell_ < 2) cell_ = kPixelHeight;
@@ -70,7 +71,8 @@ class CoverageDrawer {
   }
   // Adds the glyph's coverage at the pen; returns its advance.
   int Draw(char16_t c, int penX) {
-    if (FT_Load_Glyph(face_, FT_Get_Char_Index(face_, c), FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0) throw Failed();
+    if (FT_Load_Glyph(face_, FT_Get_Char_Index(face_, c), FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0)
+      throw Failed();
     const FT_GlyphSlot g = face_->glyph;
     const FT_Bitmap& b = g->bitmap;
     const int x0 = penX + g->bitmap_left, y0 = ascent_ - g->bitmap_top;
@@ -81,15 +83,17 @@ class CoverageDrawer {
       for (int col = 0; col < static_cast<int>(b.width); ++col) {
         const int x = x0 + col;
         if (x < 0 || x >= cell_) continue;
-        const float v = b.pixel_mode == FT_PIXEL_MODE_MONO ? ((src[col >> 3] >> (7 - (col & 7))) & 1)
-                                                            : src[col] / 255.f;
+        const float v = b.pixel_mode == FT_PIXEL_MODE_MONO
+                            ? ((src[col >> 3] >> (7 - (col & 7))) & 1)
+                            : src[col] / 255.f;
         coverage_[size_t(y) * cell_ + x] += v;
       }
     }
     return static_cast<int>((g->advance.x + 32) >> 6);
   }
   Error Failed() const {
-    return Error::FromUtf8("測定用フォント「" + font_.family + "」を読み込めません（" + font_.file + "）");
+    return Error::FromUtf8("測定用フォント「" + font_.family + "」を読み込めません（" + font_.file +
+                           "）");
   }
 
   MeasuringFont font_;

@@ -31,15 +31,13 @@ ArtLayout LayoutCharacterArt(int32_t width, int32_t height, int32_t cols, int32_
   const Extended gridRatio = FloatDiv(cols, rows);
   l.heightLimits = areaRatio > gridRatio;
   l.pitch = static_cast<int32_t>(l.heightLimits ? IntDiv(l.usableHeight, rows)
-                                                 : IntDiv(l.usableWidth, cols));
+                                                : IntDiv(l.usableWidth, cols));
   l.x0 = static_cast<int32_t>((static_cast<int64_t>(width) - int64_t{cols} * l.pitch) / 2);
   l.y0 = static_cast<int32_t>((static_cast<int64_t>(height) - int64_t{rows} * l.pitch) / 2);
   return l;
 }
 
-int32_t ArtColumns(const TextPane& pane) {
-  return static_cast<int32_t>(pane.Line(0).size() / 2);
-}
+int32_t ArtColumns(const TextPane& pane) { return static_cast<int32_t>(pane.Line(0).size() / 2); }
 
 int FitFontHeight(Canvas& canvas, int pitch) {
   canvas.SetFontHeight(1);

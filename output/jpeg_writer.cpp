@@ -1,12 +1,15 @@
 #include "output/jpeg_writer.h"
 
+// clang-format off
+#include <cstdio>  // jpeglib.h needs FILE and size_t
+#include <jpeglib.h>
+// clang-format on
+
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
-#include <algorithm>
 #include <memory>
 #include <vector>
-
-#include <jpeglib.h>
 
 #include "base/error.h"
 
@@ -47,7 +50,8 @@ boolean EmptyBuffer(j_compress_ptr info) {
 
 void TermDestination(j_compress_ptr info) {
   auto* d = reinterpret_cast<Destination*>(info->dest);
-  d->out->append(reinterpret_cast<const char*>(d->buffer), sizeof d->buffer - d->base.free_in_buffer);
+  d->out->append(reinterpret_cast<const char*>(d->buffer),
+                 sizeof d->buffer - d->base.free_in_buffer);
 }
 
 // Converts one row of the picture to packed red, green, blue.
@@ -98,10 +102,10 @@ int Compress(const QImage& rgb, int quality, Destination& dest, std::vector<unsi
 }  // namespace
 
 std::string EncodeJpeg(const QImage& picture, int quality) {
-  const QImage rgb = picture.format() == QImage::Format_RGB32 ||
-                             picture.format() == QImage::Format_ARGB32
-                         ? picture
-                         : picture.convertToFormat(QImage::Format_RGB32);
+  const QImage rgb =
+      picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32
+          ? picture
+          : picture.convertToFormat(QImage::Format_RGB32);
   std::vector<unsigned char> row(3 * static_cast<size_t>(std::max(rgb.width(), 1)));
   std::string bytes;
   auto dest = std::make_unique<Destination>();

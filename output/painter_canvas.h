@@ -6,8 +6,8 @@
 #include <QColor>
 #include <QFont>
 #include <QGlyphRun>
-#include <QList>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QString>
 #include <map>

@@ -22,7 +22,8 @@ Coverage BlockCoverage(char32_t c, int width, int height) {
       float sum = 0;
       for (int j = 0; j < kSub; ++j)
         for (int i = 0; i < kSub; ++i)
-          sum += BlockElementInk(c, (x + (i + 0.5) / kSub) / width, (y + (j + 0.5) / kSub) / height);
+          sum +=
+              BlockElementInk(c, (x + (i + 0.5) / kSub) / width, (y + (j + 0.5) / kSub) / height);
       ink[size_t(y) * width + x] = sum / (kSub * kSub);
     }
   return ink;

@@ -35,16 +35,19 @@ ArtScore ScoreArt(const Raster& picture, const ArtText& art, GlyphMeter& meter,
   if (art.columns <= 0 || lines <= 0) throw Error::FromUtf8("比べる文字絵がありません");
   // Large art is drawn at fewer pixels a line, down to a quarter.
   int cell = kScoreCellPixels;
-  while (cell > kScoreCellPixels / 4 && 1LL * art.columns * (cell / 2) * lines * cell > kMaxScorePixels)
+  while (cell > kScoreCellPixels / 4 &&
+         1LL * art.columns * (cell / 2) * lines * cell > kMaxScorePixels)
     cell /= 2;
   const int half = cell / 2;
   const long long width = 1LL * art.columns * half, height = 1LL * lines * cell;
   if (width * height > kMaxScorePixels)
-    throw Error::FromUtf8("文字絵が大きすぎて比べられません（" + Size(art.columns, lines) + " 桁×行）");
+    throw Error::FromUtf8("文字絵が大きすぎて比べられません（" + Size(art.columns, lines) +
+                          " 桁×行）");
 
   double regionWidth = picture.Width(), regionHeight = picture.Height();
-  const int block = options.block > 0 ? options.block
-                                      : InferBlock(picture.Width(), picture.Height(), art.columns, lines);
+  const int block = options.block > 0
+                        ? options.block
+                        : InferBlock(picture.Width(), picture.Height(), art.columns, lines);
   if (block > 0) {
     regionWidth = art.columns * (block / 2.0);
     regionHeight = 1.0 * lines * block;
@@ -56,7 +59,8 @@ ArtScore ScoreArt(const Raster& picture, const ArtText& art, GlyphMeter& meter,
   }
   if (picture.Width() <= 0 || picture.Height() <= 0) throw Error::FromUtf8("画像が空です");
 
-  const LinearImage photo = ResampleToLinear(picture, regionWidth, regionHeight, int(width), int(height));
+  const LinearImage photo =
+      ResampleToLinear(picture, regionWidth, regionHeight, int(width), int(height));
   const LinearImage drawn = DrawArt(art, meter, cell);
 
   ArtScore score;

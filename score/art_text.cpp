@@ -37,7 +37,8 @@ class ArtBuilder {
     ArtText art;
     art.lines = std::move(lines_);
     for (const auto& line : art.lines)
-      if (!line.empty()) art.columns = std::max(art.columns, line.back().column + line.back().width);
+      if (!line.empty())
+        art.columns = std::max(art.columns, line.back().column + line.back().width);
     return art;
   }
 
@@ -57,7 +58,8 @@ ArtText ReadLines(std::string_view bytes, OnLine onLine) {
     while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r') ++end;
     builder.NewLine();
     onLine(builder, bytes.substr(start, end - start));
-    if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n')
+    if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() &&
+        bytes[end + 1] == '\n')
       ++end;
     start = end + 1;
   }
@@ -70,11 +72,21 @@ size_t DecodeUtf8(std::string_view s, size_t i, char32_t& code) {
   const auto b0 = static_cast<unsigned char>(s[i]);
   size_t length;
   char32_t c;
-  if (b0 < 0x80) { code = b0; return 1; }
-  if (b0 >= 0xC2 && b0 <= 0xDF) { length = 2; c = b0 & 0x1F; }
-  else if (b0 >= 0xE0 && b0 <= 0xEF) { length = 3; c = b0 & 0x0F; }
-  else if (b0 >= 0xF0 && b0 <= 0xF4) { length = 4; c = b0 & 0x07; }
-  else return 0;
+  if (b0 < 0x80) {
+    code = b0;
+    return 1;
+  }
+  if (b0 >= 0xC2 && b0 <= 0xDF) {
+    length = 2;
+    c = b0 & 0x1F;
+  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    length = 3;
+    c = b0 & 0x0F;
+  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+    length = 4;
+    c = b0 & 0x07;
+  } else
+    return 0;
   if (i + length > s.size()) return 0;
   for (size_t k = 1; k < length; ++k) {
     const auto b = static_cast<unsigned char>(s[i + k]);

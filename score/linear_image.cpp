@@ -47,7 +47,8 @@ std::vector<float> GaussianKernel(double sigma) {
   const int radius = std::max(1, static_cast<int>(std::ceil(3 * sigma)));
   std::vector<float> kernel(2 * radius + 1);
   double sum = 0;
-  for (int i = -radius; i <= radius; ++i) sum += kernel[i + radius] = std::exp(-0.5 * i * i / (sigma * sigma));
+  for (int i = -radius; i <= radius; ++i)
+    sum += kernel[i + radius] = std::exp(-0.5 * i * i / (sigma * sigma));
   for (float& k : kernel) k = static_cast<float>(k / sum);
   return kernel;
 }
@@ -115,7 +116,8 @@ LinearImage GaussianBlur(const LinearImage& image, double sigma) {
 LinearImage Subsample(const LinearImage& image, int step) {
   LinearImage out(image.width / step, image.height / step);
   for (int y = 0; y < out.height; ++y)
-    for (int x = 0; x < out.width; ++x) out.At(x, y) = image.At(x * step + step / 2, y * step + step / 2);
+    for (int x = 0; x < out.width; ++x)
+      out.At(x, y) = image.At(x * step + step / 2, y * step + step / 2);
   return out;
 }
 

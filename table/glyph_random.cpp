@@ -5,7 +5,8 @@
 namespace mozaikan {
 
 UniformBelow::UniformBelow(uint32_t n)
-    : n_(n), limit_(n == 0 ? 0 : UINT64_MAX - UINT64_MAX % n),
+    : n_(n),
+      limit_(n == 0 ? 0 : UINT64_MAX - UINT64_MAX % n),
       magic_(n == 0 ? 0 : ~static_cast<unsigned __int128>(0) / n + 1) {}
 
 GlyphRandom::GlyphRandom() { SeedFromClock(); }

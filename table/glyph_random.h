@@ -19,8 +19,10 @@ class UniformBelow {
   bool Rejects(uint64_t x) const { return x >= limit_; }
   uint32_t Remainder(uint64_t x) const {
     const unsigned __int128 low = magic_ * x;  // the fraction x / n, modulo 1
-    const unsigned __int128 bottom = static_cast<unsigned __int128>(static_cast<uint64_t>(low)) * n_;
-    const unsigned __int128 top = static_cast<unsigned __int128>(static_cast<uint64_t>(low >> 64)) * n_;
+    const unsigned __int128 bottom =
+        static_cast<unsigned __int128>(static_cast<uint64_t>(low)) * n_;
+    const unsigned __int128 top =
+        static_cast<unsigned __int128>(static_cast<uint64_t>(low >> 64)) * n_;
     return static_cast<uint32_t>((top + (bottom >> 64)) >> 64);
   }
 

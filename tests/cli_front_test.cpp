@@ -1,8 +1,8 @@
 // The two programs of the command line: mozaikan-cli, which the user starts
 // and which links no Qt, and mozaikan-cli-full, which it hands everything but
 // the conversion of JPEG pictures to. For the user they are one command.
-#include <gtest/gtest.h>
 #include <dirent.h>
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <map>
@@ -30,7 +30,8 @@ std::string CommandOutput(const std::string& command) {
 }
 
 // Every file of a folder and its subfolders, by relative name.
-std::map<std::string, std::string> Files(const std::string& folder, const std::string& prefix = "") {
+std::map<std::string, std::string> Files(const std::string& folder,
+                                         const std::string& prefix = "") {
   std::map<std::string, std::string> files;
   DIR* d = opendir((folder + "/" + prefix).c_str());
   if (!d) return files;
@@ -74,8 +75,8 @@ struct ProgramRun {
 ProgramRun RunIn(const std::string& program, const std::string& args) {
   Workspace space;
   const ScratchDir io;
-  const std::string command = "cd '" + space.Path() + "' && '" + program + "' " + args +
-                              " > '" + (io / "out") + "' 2> '" + (io / "err") + "' < /dev/null";
+  const std::string command = "cd '" + space.Path() + "' && '" + program + "' " + args + " > '" +
+                              (io / "out") + "' 2> '" + (io / "err") + "' < /dev/null";
   const int raw = std::system(command.c_str());
   return {{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(io / "out"), ReadFile(io / "err")},
           Files(space.Path())};

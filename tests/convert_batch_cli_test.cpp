@@ -63,12 +63,13 @@ TEST_F(ConvertBatchCli, EachPictureGetsTheArtItGetsAlone) {
     for (const char* jobs : {"1", "2", "3"}) {
       const std::string options = std::string(" --block ") + block + " --seed 77";
       const test::CliRun r =
-          Cli(std::string("convert in/a.bmp in/b.jpg in/c.JPEG --output-dir out --jobs ") +
-              jobs + options);
+          Cli(std::string("convert in/a.bmp in/b.jpg in/c.JPEG --output-dir out --jobs ") + jobs +
+              options);
       ASSERT_EQ(r.status, 0) << r.err;
       EXPECT_EQ(r.err, "");
       for (int i = 0; i < 3; ++i) {
-        const test::CliRun alone = Cli(std::string("convert ") + pictures[i] + options + " --output -");
+        const test::CliRun alone =
+            Cli(std::string("convert ") + pictures[i] + options + " --output -");
         ASSERT_EQ(alone.status, 0) << alone.err;
         EXPECT_GT(alone.out.size(), 20u);
         EXPECT_EQ(Read(std::string("out/") + outputs[i]), alone.out)
@@ -88,8 +89,7 @@ TEST_F(ConvertBatchCli, AFailingPictureIsNamedAndTheOthersConvert) {
   EXPECT_EQ(r.status, 1);
   // Each failure on a line of its own, by name; no progress line off a terminal.
   EXPECT_NE(r.err.find("in/bad.jpg: JPEG エラー #"), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("in/missing.bmp: ファイル in/missing.bmp は開けません\n"),
-            std::string::npos)
+  EXPECT_NE(r.err.find("in/missing.bmp: ファイル in/missing.bmp は開けません\n"), std::string::npos)
       << r.err;
   EXPECT_EQ(r.err.find('\r'), std::string::npos);
   EXPECT_TRUE(Exists("out/a.txt"));
@@ -108,9 +108,9 @@ TEST_F(ConvertBatchCli, AFailingPictureIsNamedAndTheOthersConvert) {
 
 TEST_F(ConvertBatchCli, UsageErrors) {
   for (const char* usage :
-       {"convert in/a.bmp in/b.jpg --output x.txt", "convert in/a.bmp --output x.txt --output-dir out",
-        "convert in/a.bmp in/b.jpg --jobs 0", "convert in/a.bmp --jobs two",
-        "convert in/a.bmp --output-dir ''"}) {
+       {"convert in/a.bmp in/b.jpg --output x.txt",
+        "convert in/a.bmp --output x.txt --output-dir out", "convert in/a.bmp in/b.jpg --jobs 0",
+        "convert in/a.bmp --jobs two", "convert in/a.bmp --output-dir ''"}) {
     const test::CliRun r = Cli(usage);
     EXPECT_EQ(r.status, 2) << usage;
     EXPECT_NE(r.err.find("usage:"), std::string::npos) << usage;

@@ -274,10 +274,10 @@ TEST_F(ConvertCli, FailuresWriteNothing) {
   EXPECT_EQ(Read("bad.txt"), "old");
   EXPECT_EQ(Read("photo.txt"), "old");
 
-  for (const char* usage : {"convert", "convert pic.bmp other.bmp --output x", "convert pic.bmp --block x",
-                            "convert pic.bmp --block 99999999999", "convert pic.bmp --seed -1",
-                            "convert pic.bmp --encoding latin1", "convert pic.bmp --frobnicate",
-                            "convert pic.bmp --output"}) {
+  for (const char* usage : {"convert", "convert pic.bmp other.bmp --output x",
+                            "convert pic.bmp --block x", "convert pic.bmp --block 99999999999",
+                            "convert pic.bmp --seed -1", "convert pic.bmp --encoding latin1",
+                            "convert pic.bmp --frobnicate", "convert pic.bmp --output"}) {
     const CliResult r = Cli(usage);
     EXPECT_EQ(r.status, 2) << usage;
     EXPECT_NE(r.err.find("usage:"), std::string::npos) << usage;

@@ -81,12 +81,18 @@ TEST(ConvertShapes, EdgesAreDrawnByUnitsWhoseInkFollowsThem) {
     const Picture pic = CellsOf(6, 1, n, [n](int cell, int, int x, int y) {
       const int h = n / 2;
       switch (cell) {
-        case 0: return x < h;
-        case 1: return x >= h;
-        case 2: return y < h;
-        case 3: return y >= h;
-        case 4: return false;
-        default: return true;
+        case 0:
+          return x < h;
+        case 1:
+          return x >= h;
+        case 2:
+          return y < h;
+        case 3:
+          return y >= h;
+        case 4:
+          return false;
+        default:
+          return true;
       }
     });
     EXPECT_EQ(Convert(pic, t, n), "L||RT-_B  ##\r\n") << "block " << n;
@@ -118,7 +124,8 @@ TEST(ConvertShapes, AnAreaKeepsItsToneAndAFlatCellTakesACalmUnit) {
 TEST(ConvertShapes, TiesGoToTheTablesOrderAndRunsRepeat) {
   ShapeTable t = HalvesTable();
   t.Add(1, "l|", [](int x, int) { return x < kL / 2 ? 1.f : 0.f; });  // same as "L|"
-  const Picture pic = CellsOf(3, 2, 6, [](int c, int l, int x, int) { return (c + l) % 2 && x < 3; });
+  const Picture pic =
+      CellsOf(3, 2, 6, [](int c, int l, int x, int) { return (c + l) % 2 && x < 3; });
   const std::string art = Convert(pic, t, 6);
   EXPECT_EQ(art, "  L|  \r\nL|  L|\r\n");
   EXPECT_EQ(Convert(pic, t, 6), art);
@@ -159,8 +166,10 @@ TEST(ConvertShapes, RefusesWhatTheToneMethodRefuses) {
     TextPane tone, shape;
     GlyphRandom random(1);
     const std::string toneError = ErrorOf([&] {
-      if (c.n == 2) ConvertTwoByTwo(c.picture, c.table.table, random, tone);
-      else ConvertBlocks(c.picture, c.table.table, random, tone, c.n);
+      if (c.n == 2)
+        ConvertTwoByTwo(c.picture, c.table.table, random, tone);
+      else
+        ConvertBlocks(c.picture, c.table.table, random, tone, c.n);
     });
     const std::string shapeError =
         ErrorOf([&] { ConvertShapes(c.picture, c.table.table, c.table.shapes, shape, c.n); });

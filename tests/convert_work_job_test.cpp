@@ -45,9 +45,8 @@ struct State {
   std::string error;
 
   bool operator==(const State& o) const {
-    return paneText == o.paneText && file == o.file && raster == o.raster &&
-           width == o.width && height == o.height && nextDraw == o.nextDraw &&
-           error == o.error;
+    return paneText == o.paneText && file == o.file && raster == o.raster && width == o.width &&
+           height == o.height && nextDraw == o.nextDraw && error == o.error;
   }
 };
 
@@ -74,18 +73,14 @@ class WorkJobTest : public ::testing::Test {
 
   State Snapshot(const Bytes& name, std::string error) {
     GlyphRandom next = random_;
-    return {pane_.Text(),
-            test::ReadFile(dir_ / ChangeExtension(name, "txt")),
-            picture_.IsRaster,
-            picture_.Width,
-            picture_.Height,
-            next.Below(1u << 31),
+    return {pane_.Text(),      test::ReadFile(dir_ / ChangeExtension(name, "txt")),
+            picture_.IsRaster, picture_.Width,
+            picture_.Height,   next.Below(1u << 31),
             std::move(error)};
   }
 
   // The command as a job watched by progress, handed over unless cancelled.
-  State RunJob(const Bytes& name, int32_t blockSize, const GlyphTable& table,
-               Progress& progress) {
+  State RunJob(const Bytes& name, int32_t blockSize, const GlyphTable& table, Progress& progress) {
     Reset();
     WorkJob job(name, blockSize, table, random_);
     std::string error;
@@ -121,10 +116,10 @@ TEST_F(WorkJobTest, WatchedJobLeavesWhatTheCommandLeaves) {
     int32_t blockSize;
     const GlyphTable& table;
   };
-  for (const Case& c : {Case{"cat.bmp", 1, letters}, Case{"cat.bmp", 2, letters},
-                        Case{"cat.bmp", 3, letters}, Case{"dog.jpg", 4, letters},
-                        Case{"dog.jpg", 0, letters}, Case{"cat.bmp", 1, noRows},
-                        Case{"bad.bmp", 2, letters}}) {
+  for (const Case& c :
+       {Case{"cat.bmp", 1, letters}, Case{"cat.bmp", 2, letters}, Case{"cat.bmp", 3, letters},
+        Case{"dog.jpg", 4, letters}, Case{"dog.jpg", 0, letters}, Case{"cat.bmp", 1, noRows},
+        Case{"bad.bmp", 2, letters}}) {
     Progress progress;
     const State watched = RunJob(c.name, c.blockSize, c.table, progress);
     const State plain = RunCommand(c.name, c.blockSize, c.table);

@@ -18,10 +18,10 @@ TEST(Cp932, DecodesAndEncodesText) {
 
 TEST(Cp932, InvalidBytesRoundTripThroughReservedCodePoints) {
   const std::vector<Bytes> cases = {
-      "\x81",              // lone lead byte at the end
-      "\xbf\x8e",          // second byte of 漢, first byte of 字
+      "\x81",      // lone lead byte at the end
+      "\xbf\x8e",  // second byte of 漢, first byte of 字
       "a\x80\xa0\xfd\xfe\xff",
-      "\x85\x40",          // unassigned pair
+      "\x85\x40",  // unassigned pair
       std::string("\0x\0", 3),
   };
   for (const Bytes& bytes : cases) {
@@ -51,10 +51,8 @@ TEST(Cp932, DuplicateMappingsKeepTheirBytesWhereUnedited) {
   // An edit elsewhere keeps the untouched character's own bytes.
   const Bytes old = "a" + nec + "b";
   const QString oldText = Cp932ToQString(old);
-  EXPECT_EQ(ReencodeEdited(old, oldText, oldText + QString::fromUtf8("漢")),
-            old + "\x8a\xbf");
-  EXPECT_EQ(ReencodeEdited(old, oldText, QString::fromUtf8("x") + oldText.mid(1)),
-            "x" + nec + "b");
+  EXPECT_EQ(ReencodeEdited(old, oldText, oldText + QString::fromUtf8("漢")), old + "\x8a\xbf");
+  EXPECT_EQ(ReencodeEdited(old, oldText, QString::fromUtf8("x") + oldText.mid(1)), "x" + nec + "b");
 }
 
 TEST(Cp932, CharactersOutsideCp932BecomeQuestionMarks) {

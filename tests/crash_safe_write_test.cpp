@@ -91,7 +91,8 @@ struct Writer {
 
 TEST(CrashSafeWrite, KilledWritersLeaveOldOrNewFileWhole) {
   test::ScratchDir dir;
-  test::WriteFile(dir / "MSG.dll", test::ReadFile(std::string(MOZAIKAN_SOURCE_DIR) + "/data/MSG.dll"));
+  test::WriteFile(dir / "MSG.dll",
+                  test::ReadFile(std::string(MOZAIKAN_SOURCE_DIR) + "/data/MSG.dll"));
   test::WriteFile(dir / "big.bmp", LargeBmp());
   // A large text for the renderer: 400 units by 300 lines.
   {

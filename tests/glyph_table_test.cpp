@@ -85,7 +85,8 @@ TEST(GlyphTable, IntegerParsing) {
   EXPECT_EQ(ParseInteger(" +7"), 7);
   EXPECT_EQ(ParseInteger("2147483647"), 2147483647);
   EXPECT_EQ(ParseInteger("-2147483648"), INT32_MIN);
-  for (const char* bad : {"", "-", "1.5", "4294967296", "2147483648", "12 ", "$1F", "9999999999999"})
+  for (const char* bad :
+       {"", "-", "1.5", "4294967296", "2147483648", "12 ", "$1F", "9999999999999"})
     EXPECT_THROW(ParseInteger(bad), Error) << bad;
 }
 
@@ -147,9 +148,16 @@ TEST(PickGlyph, ChoosesUniformlyAndTakesNoDrawForOneUnit) {
 }
 
 TEST(UniformBelow, RemainderAndDrawsEqualTheDivisionsTheyReplace) {
-  const uint64_t draws[] = {0,          1,              0xFFFFFFFFull,         0x100000000ull,
-                            UINT64_MAX, UINT64_MAX - 1, 0x8000000000000000ull, 0x123456789ABCDEFull};
-  for (const uint32_t n : {1u, 2u, 3u, 7u, 10u, 641u, 65537u, 0x7FFFFFFFu, 0x80000000u, UINT32_MAX}) {
+  const uint64_t draws[] = {0,
+                            1,
+                            0xFFFFFFFFull,
+                            0x100000000ull,
+                            UINT64_MAX,
+                            UINT64_MAX - 1,
+                            0x8000000000000000ull,
+                            0x123456789ABCDEFull};
+  for (const uint32_t n :
+       {1u, 2u, 3u, 7u, 10u, 641u, 65537u, 0x7FFFFFFFu, 0x80000000u, UINT32_MAX}) {
     const UniformBelow u(n);
     for (const uint64_t x : draws) {
       EXPECT_EQ(u.Remainder(x), x % n) << x << " % " << n;

@@ -30,9 +30,7 @@ std::string Limits() {
 class Hardening : public ::testing::Test {
  protected:
   void SetUp() override { test::WriteFile(dir_ / "T.dll", kTable); }
-  void Copy(const std::string& name) {
-    test::WriteFile(dir_ / name, test::ReadFile(kBad + name));
-  }
+  void Copy(const std::string& name) { test::WriteFile(dir_ / name, test::ReadFile(kBad + name)); }
   std::set<std::string> Files() const {
     std::set<std::string> names;
     const std::string listing = dir_ / ".listing";
@@ -83,9 +81,9 @@ TEST_F(Hardening, HostilePicturesEndInAMessageOrAPicture) {
     Copy(c.file);
     test::WriteFile(dir_ / "out.txt", "old");
     const auto before = Files();
-    const auto run = test::RunCli(dir_.Path(), std::string("convert ") + c.file +
-                                                   " --table T.dll --output out.txt --seed 1",
-                                  "", Limits());
+    const auto run = test::RunCli(
+        dir_.Path(), std::string("convert ") + c.file + " --table T.dll --output out.txt --seed 1",
+        "", Limits());
     EXPECT_EQ(run.status, c.status) << run.err;
     if (c.status == 1) {
       EXPECT_EQ(run.Message().rfind(c.message, 0), 0u) << run.Message();
@@ -93,8 +91,8 @@ TEST_F(Hardening, HostilePicturesEndInAMessageOrAPicture) {
     } else {
       // A loaded picture converts the same way every time.
       const std::string first = test::ReadFile(dir_ / "out.txt");
-      test::RunCli(dir_.Path(), std::string("convert ") + c.file +
-                                    " --table T.dll --output out.txt --seed 1");
+      test::RunCli(dir_.Path(),
+                   std::string("convert ") + c.file + " --table T.dll --output out.txt --seed 1");
       EXPECT_EQ(test::ReadFile(dir_ / "out.txt"), first);
     }
     EXPECT_EQ(Files(), before);
@@ -115,8 +113,8 @@ TEST_F(Hardening, HostileTablesAreRefusedWithTheirCause) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     Copy(c.file);
-    const auto run = test::RunCli(dir_.Path(), std::string("convert pic.bmp --table ") + c.file,
-                                  "", Limits());
+    const auto run =
+        test::RunCli(dir_.Path(), std::string("convert pic.bmp --table ") + c.file, "", Limits());
     EXPECT_EQ(run.status, 1);
     if (c.message.empty())
       EXPECT_NE(run.Message().find("は整数ではありません"), std::string::npos) << run.Message();
@@ -128,9 +126,11 @@ TEST_F(Hardening, HostileTablesAreRefusedWithTheirCause) {
 
 TEST_F(Hardening, LoneLeadBytesInATableKeepTheirBytes) {
   // A cell of one lone lead byte gives that byte, drawn into the art as it is.
-  test::WriteFile(dir_ / "odd.dll", "0,\x81,\x81,\x81,\x81,\x81,\x81,\x81,\x81,\x81\r\n1,a,b,,,,,,,\r\n");
+  test::WriteFile(dir_ / "odd.dll",
+                  "0,\x81,\x81,\x81,\x81,\x81,\x81,\x81,\x81,\x81\r\n1,a,b,,,,,,,\r\n");
   test::WriteFile(dir_ / "white.bmp", test::ReadFile(kBad + "truncated-pixels.bmp"));
-  const auto run = test::RunCli(dir_.Path(), "convert white.bmp --table odd.dll --output - --seed 1");
+  const auto run =
+      test::RunCli(dir_.Path(), "convert white.bmp --table odd.dll --output - --seed 1");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find('\x81'), std::string::npos);
 }
@@ -151,7 +151,8 @@ TEST_F(Hardening, AFullDiskLeavesTheOldFileWholeAndNoTemporaryFile) {
 
 TEST_F(Hardening, UnwritableOutputPlacesAreRefused) {
   test::WriteFile(dir_ / "pic.bmp", test::ReadFile(kBad + "truncated-pixels.bmp"));
-  for (const std::string target : {"missing/art.txt", "pic.bmp/art.txt", "/proc/mozaikan-art.txt"}) {
+  for (const std::string target :
+       {"missing/art.txt", "pic.bmp/art.txt", "/proc/mozaikan-art.txt"}) {
     SCOPED_TRACE(target);
     const auto run =
         test::RunCli(dir_.Path(), "convert pic.bmp --table T.dll --output '" + target + "'");

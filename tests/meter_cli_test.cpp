@@ -149,7 +149,8 @@ TEST(BuildTableCommand, Errors) {
   const CliResult noText = RunCli(dir, {"build-table", "--text", "none.txt", "--output", "o"});
   EXPECT_EQ(noText.status, 1);
   EXPECT_EQ(noText.Message(), "ファイル none.txt は開けません");
-  const CliResult noTable = RunCli(dir, {"build-table", "--kana", "--table", "no.dll", "--output", "o"});
+  const CliResult noTable =
+      RunCli(dir, {"build-table", "--kana", "--table", "no.dll", "--output", "o"});
   EXPECT_EQ(noTable.status, 1);
   EXPECT_EQ(noTable.Message(), "ファイル no.dll は開けません");
 
@@ -160,7 +161,8 @@ TEST(BuildTableCommand, Errors) {
   // A one-row table fails at the first unit and leaves the old output whole.
   WriteTable(dir, 1, "one.dll");
   WriteFile(dir / "o", "old");
-  const CliResult oneRow = RunCli(dir, {"build-table", "--abcd", "--table", "one.dll", "--output", "o"});
+  const CliResult oneRow =
+      RunCli(dir, {"build-table", "--abcd", "--table", "one.dll", "--output", "o"});
   EXPECT_EQ(oneRow.status, 1);
   EXPECT_EQ(oneRow.Message(), "不正な浮動小数点数演算命令");
   EXPECT_EQ(ReadFile(dir / "o"), "old");

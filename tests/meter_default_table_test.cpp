@@ -1,16 +1,15 @@
 // The default glyph table data/MSG.dll as committed.
-#include "meter/default_table.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 
 #include "base/file_system.h"
-#include "table/table_file.h"
 #include "base/text_pane.h"
+#include "meter/default_table.h"
 #include "meter/glyph_meter.h"
 #include "meter/measuring_font.h"
+#include "table/table_file.h"
 #include "test_support.h"
 
 namespace mozaikan {
@@ -31,10 +30,10 @@ TEST(DefaultTable, CharacterSetIsJisX0208) {
            static_cast<unsigned char>(b[0]) * 256 + static_cast<unsigned char>(b[1]);
   }));
   const std::set<Bytes> set(units.begin(), units.end());
-  EXPECT_TRUE(set.count(Sj("亜")));                 // 0x889F, first of level 1
-  EXPECT_FALSE(set.count(Sj("①")));                // NEC special row
-  EXPECT_FALSE(set.count(Bytes("\x88\x40", 2)));   // unassigned
-  EXPECT_FALSE(set.count(Bytes("\xFA\x40", 2)));   // IBM extension
+  EXPECT_TRUE(set.count(Sj("亜")));               // 0x889F, first of level 1
+  EXPECT_FALSE(set.count(Sj("①")));               // NEC special row
+  EXPECT_FALSE(set.count(Bytes("\x88\x40", 2)));  // unassigned
+  EXPECT_FALSE(set.count(Bytes("\xFA\x40", 2)));  // IBM extension
 }
 
 TEST(DefaultTable, CommittedFileIsAFullTable) {
@@ -52,7 +51,8 @@ TEST(DefaultTable, CommittedFileIsAFullTable) {
       EXPECT_EQ(cell.size() % 2, 0u) << "row " << r << " class " << k;
       EXPECT_LE(cell.size(), 2u * kDefaultTableCellLimit) << "row " << r << " class " << k;
       for (size_t i = 0; i + 1 < cell.size(); i += 2)
-        EXPECT_TRUE(set.count(cell.substr(i, 2))) << "row " << r << " class " << k << " unit " << i / 2;
+        EXPECT_TRUE(set.count(cell.substr(i, 2)))
+            << "row " << r << " class " << k << " unit " << i / 2;
     }
   }
   EXPECT_NE(table.Candidates[0][0].find(Sj("　")), std::string::npos);

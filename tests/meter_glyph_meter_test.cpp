@@ -1,11 +1,10 @@
-#include "meter/glyph_meter.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 #include <set>
 
 #include "base/error.h"
+#include "meter/glyph_meter.h"
 #include "meter/measuring_font.h"
 #include "meter/mono_raster.h"
 #include "meter_support.h"
@@ -85,9 +84,9 @@ TEST(GlyphMeter, PercentagesOfAFilledRaster) {
 }
 
 TEST(GlyphMeter, PercentageRoundsHalfToEven) {
-  EXPECT_EQ(InkPercentage(1, 20), 0);  // 0.25
-  EXPECT_EQ(InkPercentage(2, 20), 0);  // 0.5
-  EXPECT_EQ(InkPercentage(6, 20), 2);  // 1.5
+  EXPECT_EQ(InkPercentage(1, 20), 0);   // 0.25
+  EXPECT_EQ(InkPercentage(2, 20), 0);   // 0.5
+  EXPECT_EQ(InkPercentage(6, 20), 2);   // 1.5
   EXPECT_EQ(InkPercentage(10, 20), 2);  // 2.5
   EXPECT_EQ(InkPercentage(400, 20), 100);
 }
@@ -178,9 +177,10 @@ TEST(GlyphMeter, BiasIsTheClassOfTheDrawnQuadrants) {
     for (const int32_t maxRow : {1, 20, 50}) {
       const int32_t biasClass = meter->GlyphBias(s, maxRow);
       const int32_t m = meter->QuadrantDensity(0, 0, meter->CellSize());
-      EXPECT_EQ(biasClass, BiasClass(meter->QuadrantDensity(0, 0, h), meter->QuadrantDensity(h, 0, h),
-                                     meter->QuadrantDensity(0, h, h), meter->QuadrantDensity(h, h, h), m,
-                                     maxRow))
+      EXPECT_EQ(
+          biasClass,
+          BiasClass(meter->QuadrantDensity(0, 0, h), meter->QuadrantDensity(h, 0, h),
+                    meter->QuadrantDensity(0, h, h), meter->QuadrantDensity(h, h, h), m, maxRow))
           << text;
       EXPECT_EQ(meter->GlyphDensity(s), m) << text;
       classes.insert(biasClass);
@@ -197,9 +197,9 @@ TEST(GlyphMeter, KnownShapesLeanTheirWay) {
     const char* text;
     int32_t biasClass;
   } cases[] = {
-      {"問", 0},  {"| ", 1}, {" |", 2}, {"￣", 3}, {"＿", 4},  // even, left, right, top, bottom
-      {"ﾟ ", 5},  {" ﾟ", 6}, {"｡ ", 7}, {" ｡", 8},              // a small mark in one corner
-      {"┛", 5},   {"┗", 6},  {"┓", 7},  {"┏", 8},               // lines from the centre
+      {"問", 0}, {"| ", 1}, {" |", 2}, {"￣", 3}, {"＿", 4},  // even, left, right, top, bottom
+      {"ﾟ ", 5}, {" ﾟ", 6}, {"｡ ", 7}, {" ｡", 8},             // a small mark in one corner
+      {"┛", 5},  {"┗", 6},  {"┓", 7},  {"┏", 8},              // lines from the centre
   };
   for (const auto& c : cases) EXPECT_EQ(meter->GlyphBias(Sj(c.text), 50), c.biasClass) << c.text;
 }

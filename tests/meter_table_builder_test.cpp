@@ -1,5 +1,3 @@
-#include "meter/table_builder.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 #include "base/error.h"
 #include "base/file_system.h"
 #include "base/text_pane.h"
+#include "meter/table_builder.h"
 #include "meter_support.h"
 #include "table/glyph_table.h"
 #include "test_support.h"
@@ -32,7 +31,8 @@ TEST(HalfWidthSet, HoldsTheListedBytesInOrder) {
   const std::string signs = "?/.\";:\\=+-*&^%$#@!~";
   EXPECT_EQ(signs.size(), 19u);
   for (const int kind : {0, 2, 3, -1})
-    EXPECT_EQ(HalfWidthSet(kind), " " + Range('a', 'z') + Range('A', 'Z') + signs + Range('0', '9'));
+    EXPECT_EQ(HalfWidthSet(kind),
+              " " + Range('a', 'z') + Range('A', 'Z') + signs + Range('0', '9'));
   EXPECT_EQ(HalfWidthSet(2).size(), 82u);
   EXPECT_EQ(HalfWidthTableName(1), "Han_kana.txt");
   EXPECT_EQ(HalfWidthTableName(2), "Han_abcd.txt");

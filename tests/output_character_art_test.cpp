@@ -1,5 +1,3 @@
-#include "output/character_art.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +6,7 @@
 
 #include "base/error.h"
 #include "base/text_pane.h"
+#include "output/character_art.h"
 #include "output/recording_canvas.h"
 #include "output_test_support.h"
 
@@ -37,8 +36,8 @@ const LayoutCase kLayouts[] = {
     {1280, 960, 0, 3, 23, 1234, 914, true, 304, 640, 24},
     {4800, 6600, 30, 40, 114, 4572, 6372, false, 152, 120, 260},  // portrait page
     {6600, 4800, 5, 1, 114, 6372, 4572, false, 1274, 115, 1763},  // landscape page
-    {105, 105, 1, 1, 3, 99, 99, false, 99, 3, 3},   // 2.50000002 rounds up, 1/42 would not
-    {21, 21, 1, 1, 1, 19, 19, false, 19, 1, 1},     // 0.500000004 rounds up
+    {105, 105, 1, 1, 3, 99, 99, false, 99, 3, 3},          // 2.50000002 rounds up, 1/42 would not
+    {21, 21, 1, 1, 1, 19, 19, false, 19, 1, 1},            // 0.500000004 rounds up
     {1281, 961, 40, 30, 23, 1235, 915, true, 30, 40, 30},  // odd leftover to the right and bottom
 };
 
@@ -137,8 +136,8 @@ TEST(DrawCharacterArt, ShortAndOverlongLines) {
   DrawCharacterArt(canvas, 1280, 960, false, pane);
   std::vector<std::string> drawn;
   for (const auto& t : canvas.texts) drawn.push_back(t.text);
-  EXPECT_EQ(drawn, (std::vector<std::string>{"ab", "cd", "ef", "hi", "jk", "l", "mn", "op", "qr",
-                                             "G"}));
+  EXPECT_EQ(drawn,
+            (std::vector<std::string>{"ab", "cd", "ef", "hi", "jk", "l", "mn", "op", "qr", "G"}));
   // 3 x 4 on 1280 x 960: the height limits, pitch 914 div 4 = 228.
   const ArtLayout l = LayoutCharacterArt(1280, 960, 3, 4);
   EXPECT_EQ(canvas.texts[5].x, l.x0 + 2 * l.pitch);
@@ -188,8 +187,8 @@ TEST(FitFontHeight, AgainstFacesOfKnownTextHeight) {
   const auto doubled = [](int h) { return 2 * h; };
   const auto stepped = [](int h) { return h + h / 4 + 1; };  // 2, 3, 4, 6, 7, 8, 9, 11 ...
   const Case cases[] = {
-      {"ideal", ideal, 0, 0},     {"ideal", ideal, 1, 0},   // first test is strict
-      {"ideal", ideal, 2, 2},     {"ideal", ideal, 30, 30}, {"ideal", ideal, 1274, 1274},
+      {"ideal", ideal, 0, 0},     {"ideal", ideal, 1, 0},  // first test is strict
+      {"ideal", ideal, 2, 2},     {"ideal", ideal, 30, 30},   {"ideal", ideal, 1274, 1274},
       {"doubled", doubled, 2, 0}, {"doubled", doubled, 5, 2}, {"doubled", doubled, 6, 3},
       {"stepped", stepped, 5, 3}, {"stepped", stepped, 6, 4}, {"stepped", stepped, 10, 7},
   };

@@ -1,5 +1,3 @@
-#include "output/picture.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +12,7 @@
 #include "output/character_art.h"
 #include "output/jpeg_writer.h"
 #include "output/painter_canvas.h"
+#include "output/picture.h"
 #include "output_test_support.h"
 
 namespace mozaikan {
@@ -336,10 +335,10 @@ TEST_F(RasterTest, SavedPictureIsBaselineJfifOfQualityNinety) {
     if (s.marker == 0xC0) {
       baselineFrame = true;
       const auto b = [&](size_t i) { return static_cast<unsigned char>(s.body[i]); };
-      EXPECT_EQ(b(0), 8);                            // precision
-      EXPECT_EQ((b(1) << 8) | b(2), 960);            // height
-      EXPECT_EQ((b(3) << 8) | b(4), 1280);           // width
-      EXPECT_EQ(b(5), 3);                            // components
+      EXPECT_EQ(b(0), 8);                   // precision
+      EXPECT_EQ((b(1) << 8) | b(2), 960);   // height
+      EXPECT_EQ((b(3) << 8) | b(4), 1280);  // width
+      EXPECT_EQ(b(5), 3);                   // components
     }
   }
   EXPECT_TRUE(baselineFrame);
@@ -351,9 +350,8 @@ TEST_F(RasterTest, SavedPictureIsBaselineJfifOfQualityNinety) {
   // The colours survive: a red raster decodes red.
   QImage red(16, 16, QImage::Format_RGB32);
   red.fill(qRgb(255, 0, 0));
-  const QImage back = QImage::fromData(
-      reinterpret_cast<const uchar*>(EncodeJpeg(red, 90).data()),
-      static_cast<int>(EncodeJpeg(red, 90).size()));
+  const QImage back = QImage::fromData(reinterpret_cast<const uchar*>(EncodeJpeg(red, 90).data()),
+                                       static_cast<int>(EncodeJpeg(red, 90).size()));
   EXPECT_GT(qRed(back.pixel(8, 8)), 240);
   EXPECT_LT(qGreen(back.pixel(8, 8)), 16);
 }

@@ -1,5 +1,3 @@
-#include "output/printing/art_printer.h"
-
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -13,6 +11,7 @@
 #include "base/text_pane.h"
 #include "convert/signing.h"
 #include "output/character_art.h"
+#include "output/printing/art_printer.h"
 #include "output/recording_canvas.h"
 #include "output_test_support.h"
 
@@ -83,7 +82,9 @@ TEST_F(PdfPrinterTest, PrintsOnePageWithTheArtOnTheGrid) {
 
   const int dpi = 100;
   ASSERT_EQ(std::system(("pdftoppm -r 100 -png -singlefile '" + dir_ / "art.pdf" + "' '" +
-                         dir_ / "page" + "'").c_str()), 0);
+                         dir_ / "page" + "'")
+                            .c_str()),
+            0);
   const QImage page(QString::fromStdString(dir_ / "page.png"));
   ASSERT_FALSE(page.isNull());
   EXPECT_LT(page.width(), page.height());

@@ -2,12 +2,12 @@
 // panes of a given shape, ink on rasters and running the command line.
 #pragma once
 
-#include <QGuiApplication>
-#include <QImage>
-#include <QRect>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QGuiApplication>
+#include <QImage>
+#include <QRect>
 #include <cstdlib>
 #include <string>
 

@@ -39,8 +39,10 @@ std::map<std::string, Options> ManualSections() {
   };
   while (std::getline(lines, line)) {
     if (line.rfind(".SH", 0) == 0 || line.rfind(".SS", 0) == 0) close();
-    if (line.rfind(".SS ", 0) == 0) command = line.substr(4);
-    else body += line + "\n";
+    if (line.rfind(".SS ", 0) == 0)
+      command = line.substr(4);
+    else
+      body += line + "\n";
   }
   close();
   return sections;

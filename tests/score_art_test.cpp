@@ -23,7 +23,8 @@ std::string Describe(const ArtText& art) {
   std::string out;
   for (const auto& line : art.lines) {
     for (const ArtCharacter& c : line)
-      out += std::to_string(c.code) + "@" + std::to_string(c.column) + "+" + std::to_string(c.width) + " ";
+      out += std::to_string(c.code) + "@" + std::to_string(c.column) + "+" +
+             std::to_string(c.width) + " ";
     out += "| ";
   }
   return out + "cols " + std::to_string(art.columns);
@@ -49,7 +50,8 @@ TEST(ScoreArtText, ReadsCharactersWithTheirColumns) {
        "65533@0+1 40@1+1 65533@2+1 65533@3+1 | cols 4"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(Describe(c.utf8 ? ReadUtf8Art(c.bytes) : ReadCp932Art(c.bytes)), c.expected) << c.what;
+    EXPECT_EQ(Describe(c.utf8 ? ReadUtf8Art(c.bytes) : ReadCp932Art(c.bytes)), c.expected)
+        << c.what;
 }
 
 TEST(ScoreArtText, RefusesArtBeyondTheLimits) {
@@ -65,8 +67,8 @@ TEST(ScoreArtText, InfersTheBlockOnlyWhenOneFits) {
   EXPECT_EQ(InferBlock(641, 481, 2 * 40, 30), 16);
   EXPECT_EQ(InferBlock(80, 60, 2 * 40, 30), 2);
   EXPECT_EQ(InferBlock(1000, 1000, 2 * 1, 1), 0);  // 501 to 1000 all fit
-  EXPECT_EQ(InferBlock(640, 480, 81, 30), 0);       // half a cell left over
-  EXPECT_EQ(InferBlock(640, 480, 2 * 50, 30), 0);   // none fits
+  EXPECT_EQ(InferBlock(640, 480, 81, 30), 0);      // half a cell left over
+  EXPECT_EQ(InferBlock(640, 480, 2 * 50, 30), 0);  // none fits
 }
 
 // The picture of art as it is drawn: linear light back to 8-bit sRGB.

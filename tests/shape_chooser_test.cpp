@@ -1,11 +1,12 @@
 // The shape chooser passes over units by lower bounds of their cost; what it
 // picks must still be the unit of least cost, ties to the table's order.
+#include "convert/shape_chooser.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
 
-#include "convert/shape_chooser.h"
 #include "convert/unit_shapes.h"
 #include "table/glyph_table.h"
 
@@ -37,8 +38,9 @@ TEST(ShapeChooser, PicksTheUnitOfLeastCostAsIfEveryCostWereSummed) {
     ShapeChooser::Lattice cell;
     const int like = trial % 120;
     for (int i = 0; i < kN; ++i)
-      cell[i] = trial % 3 ? std::clamp(shapes.InkOf(like)[i] + (unit01(random) - 0.5f) * 0.4f, 0.f, 1.f)
-                          : unit01(random);
+      cell[i] = trial % 3
+                    ? std::clamp(shapes.InkOf(like)[i] + (unit01(random) - 0.5f) * 0.4f, 0.f, 1.f)
+                    : unit01(random);
     const float offset = trial % 2 ? (unit01(random) - 0.5f) * 0.5f : 0.f;
     int least = 0;
     for (int u = 1; u < 120; ++u)

@@ -20,7 +20,8 @@ struct CountCase {
 // Short names in test listings instead of the bytes of each case.
 void PrintTo(const CountCase& c, std::ostream* os) {
   *os << '"';
-  for (const char ch : c.content) *os << (ch == '\r' ? "CR" : ch == '\n' ? "LF" : std::string(1, ch));
+  for (const char ch : c.content)
+    *os << (ch == '\r' ? "CR" : ch == '\n' ? "LF" : std::string(1, ch));
   *os << '"';
 }
 
@@ -36,8 +37,8 @@ INSTANTIATE_TEST_SUITE_P(Contents, CountTest,
                          ::testing::Values(CountCase{"", 0}, CountCase{"A", 1},
                                            CountCase{"A\r\n", 1}, CountCase{"A\r\n\r\n", 2},
                                            CountCase{"\r\n", 1}, CountCase{"A\r\nB", 2},
-                                           CountCase{"A\r\nB\r\n", 2},
-                                           CountCase{"\r\n\r\n", 2}, CountCase{"A\rB\nC", 1}));
+                                           CountCase{"A\r\nB\r\n", 2}, CountCase{"\r\n\r\n", 2},
+                                           CountCase{"A\rB\nC", 1}));
 
 // One operation applied to a starting content, and the content it leaves.
 struct EditCase {
@@ -64,7 +65,12 @@ TEST_P(EditTest, LeavesExpectedContent) {
 INSTANTIATE_TEST_SUITE_P(
     Operations, EditTest,
     ::testing::Values(
-        EditCase{"ClearAddAdd", "junk", [](TextPane& p) { p.Clear(); p.Add("x"); p.Add("y"); },
+        EditCase{"ClearAddAdd", "junk",
+                 [](TextPane& p) {
+                   p.Clear();
+                   p.Add("x");
+                   p.Add("y");
+                 },
                  "x\r\ny\r\n", 2},
         EditCase{"AddAfterUnbrokenLine", "x\r\ny", [](TextPane& p) { p.Add("z"); }, "x\r\ny\r\nz",
                  3},
@@ -74,14 +80,18 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"DeleteEmptyMiddle", "A\r\n\r\nB", [](TextPane& p) { p.Delete(1); }, "A\r\nB", 2},
         EditCase{"DeleteLastPieceKeepsBreak", "A\r\nB", [](TextPane& p) { p.Delete(1); }, "A\r\n",
                  1},
-        EditCase{"ReplaceFirst", "A\r\nB\r\n", [](TextPane& p) { p.Replace(0, "Q"); },
-                 "Q\r\nB\r\n", 2},
+        EditCase{"ReplaceFirst", "A\r\nB\r\n", [](TextPane& p) { p.Replace(0, "Q"); }, "Q\r\nB\r\n",
+                 2},
         EditCase{"OutOfRangeChangesNothing", "A\r\nB",
-                 [](TextPane& p) { p.Replace(5, "Q"); p.Delete(5); p.Replace(-1, "Q"); },
+                 [](TextPane& p) {
+                   p.Replace(5, "Q");
+                   p.Delete(5);
+                   p.Replace(-1, "Q");
+                 },
                  "A\r\nB", 2},
         EditCase{"ReplaceMinusOneOnEmpty", "", [](TextPane& p) { p.Replace(-1, "SIG"); }, "SIG", 1},
         EditCase{"DeleteFinalEmptyPiece", "A\r\n", [](TextPane& p) { p.Delete(1); }, "A\r\n", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(TextPane, LineReturnsPiecesAndEmptyOutOfRange) {
   TextPane pane;
@@ -127,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadCase{"LeadThenCrLf", "\x81\r\n", "\x81\r\r\n"},
                       LoadCase{"LeadAtEnd", "a\x81", "a\x81"},
                       LoadCase{"NulAfterCr", std::string("a\r\0b", 4), "a\r\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(TextPane, LoadMissingFileNamesItAndKeepsContent) {
   TextPane pane;
@@ -200,9 +210,7 @@ TEST(TextPane, SaveToADeviceWritesThrough) {
   EXPECT_NO_THROW(pane.Save("/dev/null"));
 }
 
-TEST(TextPane, FontNameIsTheGothicFace) {
-  EXPECT_EQ(TextPane().FontName(), Sj("ＭＳ ゴシック"));
-}
+TEST(TextPane, FontNameIsTheGothicFace) { EXPECT_EQ(TextPane().FontName(), Sj("ＭＳ ゴシック")); }
 
 }  // namespace
 }  // namespace mozaikan

@@ -18,9 +18,9 @@ TEST(Brightness, WorkedExamples) {
   struct Case {
     int r, g, b, expected;
   };
-  for (const Case& c : {Case{255, 255, 255, 255}, Case{0, 0, 0, 0}, Case{255, 0, 0, 72},
-                        Case{0, 255, 0, 153}, Case{0, 0, 255, 29}, Case{128, 128, 128, 128},
-                        Case{100, 150, 200, 141}})
+  for (const Case& c :
+       {Case{255, 255, 255, 255}, Case{0, 0, 0, 0}, Case{255, 0, 0, 72}, Case{0, 255, 0, 153},
+        Case{0, 0, 255, 29}, Case{128, 128, 128, 128}, Case{100, 150, 200, 141}})
     EXPECT_EQ(Brightness(Rgb(c.r, c.g, c.b)), c.expected) << c.r << "," << c.g << "," << c.b;
 }
 
@@ -75,14 +75,14 @@ TEST(BiasClass, WorkedExamples) {
   struct Case {
     int tl, tr, bl, br, m, maxRow, expected;
   };
-  for (const Case& c : {Case{50, 50, 50, 50, 50, 50, 0}, Case{55, 50, 50, 50, 51, 50, 0},
-                        Case{60, 10, 10, 10, 22, 50, 5}, Case{60, 10, 60, 10, 35, 50, 1},
-                        Case{60, 60, 60, 10, 47, 50, 5}, Case{10, 10, 10, 13, 256, 20, 8},
-                        // each class once, no suppression (threshold negative)
-                        Case{10, 0, 10, 0, 256, 1, 1}, Case{0, 10, 0, 10, 256, 1, 2},
-                        Case{10, 10, 0, 0, 256, 1, 3}, Case{0, 0, 10, 10, 256, 1, 4}, Case{10, 0, 0, 0, 256, 1, 5},
-                        Case{0, 10, 10, 10, 256, 1, 8}, Case{0, 10, 0, 0, 256, 1, 6},
-                        Case{0, 0, 10, 0, 256, 1, 7}, Case{0, 0, 0, 10, 256, 1, 8}})
+  for (const Case& c :
+       {Case{50, 50, 50, 50, 50, 50, 0}, Case{55, 50, 50, 50, 51, 50, 0},
+        Case{60, 10, 10, 10, 22, 50, 5}, Case{60, 10, 60, 10, 35, 50, 1},
+        Case{60, 60, 60, 10, 47, 50, 5}, Case{10, 10, 10, 13, 256, 20, 8},
+        // each class once, no suppression (threshold negative)
+        Case{10, 0, 10, 0, 256, 1, 1}, Case{0, 10, 0, 10, 256, 1, 2}, Case{10, 10, 0, 0, 256, 1, 3},
+        Case{0, 0, 10, 10, 256, 1, 4}, Case{10, 0, 0, 0, 256, 1, 5}, Case{0, 10, 10, 10, 256, 1, 8},
+        Case{0, 10, 0, 0, 256, 1, 6}, Case{0, 0, 10, 0, 256, 1, 7}, Case{0, 0, 0, 10, 256, 1, 8}})
     EXPECT_EQ(BiasClass(c.tl, c.tr, c.bl, c.br, c.m, c.maxRow), c.expected)
         << c.tl << " " << c.tr << " " << c.bl << " " << c.br << " m=" << c.m;
 }

@@ -3,7 +3,8 @@
 namespace mozaikan {
 
 Raster::Raster(const QImage& image)
-    : image_(image.format() == QImage::Format_RGB888 ? image
-                                                     : image.convertToFormat(QImage::Format_RGB888)) {}
+    : image_(image.format() == QImage::Format_RGB888
+                 ? image
+                 : image.convertToFormat(QImage::Format_RGB888)) {}
 
 }  // namespace mozaikan

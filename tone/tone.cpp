@@ -11,9 +11,7 @@ struct Channels {
   int32_t r, g, b;
 };
 
-Channels Split(int32_t colour) {
-  return {colour % 256, (colour % 65536) / 256, colour / 65536};
-}
+Channels Split(int32_t colour) { return {colour % 256, (colour % 65536) / 256, colour / 65536}; }
 
 }  // namespace
 

@@ -49,10 +49,12 @@ int main(int argc, char** argv) {
     WriteFileAtomically(NameFromOs(output), TableFileText(table));
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("font %s (%s), cell %d pixels\n", font.family.c_str(), font.file.c_str(), meter.CellSize());
-    std::printf("measured %d characters, %d denser than %d left out, %d of %d cells borrowed, %.2f s\n",
-                report.measured, report.leftOut, kDefaultTableMaxRow, report.borrowedCells,
-                (kDefaultTableMaxRow + 1) * kBiasClasses, seconds);
+    std::printf("font %s (%s), cell %d pixels\n", font.family.c_str(), font.file.c_str(),
+                meter.CellSize());
+    std::printf(
+        "measured %d characters, %d denser than %d left out, %d of %d cells borrowed, %.2f s\n",
+        report.measured, report.leftOut, kDefaultTableMaxRow, report.borrowedCells,
+        (kDefaultTableMaxRow + 1) * kBiasClasses, seconds);
     return 0;
   } catch (const Error& e) {
     std::fprintf(stderr, "%s\n", e.Utf8().c_str());

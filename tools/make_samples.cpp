@@ -162,12 +162,12 @@ double Ridge(double x, double base, double a, double b, double c) {
 
 Rgb Sunset(double x, double y) {
   const double horizon = 168;
-  auto sky = [](double x, double y) {
-    Rgb c = Mix({35, 30, 85}, {190, 90, 120}, y / 110);
-    c = Mix(c, {252, 170, 70}, (y - 90) / 78);
-    const double glow = std::exp(-Circle(x, y, 212, 118, 0) / 60);
+  auto sky = [](double sx, double sy) {
+    Rgb c = Mix({35, 30, 85}, {190, 90, 120}, sy / 110);
+    c = Mix(c, {252, 170, 70}, (sy - 90) / 78);
+    const double glow = std::exp(-Circle(sx, sy, 212, 118, 0) / 60);
     c = Mix(c, {255, 220, 150}, glow * 0.8);
-    return Mix(c, {255, 245, 200}, Inside(Circle(x, y, 212, 118, 26)));
+    return Mix(c, {255, 245, 200}, Inside(Circle(sx, sy, 212, 118, 26)));
   };
   if (y < horizon) {
     Rgb c = sky(x, y);

@@ -17,8 +17,8 @@
 #include <QTabBar>
 #include <cstdio>
 
-#include "base/gui/image_view.h"
 #include "app/gui/main_window.h"
+#include "base/gui/image_view.h"
 #include "base/gui/message_boxes.h"
 #include "base/gui/spin_edit.h"
 
@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QString out = QString::fromLocal8Bit(argv[1]);
-  const QString picture = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("sunset.jpg");
+  const QString picture =
+      argc == 3 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("sunset.jpg");
 
   // A message box would wait for a click that never comes: report it instead.
   MessageBoxes::SetHandler([](MessageBoxes::Kind, const QString&, const QString& text) {

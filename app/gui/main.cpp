@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "base/gui/app_title.h"
 #include "app/gui/main_window.h"
+#include "base/gui/app_title.h"
 #include "base/gui/message_boxes.h"
 
 int main(int argc, char** argv) {

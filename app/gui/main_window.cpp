@@ -12,14 +12,14 @@
 #include "base/gui/byte_edit.h"
 #include "base/gui/memo_view.h"
 #include "base/gui/reading_tab_order.h"
-#include "table/table_file.h"
 #include "convert/gui/conversion_page.h"
-#include "meter/unit_lattices.h"
 #include "meter/glyph_meter.h"
 #include "meter/gui/kanji_set_page.h"
 #include "meter/gui/table_builder_page.h"
+#include "meter/unit_lattices.h"
 #include "output/gui/picture_page.h"
 #include "output/gui/print_command.h"
+#include "table/table_file.h"
 
 namespace mozaikan {
 namespace {

@@ -7,10 +7,10 @@
 #include <QTabBar>
 
 #include "app/gui/accessible_names.h"
+#include "app/gui/main_window.h"
 #include "base/gui/file_drop.h"
 #include "base/gui/fit_text.h"
 #include "base/gui/image_view.h"
-#include "app/gui/main_window.h"
 
 namespace mozaikan {
 namespace {
@@ -30,8 +30,8 @@ void TForm1::MakeAccessible() {
   };
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this), &QShortcut::activated,
           this, [turnTabs] { turnTabs(1); });
-  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this), &QShortcut::activated,
-          this, [turnTabs] { turnTabs(-1); });
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this), &QShortcut::activated, this,
+          [turnTabs] { turnTabs(-1); });
   new FileDrop(
       this, [this](const std::string& path) { return KindOfDrop(path) != DropKind::None; },
       [this](const std::string& path) { FileDropped(path); });

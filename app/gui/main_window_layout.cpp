@@ -3,8 +3,8 @@
 // edge keep their width or height and the scroll boxes and the text pane take
 // the rest when the window is resized.
 #include <QAction>
-#include <QCheckBox>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QFont>
 #include <QLabel>
 #include <QPushButton>
@@ -12,18 +12,18 @@
 #include <QStackedWidget>
 #include <QTabBar>
 
+#include "app/gui/main_window.h"
 #include "base/cp932.h"
 #include "base/gui/byte_edit.h"
 #include "base/gui/file_list_box.h"
 #include "base/gui/image_view.h"
-#include "meter/gui/legend_picture.h"
-#include "app/gui/main_window.h"
 #include "base/gui/memo_view.h"
 #include "base/gui/panel.h"
 #include "base/gui/reading_tab_order.h"
 #include "base/gui/spin_edit.h"
 #include "convert/gui/shape_method_setting.h"
 #include "convert/source_picture.h"
+#include "meter/gui/legend_picture.h"
 
 namespace mozaikan {
 namespace {
@@ -161,8 +161,8 @@ void TForm1::BuildLayout() {
 }
 
 void TForm1::BuildMainPage(QWidget* page) {
-  Panel1 = MakePanel(page, "Panel1", 0, 0, 169, 381, QStringLiteral("Panel1"), Panel::Bevel::Lowered,
-                     Panel::Bevel::Raised);
+  Panel1 = MakePanel(page, "Panel1", 0, 0, 169, 381, QStringLiteral("Panel1"),
+                     Panel::Bevel::Lowered, Panel::Bevel::Raised);
   Panel1->setFixedWidth(169);
   Edit2 = MakeEdit(Panel1, "Edit2", 8, 8, 153, 24, kPictureMask);
   Button2 = MakeButton(Panel1, "Button2", 8, 272, 75, 25, QStringLiteral("&Work"));
@@ -190,8 +190,8 @@ void TForm1::BuildMojiDataPage(QWidget* page) {
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setGeometry(145, 0, 425, 381);
   Memo1->setFont(FontOf(kGothic, 11));
-  Panel8 = MakePanel(page, "Panel8", 0, 0, 145, 381, QStringLiteral("Panel8"), Panel::Bevel::Lowered,
-                     Panel::Bevel::Raised);
+  Panel8 = MakePanel(page, "Panel8", 0, 0, 145, 381, QStringLiteral("Panel8"),
+                     Panel::Bevel::Lowered, Panel::Bevel::Raised);
   Panel8->setFixedWidth(145);
   Button13 = MakeButton(Panel8, "Button13", 8, 256, 65, 25, QStringLiteral("更新(&R)"));
   Button14 = MakeButton(Panel8, "Button14", 8, 288, 65, 25, QStringLiteral("Button14"));
@@ -209,8 +209,8 @@ void TForm1::BuildMojiDataPage(QWidget* page) {
 void TForm1::BuildPicturePage(QWidget* page) {
   Image3 = Make<ImageView>(nullptr, "Image3", 0, 0, 281, 241);
   ScrollBox2 = MakeScrollBox(page, "ScrollBox2", Image3);
-  Panel7 = MakePanel(page, "Panel7", 0, 340, 570, 41, QStringLiteral("Panel7"), Panel::Bevel::Lowered,
-                     Panel::Bevel::Raised);
+  Panel7 = MakePanel(page, "Panel7", 0, 340, 570, 41, QStringLiteral("Panel7"),
+                     Panel::Bevel::Lowered, Panel::Bevel::Raised);
   Panel7->setFixedHeight(41);
   Button10 = MakeButton(Panel7, "Button10", 160, 8, 75, 25, QStringLiteral("保存"));
   Button12 = MakeButton(Panel7, "Button12", 88, 8, 65, 25, QStringLiteral("伸縮"));
@@ -222,7 +222,8 @@ void TForm1::BuildPicturePage(QWidget* page) {
 }
 
 void TForm1::BuildKanjiSetPage(QWidget* page) {
-  Panel3 = MakePanel(page, "Panel3", 8, 72, 553, 89, QString(), Panel::Bevel::Lowered, Panel::Bevel::Raised);
+  Panel3 = MakePanel(page, "Panel3", 8, 72, 553, 89, QString(), Panel::Bevel::Lowered,
+                     Panel::Bevel::Raised);
   Panel3->setFont(FontOf(kGothic, 21));
   Edit3 = MakeEdit(Panel3, "Edit3", 112, 32, 433, 29, "Edit3");
   Panel2 = MakePanel(Panel3, "Panel2", 56, 8, 49, 33, QStringLiteral("Panel2"),
@@ -254,10 +255,11 @@ void TForm1::BuildKanjiSetPage(QWidget* page) {
 void TForm1::BuildElsePage(QWidget* page) {
   Button3 = MakeButton(page, "Button3", 24, 200, 75, 25, QStringLiteral("英数記号"));
   Edit6 = MakeEdit(page, "Edit6", 24, 80, 537, 24, "Edit6");
-  Panel9 = MakePanel(page, "Panel9", 24, 16, 313, 25,
-                     QStringLiteral("新たな「漢字の濃淡ファイル」作成"), Panel::Bevel::Lowered,
-                     Panel::Bevel::Raised);
-  Button16 = MakeButton(page, "Button16", 24, 48, 185, 25, QStringLiteral("現在のファイルのクリア"));
+  Panel9 =
+      MakePanel(page, "Panel9", 24, 16, 313, 25, QStringLiteral("新たな「漢字の濃淡ファイル」作成"),
+                Panel::Bevel::Lowered, Panel::Bevel::Raised);
+  Button16 =
+      MakeButton(page, "Button16", 24, 48, 185, 25, QStringLiteral("現在のファイルのクリア"));
   Edit7 = MakeEdit(page, "Edit7", 440, 16, 113, 24, "Edit7");
   Button17 = MakeButton(page, "Button17", 24, 112, 75, 25, QStringLiteral("分類"));
   Button18 = MakeButton(page, "Button18", 112, 112, 75, 25, QStringLiteral("保存"));
@@ -286,7 +288,7 @@ void TForm1::ConnectHandlers() {
   SpinEdit2->SetChangeHandler([this] { SpinEdit2Change(); });
   connect(Button2, &QPushButton::clicked, this, on(&TForm1::Button2Click));
   connect(Button5, &QPushButton::clicked, this, on(&TForm1::Button5Click));
-  connect(CheckBox1, &QCheckBox::toggled, this, [](bool on) { ChooseShapeMethod(on); });
+  connect(CheckBox1, &QCheckBox::toggled, this, [](bool checked) { ChooseShapeMethod(checked); });
 
   Edit5->SetChangeHandler([this] { Edit5Change(); });
   connect(Button13, &QPushButton::clicked, this, on(&TForm1::Button13Click));

@@ -2,10 +2,10 @@
 // typing the name of one, loads it into the text pane.
 #include <QPushButton>
 
+#include "app/gui/main_window.h"
 #include "base/file_system.h"
 #include "base/gui/byte_edit.h"
 #include "base/gui/file_list_box.h"
-#include "app/gui/main_window.h"
 
 namespace mozaikan {
 

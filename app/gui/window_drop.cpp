@@ -7,11 +7,11 @@
 #include <QTabBar>
 #include <string_view>
 
-#include "base/gui/byte_edit.h"
-#include "base/gui/file_list_box.h"
 #include "app/gui/main_window.h"
 #include "base/dropped_file.h"
 #include "base/file_system.h"
+#include "base/gui/byte_edit.h"
+#include "base/gui/file_list_box.h"
 #include "convert/picture_limits.h"
 
 namespace mozaikan {
@@ -38,7 +38,8 @@ Bytes BareName(const std::string& osPath) {
 TForm1::DropKind TForm1::KindOfDrop(const std::string& osPath) const {
   const Bytes name = BareName(osPath);
   if (MatchesMask(name, FileListBox1->Mask())) return DropKind::Picture;
-  if (PageIndex() == kMojiDataPage && MatchesMask(name, FileListBox2->Mask())) return DropKind::Text;
+  if (PageIndex() == kMojiDataPage && MatchesMask(name, FileListBox2->Mask()))
+    return DropKind::Text;
   return DropKind::None;
 }
 

@@ -15,7 +15,8 @@ FileDrop::FileDrop(QWidget* window, std::function<bool(const std::string&)> want
   window->installEventFilter(this);
   for (QWidget* w : window->findChildren<QWidget*>()) {
     // A scroll area's drops arrive at its viewport.
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) area->viewport()->installEventFilter(this);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
+      area->viewport()->installEventFilter(this);
     if (w->acceptDrops()) w->installEventFilter(this);
   }
 }
@@ -25,8 +26,8 @@ bool FileDrop::eventFilter(QObject* watched, QEvent* event) {
   if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
     return QObject::eventFilter(watched, event);
   auto* drop = static_cast<QDropEvent*>(event);
-  const std::optional<std::string> path = drop->mimeData() ? DroppedLocalFile(*drop->mimeData())
-                                                           : std::nullopt;
+  const std::optional<std::string> path =
+      drop->mimeData() ? DroppedLocalFile(*drop->mimeData()) : std::nullopt;
   if (!path || !wants_(*path)) return QObject::eventFilter(watched, event);
   drop->setDropAction(Qt::CopyAction);
   drop->accept();

@@ -105,13 +105,11 @@ std::vector<Bytes> ListFiles(const std::string& osFolder, const Bytes& mask) {
   return names;
 }
 
-FileListBox::FileListBox(QWidget* parent)
-    : QListWidget(parent), folder_(WorkingDirectory()) {
+FileListBox::FileListBox(QWidget* parent) : QListWidget(parent), folder_(WorkingDirectory()) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setUniformItemSizes(true);
-  connect(this, &QListWidget::itemSelectionChanged, this, [this] {
-    RunUserEvent(sink_, this, [this] { SelectionMoved(); });
-  });
+  connect(this, &QListWidget::itemSelectionChanged, this,
+          [this] { RunUserEvent(sink_, this, [this] { SelectionMoved(); }); });
 }
 
 int FileListBox::SelectedIndex() const {

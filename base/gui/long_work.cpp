@@ -48,7 +48,8 @@ class ProgressWindow {
     constexpr int kSteps = 1000;
     dialog_.setMaximum(total > 0 ? kSteps : 0);
     if (total > 0)
-      dialog_.setValue(static_cast<int>(std::min<int64_t>(progress_.Done(), total) * kSteps / total));
+      dialog_.setValue(
+          static_cast<int>(std::min<int64_t>(progress_.Done(), total) * kSteps / total));
     // An empty text takes the button away.
     if (!progress_.Cancellable() && !lastStep_) {
       lastStep_ = true;

@@ -1,9 +1,10 @@
 #include "base/gui/panel.h"
 
+#include <qdrawutil.h>
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPainter>
-#include <qdrawutil.h>
 
 #include "base/gui/fit_text.h"
 

@@ -6,7 +6,9 @@
 namespace mozaikan {
 namespace {
 
-bool TakesTabFocus(const QWidget* w) { return (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy(); }
+bool TakesTabFocus(const QWidget* w) {
+  return (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
+}
 
 void Collect(QWidget* parent, std::vector<QWidget*>& order) {
   std::vector<QWidget*> parts;

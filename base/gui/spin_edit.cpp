@@ -80,7 +80,8 @@ void SpinEdit::keyPressEvent(QKeyEvent* event) {
     return;
   }
   const QString text = event->text();
-  const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  const bool command =
+      event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
   bool refused = key == Qt::Key_Return || key == Qt::Key_Enter;
   if (!command && !text.isEmpty() && text.front() >= QLatin1Char(' ') &&
       text.front() != QChar(0x7F)) {

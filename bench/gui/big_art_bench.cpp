@@ -16,8 +16,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "base/gui/byte_edit.h"
 #include "app/gui/main_window.h"
+#include "base/gui/byte_edit.h"
 #include "base/gui/message_boxes.h"
 
 namespace mozaikan {

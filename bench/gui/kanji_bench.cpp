@@ -9,9 +9,9 @@
 #include <QTemporaryDir>
 #include <fstream>
 
+#include "app/gui/main_window.h"
 #include "base/cp932.h"
 #include "base/gui/byte_edit.h"
-#include "app/gui/main_window.h"
 #include "base/gui/message_boxes.h"
 
 namespace mozaikan {

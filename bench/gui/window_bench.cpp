@@ -19,7 +19,8 @@ void FillArt(TextPane& pane, int lines, int units) {
   for (int y = 0; y < lines; ++y) {
     Bytes line;
     line.reserve(2 * static_cast<size_t>(units));
-    for (int x = 0; x < units; ++x) line.append(palette, 2 * static_cast<size_t>((x * 7 + y * 3) % 12), 2);
+    for (int x = 0; x < units; ++x)
+      line.append(palette, 2 * static_cast<size_t>((x * 7 + y * 3) % 12), 2);
     pane.Add(std::move(line));
   }
 }

@@ -25,9 +25,10 @@ constexpr Pictograms kClasses[9] = {
 
 void DrawPictogram(QPainter& painter, int left, int top, const int (&quadrants)[4]) {
   if (quadrants[0] < 0) return;
-  const QPoint corners[4] = {{left + 1, top}, {left + 10, top}, {left + 1, top + 9},
-                             {left + 10, top + 9}};
-  for (int q = 0; q < 4; ++q) painter.fillRect(QRect(corners[q], QSize(8, 8)), quadrants[q] ? kInk : kLight);
+  const QPoint corners[4] = {
+      {left + 1, top}, {left + 10, top}, {left + 1, top + 9}, {left + 10, top + 9}};
+  for (int q = 0; q < 4; ++q)
+    painter.fillRect(QRect(corners[q], QSize(8, 8)), quadrants[q] ? kInk : kLight);
 }
 
 QFont BilevelFont(int pixelSize) {
@@ -46,7 +47,8 @@ QImage LegendPicture() {
   painter.setPen(kInk);
   painter.setFont(BilevelFont(12));
   for (int k = 0; k < 9; ++k) {
-    painter.drawText(QRect(20 * k + 6, 1, 8, 13), Qt::AlignLeft | Qt::AlignVCenter, QString::number(k));
+    painter.drawText(QRect(20 * k + 6, 1, 8, 13), Qt::AlignLeft | Qt::AlignVCenter,
+                     QString::number(k));
     DrawPictogram(painter, 20 * k, 16, kClasses[k].first);
     DrawPictogram(painter, 20 * k, 37, kClasses[k].second);
   }

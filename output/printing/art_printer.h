@@ -36,8 +36,7 @@ void PrintCharacterArt(QPrinter& printer, const TextPane& pane, const Bytes& tit
                        Progress* progress = nullptr);
 
 // PrintCharacterArt on a new printer object for the default printer.
-void PrintOnDefaultPrinter(const TextPane& pane, const Bytes& title,
-                           Progress* progress = nullptr);
+void PrintOnDefaultPrinter(const TextPane& pane, const Bytes& title, Progress* progress = nullptr);
 
 // One job of one page: draw gets the page canvas and the printable area's
 // width and height in device pixels. When draw raises, the job is aborted

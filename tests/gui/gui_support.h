@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "app/gui/main_window.h"
 #include "base/bytes.h"
 #include "base/cp932.h"
-#include "app/gui/main_window.h"
 #include "base/gui/message_boxes.h"
 
 namespace mozaikan::test {
@@ -78,11 +78,11 @@ class BoxRecorder {
   };
 
   BoxRecorder() {
-    MessageBoxes::SetHandler([this](MessageBoxes::Kind kind, const QString& title,
-                                    const QString& text) {
-      boxes.push_back({kind, title, text});
-      return answer;
-    });
+    MessageBoxes::SetHandler(
+        [this](MessageBoxes::Kind kind, const QString& title, const QString& text) {
+          boxes.push_back({kind, title, text});
+          return answer;
+        });
   }
   ~BoxRecorder() { MessageBoxes::SetHandler(nullptr); }
 

@@ -16,11 +16,11 @@
 
 #include "base/gui/byte_edit.h"
 #include "base/gui/image_view.h"
-#include "meter/gui/legend_picture.h"
 #include "base/gui/panel.h"
 #include "base/gui/spin_edit.h"
 #include "gui_support.h"
 #include "meter/glyph_meter.h"
+#include "meter/gui/legend_picture.h"
 
 using namespace mozaikan;
 using namespace mozaikan::test;

@@ -1,5 +1,7 @@
 // Long work: the busy cursor at once, the window repainting, the progress
 // dialog past the delay, Cancel, and errors raised on the window's thread.
+#include "base/gui/long_work.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProgressDialog>
@@ -10,7 +12,6 @@
 #include <atomic>
 #include <thread>
 
-#include "base/gui/long_work.h"
 #include "base/error.h"
 #include "base/progress.h"
 

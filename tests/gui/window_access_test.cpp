@@ -61,7 +61,7 @@ QStringList ClippedCaptions(QWidget* page) {
     QStyleOptionButton option;
     option.initFrom(button);
     const auto element = qobject_cast<QPushButton*>(button) ? QStyle::SE_PushButtonContents
-                                                             : QStyle::SE_CheckBoxContents;
+                                                            : QStyle::SE_CheckBoxContents;
     check(button, Shown(button->text(), true), button->font(),
           button->style()->subElementRect(element, &option, button).width());
   }
@@ -144,19 +144,15 @@ class WindowAccessTest : public QObject {
   void tabFollowsReadingOrder_data() {
     QTest::addColumn<int>("page");
     QTest::addColumn<QStringList>("order");
-    QTest::newRow("Main") << 0
-                          << QStringList{"Edit2", "FileListBox1", "SpinEdit2", "Button2", "Button5",
-                                         "CheckBox1", "Edit2"};
-    QTest::newRow("MojiData") << 1
-                              << QStringList{"Edit5", "FileListBox2", "Button13", "Button14", "Button11",
-                                             "Memo1"};
+    QTest::newRow("Main") << 0 << QStringList{"Edit2",   "FileListBox1", "SpinEdit2", "Button2",
+                                              "Button5", "CheckBox1",    "Edit2"};
+    QTest::newRow("MojiData") << 1 << QStringList{"Edit5",    "FileListBox2", "Button13",
+                                                  "Button14", "Button11",     "Memo1"};
     QTest::newRow("Picture") << 2 << QStringList{"Button9", "Button12", "Button10", "Button9"};
-    QTest::newRow("Kanji_set") << 3
-                               << QStringList{"Image2", "Edit3", "Edit1", "SpinEdit1", "Edit4", "Button6",
-                                              "Button8", "Image2"};
-    QTest::newRow("else") << 5
-                          << QStringList{"Edit7", "Button16", "Edit6", "Button17", "Button18", "Button3",
-                                         "Button4", "Edit7"};
+    QTest::newRow("Kanji_set") << 3 << QStringList{"Image2", "Edit3",   "Edit1",   "SpinEdit1",
+                                                   "Edit4",  "Button6", "Button8", "Image2"};
+    QTest::newRow("else") << 5 << QStringList{"Edit7",    "Button16", "Edit6",   "Button17",
+                                              "Button18", "Button3",  "Button4", "Edit7"};
   }
   void tabFollowsReadingOrder() {
     QFETCH(int, page);
@@ -248,16 +244,21 @@ class WindowAccessTest : public QObject {
     const std::string dir = "/tmp/mozaikan-drop-test";
     QTest::newRow("two pictures") << Files({dir + "/a.bmp", dir + "/b.bmp"}) << false << QString();
     QTest::newRow("not a picture") << Files({dir + "/a.zip"}) << false << QString();
-    QTest::newRow("remote") << QList<QUrl>{QUrl("http://example.invalid/a.bmp")} << false << QString();
+    QTest::newRow("remote") << QList<QUrl>{QUrl("http://example.invalid/a.bmp")} << false
+                            << QString();
     QTest::newRow("missing") << Files({dir + "/none.bmp"}) << true
-                             << QStringLiteral("ファイル /tmp/mozaikan-drop-test/none.bmp は開けません");
+                             << QStringLiteral(
+                                    "ファイル /tmp/mozaikan-drop-test/none.bmp は開けません");
     QTest::newRow("folder") << Files({dir + "/folder.bmp"}) << true
-                            << QStringLiteral("ファイル /tmp/mozaikan-drop-test/folder.bmp は開けません");
+                            << QStringLiteral(
+                                   "ファイル /tmp/mozaikan-drop-test/folder.bmp は開けません");
     QTest::newRow("name outside CP932") << Files({dir + "/café.bmp"}) << true
-                                        << QStringLiteral("ファイル名 /tmp/mozaikan-drop-test/caf?.bmp "
-                                                          "にはシフトJISで表せない文字があります");
-    QTest::newRow("larger than a picture file may be") << Files({dir + "/huge.jpg"}) << true
-                                                       << QStringLiteral("ファイル /tmp/mozaikan-drop-test/huge.jpg は大きすぎて読み込めません");
+                                        << QStringLiteral(
+                                               "ファイル名 /tmp/mozaikan-drop-test/caf?.bmp "
+                                               "にはシフトJISで表せない文字があります");
+    QTest::newRow("larger than a picture file may be")
+        << Files({dir + "/huge.jpg"}) << true
+        << QStringLiteral("ファイル /tmp/mozaikan-drop-test/huge.jpg は大きすぎて読み込めません");
   }
   void badDrops() {
     QFETCH(QList<QUrl>, urls);

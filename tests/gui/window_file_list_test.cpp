@@ -57,15 +57,22 @@ class WindowFileListTest : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<bool>("matches");
-    QTest::newRow("case ignored") << "CAT.BMP" << "*.bmp" << true;
-    QTest::newRow("longer extension") << "cat.bmpx" << "*.bmp" << false;
-    QTest::newRow("star matches nothing") << ".bmp" << "*.bmp" << true;
-    QTest::newRow("question marks") << "a.b" << "?.?" << true;
-    QTest::newRow("question mark needs one") << "ab" << "?" << false;
+    QTest::newRow("case ignored") << "CAT.BMP"
+                                  << "*.bmp" << true;
+    QTest::newRow("longer extension") << "cat.bmpx"
+                                      << "*.bmp" << false;
+    QTest::newRow("star matches nothing") << ".bmp"
+                                          << "*.bmp" << true;
+    QTest::newRow("question marks") << "a.b"
+                                    << "?.?" << true;
+    QTest::newRow("question mark needs one") << "ab"
+                                             << "?" << false;
     QTest::newRow("full-width is one character") << Q("猫.txt") << "?.txt" << true;
     QTest::newRow("full-width letters fold") << Q("ＡＢ.txt") << Q("ａｂ.TXT") << true;
-    QTest::newRow("backtracking") << "a.txt.txt" << "*.txt" << true;
-    QTest::newRow("stars in the middle") << "photo.big.jpg" << "*.*.jpg" << true;
+    QTest::newRow("backtracking") << "a.txt.txt"
+                                  << "*.txt" << true;
+    QTest::newRow("stars in the middle") << "photo.big.jpg"
+                                         << "*.*.jpg" << true;
   }
 
   void patterns() {
@@ -79,8 +86,8 @@ class WindowFileListTest : public QObject {
   // regard to case; a file matching two parts is listed twice.
   void listing() {
     ScratchDir dir;
-    for (const char* name : {"b.txt", "A.TXT", "c.Txt", ".hidden.txt", "note.md", "x.jpg",
-                             "y.JPEG", "z.bmp", "猫.txt"})
+    for (const char* name : {"b.txt", "A.TXT", "c.Txt", ".hidden.txt", "note.md", "x.jpg", "y.JPEG",
+                             "z.bmp", "猫.txt"})
       WriteFile(dir / name, "x");
     mkdir((dir / "folder.txt").c_str(), 0755);
     symlink("b.txt", (dir / "link.txt").c_str());
@@ -232,7 +239,9 @@ class WindowFileListTest : public QObject {
     QTest::keyClicks(&edit, "b");
     QCOMPARE(changes, 2);
     QCOMPARE(edit.Text(), nec + "ab");
-    edit.SetText("\xFA\x5C" "ab");
+    edit.SetText(
+        "\xFA\x5C"
+        "ab");
     QCOMPARE(changes, 3);
     QCOMPARE(edit.text(), Cp932ToQString(nec + "ab"));
   }

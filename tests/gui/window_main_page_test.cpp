@@ -162,10 +162,14 @@ class WindowMainPageTest : public QObject {
   void spinFocusLoss_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("after");
-    QTest::newRow("above") << "250" << "100";
-    QTest::newRow("below") << "-5" << "1";
-    QTest::newRow("inside") << "50" << "50";
-    QTest::newRow("no number") << "." << ".";
+    QTest::newRow("above") << "250"
+                           << "100";
+    QTest::newRow("below") << "-5"
+                           << "1";
+    QTest::newRow("inside") << "50"
+                            << "50";
+    QTest::newRow("no number") << "."
+                               << ".";
   }
 
   void spinFocusLoss() {

@@ -72,13 +72,13 @@ class WindowStartupTest : public QObject {
     QTest::addColumn<QString>("edit4");
     QTest::addColumn<QString>("pane");
     const QString start = Q("漢字を入力する場所");
-    QTest::newRow("empty") << QByteArray() << -1 << QStringList{Q("変更不可")} << start << QString();
+    QTest::newRow("empty") << QByteArray() << -1 << QStringList{Q("変更不可")} << start
+                           << QString();
     QTest::newRow("one line") << QByteArray("0,,,,,,,,,\r\n") << 0
                               << QStringList{Q("0 による浮動小数点数除算")} << start << QString();
-    QTest::newRow("density not an integer")
-        << QByteArray("5,,,,,,,,,\r\nx,,,,,,,,,\r\n") << 1
-        << QStringList{Q("'x' は整数ではありません")} << "Edit4"
-        << QStringLiteral("5,,,,,,,,,\r\nx,,,,,,,,,\r\n");
+    QTest::newRow("density not an integer") << QByteArray("5,,,,,,,,,\r\nx,,,,,,,,,\r\n") << 1
+                                            << QStringList{Q("'x' は整数ではありません")} << "Edit4"
+                                            << QStringLiteral("5,,,,,,,,,\r\nx,,,,,,,,,\r\n");
   }
 
   void tableFailures() {
@@ -105,11 +105,16 @@ class WindowStartupTest : public QObject {
   void applicationTitle_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
-    QTest::newRow("installed") << "/usr/bin/mozaikan" << "mozaikan";
-    QTest::newRow("upper case, extension") << "/opt/MOZAIKAN.EXE" << "Mozaikan";
-    QTest::newRow("first letter kept") << "/opt/MoZaIkAn" << "Mozaikan";
-    QTest::newRow("cut at the first dot") << "mozaikan.dev.bin" << "mozaikan";
-    QTest::newRow("dot in a folder") << "/opt/v1.2/mozaikan" << "mozaikan";
+    QTest::newRow("installed") << "/usr/bin/mozaikan"
+                               << "mozaikan";
+    QTest::newRow("upper case, extension") << "/opt/MOZAIKAN.EXE"
+                                           << "Mozaikan";
+    QTest::newRow("first letter kept") << "/opt/MoZaIkAn"
+                                       << "Mozaikan";
+    QTest::newRow("cut at the first dot") << "mozaikan.dev.bin"
+                                          << "mozaikan";
+    QTest::newRow("dot in a folder") << "/opt/v1.2/mozaikan"
+                                     << "mozaikan";
     QTest::newRow("non-ASCII") << Q("/x/ÉCRAN") << Q("Écran");
   }
 
@@ -221,7 +226,8 @@ class WindowStartupTest : public QObject {
     auto* tabs = Control<QTabBar>(&form, "TabSet1");
     QStringList captions;
     for (int i = 0; i < tabs->count(); ++i) captions << tabs->tabText(i);
-    QCOMPARE(captions, QStringList({Q("Ascii変換"), Q("文字データ"), Q("画像"), Q("漢字分類"), Q("設定")}));
+    QCOMPARE(captions,
+             QStringList({Q("Ascii変換"), Q("文字データ"), Q("画像"), Q("漢字分類"), Q("設定")}));
   }
 
   // The program's fonts, or the IPA fonts standing in for them, at their

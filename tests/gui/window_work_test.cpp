@@ -4,10 +4,10 @@
 
 #include <QCheckBox>
 #include <QImageReader>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QPushButton>
+#include <QSettings>
 #include <QTabBar>
+#include <QTemporaryDir>
 
 #include "base/gui/byte_edit.h"
 #include "base/gui/file_list_box.h"
@@ -16,8 +16,8 @@
 #include "base/gui/spin_edit.h"
 #include "convert/signing.h"
 #include "convert/work_command.h"
-#include "meter/unit_lattices.h"
 #include "gui_support.h"
+#include "meter/unit_lattices.h"
 
 using namespace mozaikan;
 using namespace mozaikan::test;
@@ -182,8 +182,9 @@ class WindowWorkTest : public QObject {
 
     w.Choose("cat.bmp");
     w.Click("Button2");
-    QCOMPARE(boxes.Texts(), QStringList({Q("ビットマップを持っている時のみイメージの変更が可能です"),
-                                         Q("ファイル cat.txt を作成できません")}));
+    QCOMPARE(boxes.Texts(),
+             QStringList({Q("ビットマップを持っている時のみイメージの変更が可能です"),
+                          Q("ファイル cat.txt を作成できません")}));
     QCOMPARE(w.form.Pane().Count(), 2);
     QCOMPARE(w.form.Pane().Line(1), Signature());
   }
@@ -217,7 +218,8 @@ class WindowWorkTest : public QObject {
       auto* box = w.operator[]<QCheckBox>("CheckBox1");
       QCOMPARE(box->text(), QStringLiteral("形で選ぶ"));
       QVERIFY(!box->isChecked());
-      for (const char* other : {"Button2", "Button5", "SpinEdit2", "Panel6", "FileListBox1", "Edit2"})
+      for (const char* other :
+           {"Button2", "Button5", "SpinEdit2", "Panel6", "FileListBox1", "Edit2"})
         QVERIFY2(!box->geometry().intersects(w.operator[]<QWidget>(other)->geometry()), other);
       QVERIFY(box->geometry().bottom() < w.operator[]<QWidget>("Panel1")->height());
       box->click();
