@@ -1,14 +1,20 @@
-// The window program. It reads no command line: it builds the main window,
-// which runs the start-up, shows it and runs until the window is closed.
+// The window program. Apart from --help and --version it reads no command
+// line: it builds the main window, which runs the start-up, shows it and runs
+// until the window is closed.
 #include <QApplication>
 #include <QIcon>
 
 #include "app/gui/main_window.h"
+#include "app/gui/start_up_guard.h"
 #include "base/gui/app_title.h"
 #include "base/gui/message_boxes.h"
 
 int main(int argc, char** argv) {
+  const int answered = mozaikan::AnswerCommandLine(argc, argv);
+  if (answered >= 0) return answered;
+  mozaikan::GuardDisplayStart();
   QApplication app(argc, argv);
+  mozaikan::DisplayReached();
   Q_INIT_RESOURCE(mozaikan);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/mozaikan-128.png")));
   QApplication::setDesktopFileName(QStringLiteral("mozaikan"));
