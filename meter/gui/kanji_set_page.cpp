@@ -89,8 +89,8 @@ KanjiSetPage::KanjiSetPage(QStackedWidget* notebook, const PageContext& shared, 
   Image2->SetAutoSize(true);
   Image2->SetTransparent(true);
   Image2->SetPicture(LegendPicture());
-  // The legend is chosen by the arrow keys too; it takes the focus by Tab
-  // after the page's reading order, as it always did.
+  // The legend is chosen by the arrow keys too. It takes the focus only
+  // after the page has set its Tab order, so Tab reaches it last.
   Image2->SetKeyColumns(kLegendColumn);
   Connect();
 }
