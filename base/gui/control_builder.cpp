@@ -101,18 +101,17 @@ QWidget* MakeControl(QWidget* parent, const ControlRow& row, const PageContext& 
   return nullptr;
 }
 
-// The control a row lies on.
-QWidget* ParentOf(const ControlRow& row, QWidget* page,
-                  const std::map<std::string, QWidget*>& made) {
-  if (row.parent == kOnPage) return page;
-  const auto found = made.find(row.parent);
-  if (found == made.end())
-    qFatal("control %s lies on %s, not made before it", row.name, row.parent);
+using Made = std::map<std::string, QWidget*>;
+
+// A control of the table made so far, by its name; a row that names any other
+// (a parent must come before its controls) is a fault of the table.
+QWidget* MadeBefore(const Made& made, const ControlRow& row, const char* name) {
+  const auto found = made.find(name);
+  if (found == made.end()) qFatal("control %s names %s, which is not made", row.name, name);
   return found->second;
 }
 
-void DockControls(QWidget* page, const ControlTable& table,
-                  const std::map<std::string, QWidget*>& made) {
+void DockControls(QWidget* page, const ControlTable& table, const Made& made) {
   QWidget* client = nullptr;
   std::vector<QWidget*> left, bottom;
   for (const ControlRow& row : table) {
@@ -137,12 +136,11 @@ void DockControls(QWidget* page, const ControlTable& table,
   for (QWidget* control : bottom) layout->addWidget(control);
 }
 
-void NameForAssistiveTechnology(const ControlRow& row,
-                                const std::map<std::string, QWidget*>& made) {
+void NameForAssistiveTechnology(const ControlRow& row, const Made& made) {
   QWidget* control = made.at(row.name);
   if (row.explains) {
     auto* label = static_cast<QLabel*>(control);
-    QWidget* buddy = made.at(row.explains);
+    QWidget* buddy = MadeBefore(made, row, row.explains);
     label->setBuddy(buddy);
     // A panel keeps its caption as its name; the label says what it is.
     if (qobject_cast<Panel*>(buddy))
@@ -157,11 +155,11 @@ void NameForAssistiveTechnology(const ControlRow& row,
 }  // namespace
 
 void BuildControls(QWidget* page, const ControlTable& table, const PageContext& shared) {
-  std::map<std::string, QWidget*> made;
+  Made made;
   for (const ControlRow& row : table) {
     // The control that fills a scroll box is made without a parent and
     // handed to the box.
-    QWidget* parent = ParentOf(row, page, made);
+    QWidget* parent = row.parent == kOnPage ? page : MadeBefore(made, row, row.parent);
     auto* box = qobject_cast<QScrollArea*>(parent);
     QWidget* control = MakeControl(box ? nullptr : parent, row, shared);
     if (box) box->setWidget(control);
