@@ -13,6 +13,7 @@
 #include "base/gui/byte_edit.h"
 #include "base/gui/message_boxes.h"
 #include "base/gui/spin_edit.h"
+#include "convert/gui/conversion_page.h"
 #include "convert/source_picture.h"
 
 using namespace mozaikan;
@@ -42,7 +43,8 @@ int main(int argc, char** argv) {
   clock.start();
   form.RunUserEvent([&] { name->SetText(Cp932FromUtf8(argv[1])); });
   const qint64 chooseMs = clock.restart();
-  form.RunUserEvent([&] { form.Button2Click(); });
+  auto* page = form.findChild<ConversionPage*>("Main");
+  form.RunUserEvent([&] { page->Button2Click(); });
   const qint64 workMs = clock.elapsed();
   if (failed) return 1;
 

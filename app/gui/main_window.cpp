@@ -8,8 +8,8 @@
 #include <QTabBar>
 #include <cmath>
 
+#include "app/gui/settings_page.h"
 #include "base/cp932.h"
-#include "base/gui/byte_edit.h"
 #include "base/gui/memo_view.h"
 #include "base/gui/reading_tab_order.h"
 #include "convert/gui/conversion_page.h"
@@ -17,8 +17,8 @@
 #include "meter/gui/kanji_set_page.h"
 #include "meter/gui/table_builder_page.h"
 #include "meter/unit_lattices.h"
+#include "output/gui/moji_data_page.h"
 #include "output/gui/picture_page.h"
-#include "output/gui/print_command.h"
 #include "table/table_file.h"
 
 namespace mozaikan {
@@ -31,16 +31,18 @@ QWidget* FirstFocusable(QWidget* page) {
   return nullptr;
 }
 
+constexpr int kBuilderPage = 5;
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
       meter_(std::make_unique<GlyphMeter>()),
-      shapes_(std::make_unique<UnitShapeCache>()) {
-  BuildLayout();
+      shapes_(std::make_unique<UnitShapeCache>()),
+      shared_{*this, *this, pane_, [this] { return conversionPage_->PictureName(); }} {
+  BuildFrame();
   MakePages();
   ConnectHandlers();
-  SetFocusOrder();
   MakeAccessible();
   if (const QScreen* desktop = screen())
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
@@ -48,7 +50,8 @@ TForm1::TForm1(QWidget* parent)
   RunUserEvent([this] { FormCreate(); });
 }
 
-TForm1::~TForm1() = default;
+// The pages go before the state they work on.
+TForm1::~TForm1() { delete Notebook1; }
 
 void TForm1::RunUserEvent(const std::function<void()>& handler) noexcept {
   const bool outermost = eventDepth_++ == 0;
@@ -63,23 +66,31 @@ void TForm1::RunUserEvent(const std::function<void()>& handler) noexcept {
         } catch (...) {
         }
       }
-    } redraw{outermost ? Memo1 : nullptr};
-    if (outermost) Memo1->Flush();
+    } redraw{outermost ? &mojiDataPage_->Memo() : nullptr};
+    if (outermost) mojiDataPage_->Memo().Flush();
     handler();
   });
   --eventDepth_;
 }
 
 void TForm1::MakePages() {
-  conversionPage_ = std::make_unique<ConversionPage>(
-      ConversionPage::Controls{this, Edit2, SpinEdit2, Panel6, Image1, CheckBox1}, table_, random_,
-      pane_, [this](const GlyphTable& table) -> const UnitShapes& { return shapes_->For(table); });
-  picturePage_ = std::make_unique<PicturePage>(PicturePage::Controls{this, Image3, Edit2}, pane_);
-  kanjiSetPage_ = std::make_unique<KanjiSetPage>(
-      KanjiSetPage::Controls{this, Edit1, Edit3, Edit4, SpinEdit1, Panel2, Panel4, Panel5}, table_,
-      pane_, *meter_, LegendX, [this] { ShowPage(5); });
-  tableBuilderPage_ = std::make_unique<TableBuilderPage>(
-      TableBuilderPage::Controls{this, Edit6, Edit7}, table_, pane_, *meter_);
+  conversionPage_ = new ConversionPage(
+      Notebook1, shared_, table_, random_,
+      [this](const GlyphTable& table) -> const UnitShapes& { return shapes_->For(table); });
+  mojiDataPage_ = new MojiDataPage(Notebook1, shared_);
+  picturePage_ = new PicturePage(Notebook1, shared_);
+  kanjiSetPage_ =
+      new KanjiSetPage(Notebook1, shared_, table_, *meter_, [this] { ShowPage(kBuilderPage); });
+  new SettingsPage(Notebook1, shared_);
+  new TableBuilderPage(Notebook1, shared_, table_, *meter_);
+  Notebook1->setCurrentIndex(0);
+}
+
+void TForm1::ConnectHandlers() {
+  connect(TabSet1, &QTabBar::currentChanged, this,
+          [this] { RunUserEvent([this] { TabSet1Click(); }); });
+  connect(Action1, &QAction::triggered, this,
+          [this] { RunUserEvent([this] { conversionPage_->Action1Execute(); }); });
 }
 
 const SourcePicture& TForm1::Picture() const { return conversionPage_->Picture(); }
@@ -110,39 +121,10 @@ void TForm1::FormCreate() {
   const double dpi = desktop ? desktop->logicalDotsPerInchY() : 96.0;
   meter_->SetUp(static_cast<int32_t>(std::lround(dpi)));
   ShowPage(0);
-  Edit4->SetText(Cp932FromUtf8("漢字を入力する場所"));
+  kanjiSetPage_->ShowPrompt();
   // ZoomStep starts at 0 with the picture page's zoom cycle.
 }
 
 void TForm1::TabSet1Click() { ShowPage(TabSet1->currentIndex()); }
-
-void TForm1::Button5Click() { close(); }
-
-void TForm1::Edit2Change() { conversionPage_->Edit2Change(); }
-void TForm1::SpinEdit2Change() { conversionPage_->SpinEdit2Change(); }
-void TForm1::Action1Execute() { conversionPage_->Action1Execute(); }
-void TForm1::Button2Click() { conversionPage_->Button2Click(); }
-
-void TForm1::Button11Click() { SignAndPrint(this, pane_, *Memo1, Edit2->Text()); }
-
-void TForm1::Button9Click() { picturePage_->Button9Click(); }
-void TForm1::Button12Click() { picturePage_->Button12Click(); }
-void TForm1::Button10Click() { picturePage_->Button10Click(); }
-
-void TForm1::Edit4Change() { kanjiSetPage_->Edit4Change(); }
-void TForm1::SpinEdit1Change() { kanjiSetPage_->SpinEdit1Change(); }
-void TForm1::Edit1Change() { kanjiSetPage_->Edit1Change(); }
-void TForm1::Button1Click() { kanjiSetPage_->Button1Click(); }
-void TForm1::Image2MouseMove(int X, int Y) { kanjiSetPage_->Image2MouseMove(X, Y); }
-void TForm1::Image2Click() { kanjiSetPage_->Image2Click(); }
-void TForm1::Button6Click() { kanjiSetPage_->Button6Click(); }
-void TForm1::Button8Click() { kanjiSetPage_->Button8Click(); }
-
-void TForm1::Button16Click() { tableBuilderPage_->Button16Click(); }
-void TForm1::Button17Click() { tableBuilderPage_->Button17Click(); }
-void TForm1::Button18Click() { tableBuilderPage_->Button18Click(); }
-void TForm1::Button3Click() { tableBuilderPage_->Button3Click(); }
-void TForm1::Button4Click() { tableBuilderPage_->Button4Click(); }
-void TForm1::BuildHalfWidthTable(int kind) { tableBuilderPage_->BuildHalfWidthTable(kind); }
 
 }  // namespace mozaikan

@@ -1,29 +1,19 @@
-// The window for the keyboard and for assistive technology: every control
-// named, every caption shown whole, the legend of page "Kanji_set" chosen by
-// arrow keys, the tab strip turned by Ctrl+PageDown and Ctrl+PageUp, and
-// files dropped from a file manager.
+// The window for the keyboard and for assistive technology, beyond what each
+// page gives its own controls: every caption shown whole, the tab strip
+// turned by Ctrl+PageDown and Ctrl+PageUp, and files dropped from a file
+// manager.
 #include <QKeySequence>
 #include <QShortcut>
 #include <QTabBar>
 
-#include "app/gui/accessible_names.h"
 #include "app/gui/main_window.h"
 #include "base/gui/file_drop.h"
 #include "base/gui/fit_text.h"
-#include "base/gui/image_view.h"
 
 namespace mozaikan {
-namespace {
-
-// The legend's columns, one for each bias class.
-constexpr int kLegendColumn = 20;
-
-}  // namespace
 
 void TForm1::MakeAccessible() {
-  NameControlsForAssistiveTechnology(this);
   FitCaptionsToTheirControls(this);
-  Image2->SetKeyColumns(kLegendColumn);
   const auto turnTabs = [this](int by) {
     const int count = TabSet1->count();
     TabSet1->setCurrentIndex((TabSet1->currentIndex() + by + count) % count);

@@ -10,9 +10,10 @@
 #include "app/gui/main_window.h"
 #include "base/dropped_file.h"
 #include "base/file_system.h"
-#include "base/gui/byte_edit.h"
 #include "base/gui/file_list_box.h"
+#include "convert/gui/conversion_page.h"
 #include "convert/picture_limits.h"
+#include "output/gui/moji_data_page.h"
 
 namespace mozaikan {
 namespace {
@@ -37,8 +38,8 @@ Bytes BareName(const std::string& osPath) {
 
 TForm1::DropKind TForm1::KindOfDrop(const std::string& osPath) const {
   const Bytes name = BareName(osPath);
-  if (MatchesMask(name, FileListBox1->Mask())) return DropKind::Picture;
-  if (PageIndex() == kMojiDataPage && MatchesMask(name, FileListBox2->Mask()))
+  if (MatchesMask(name, conversionPage_->PictureMask())) return DropKind::Picture;
+  if (PageIndex() == kMojiDataPage && MatchesMask(name, mojiDataPage_->TextMask()))
     return DropKind::Text;
   return DropKind::None;
 }
@@ -51,12 +52,12 @@ void TForm1::FileDropped(const std::string& osPath) {
                                             PictureFileTooLargeError(NameFromOs(osPath)));
         TabSet1->setCurrentIndex(0);
         ShowPage(0);  // also when the tab already was, as on the builder page
-        Edit2->SetText(name);
+        conversionPage_->ChoosePicture(name);
         break;
       }
       case DropKind::Text:
         // The pane reads at most its capacity, whatever the file's size.
-        Edit5->SetText(CheckDroppedFile(osPath, UINT64_MAX, TextTooLargeError()));
+        mojiDataPage_->OpenText(CheckDroppedFile(osPath, UINT64_MAX, TextTooLargeError()));
         break;
       case DropKind::None:
         break;

@@ -1,65 +1,70 @@
-// Page "Main": the source picture chosen in the file list or typed into the
-// name field Edit2, the grid size for the block size SpinEdit2 shown on
-// Panel6, the picture itself on Image1, the check box CheckBox1 that has Work
-// choose units by shape, and the Work command.
+// Page "Main" (tab Ascii変換): the source picture chosen in the file list or
+// typed into the name field Edit2, the grid size for the block size SpinEdit2
+// shown on Panel6, the picture itself on Image1, the check box CheckBox1 that
+// has Work choose units by shape, the Work command and e&Xit.
 //
-// The page holds the source picture; the controls, the glyph table, the
-// random choice and the text pane are the window's.
+// The page holds the source picture; the glyph table and the random choice
+// are the window's.
 #pragma once
 
 #include <functional>
 
+#include "base/gui/window_page.h"
 #include "convert/source_picture.h"
 
 class QCheckBox;
-class QWidget;
 
 namespace mozaikan {
 
 class ByteEdit;
+class FileListBox;
 class GlyphRandom;
 class ImageView;
 class Panel;
 class SpinEdit;
-class TextPane;
 struct GlyphTable;
 struct UnitShapes;
 
-class ConversionPage {
+class ConversionPage : public WindowPage {
+  Q_OBJECT
+
  public:
-  struct Controls {
-    // The parent of the progress dialog of long work.
-    QWidget* Window;
-    ByteEdit* Edit2;
-    SpinEdit* SpinEdit2;
-    Panel* Panel6;
-    ImageView* Image1;
-    QCheckBox* CheckBox1;
-  };
   // The unit shapes of a table, drawn in the glyph meter's font (the window
   // keeps them while the table's units stay the same).
   using ShapesOf = std::function<const UnitShapes&(const GlyphTable&)>;
 
-  ConversionPage(const Controls& controls, const GlyphTable& table, GlyphRandom& random,
-                 TextPane& pane, ShapesOf shapesOf);
+  ConversionPage(QStackedWidget* notebook, const PageContext& shared, const GlyphTable& table,
+                 GlyphRandom& random, ShapesOf shapesOf);
 
   const SourcePicture& Picture() const { return picture_; }
+  // The name field Edit2, and the picture list's mask.
+  const Bytes& PictureName() const;
+  const Bytes& PictureMask() const;
+  // Chooses a picture as if picked in the list: its name goes into Edit2.
+  void ChoosePicture(const Bytes& name);
 
   void Edit2Change();
   void SpinEdit2Change();
   void Action1Execute();
   void Button2Click();
+  void Button5Click();
 
  private:
+  void Connect();
   // Image1 shows the source picture at its size.
   void ShowSourcePicture();
 
-  Controls c_;
   const GlyphTable& table_;
   GlyphRandom& random_;
-  TextPane& pane_;
   ShapesOf shapesOf_;
   SourcePicture picture_ = SourcePicture::Blank();
+
+  ByteEdit* Edit2;
+  FileListBox* FileListBox1;
+  SpinEdit* SpinEdit2;
+  Panel* Panel6;
+  QCheckBox* CheckBox1;
+  ImageView* Image1;
 };
 
 }  // namespace mozaikan

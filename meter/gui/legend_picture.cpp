@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QPainter>
 
+#include "base/gui/program_fonts.h"
+
 namespace mozaikan {
 namespace {
 
@@ -32,7 +34,7 @@ void DrawPictogram(QPainter& painter, int left, int top, const int (&quadrants)[
 }
 
 QFont BilevelFont(int pixelSize) {
-  QFont font(QStringLiteral("ＭＳ ゴシック"));
+  QFont font(QString::fromUtf8(kGothic));
   font.setPixelSize(pixelSize);
   font.setStyleStrategy(QFont::NoAntialias);
   return font;

@@ -20,6 +20,24 @@
 namespace mozaikan {
 namespace {
 
+constexpr auto kLowered = Panel::Bevel::Lowered;
+constexpr auto kRaised = Panel::Bevel::Raised;
+
+constexpr ControlRow kControls[] = {
+    ButtonRow("Button3", kOnPage, {24, 200, 75, 25}, "英数記号"),
+    EditRow("Edit6", kOnPage, {24, 80, 537, 24}, "Edit6").Named("クリップボードの文字"),
+    PanelRow("Panel9", kOnPage, {24, 16, 313, 25}, "新たな「漢字の濃淡ファイル」作成")
+        .Bevels(kLowered, kRaised),
+    ButtonRow("Button16", kOnPage, {24, 48, 185, 25}, "現在のファイルのクリア"),
+    EditRow("Edit7", kOnPage, {440, 16, 113, 24}, "Edit7"),
+    ButtonRow("Button17", kOnPage, {24, 112, 75, 25}, "分類"),
+    ButtonRow("Button18", kOnPage, {112, 112, 75, 25}, "保存"),
+    PanelRow("Panel10", kOnPage, {24, 168, 241, 25}, "「半角ファイル」作成")
+        .Bevels(kLowered, kRaised),
+    ButtonRow("Button4", kOnPage, {112, 200, 75, 25}, "片仮名"),
+    LabelRow("Label4", kOnPage, {368, 20, 61, 16}, "FileName").Explains("Edit7"),
+};
+
 // The clipboard's text in CP932; none when it holds no text. Characters that
 // CP932 has no code for are left out, so that the units after them keep
 // their places.
@@ -45,25 +63,35 @@ Bytes FirstLine(const Bytes& text) { return text.substr(0, text.find_first_of("\
 
 }  // namespace
 
-TableBuilderPage::TableBuilderPage(const Controls& controls, GlyphTable& table, TextPane& pane,
-                                   GlyphMeter& meter)
-    : c_(controls), table_(table), pane_(pane), meter_(meter) {}
+TableBuilderPage::TableBuilderPage(QStackedWidget* notebook, const PageContext& shared,
+                                   GlyphTable& table, GlyphMeter& meter)
+    : WindowPage(notebook, "else", shared, kControls),
+      table_(table),
+      meter_(meter),
+      Edit6(Find<ByteEdit>("Edit6")),
+      Edit7(Find<ByteEdit>("Edit7")) {
+  OnClick("Button16", [this] { Button16Click(); });
+  OnClick("Button17", [this] { Button17Click(); });
+  OnClick("Button18", [this] { Button18Click(); });
+  OnClick("Button3", [this] { Button3Click(); });
+  OnClick("Button4", [this] { Button4Click(); });
+}
 
-void TableBuilderPage::Button16Click() { TableBuilder(pane_, table_, meter_).Clear(); }
+void TableBuilderPage::Button16Click() { TableBuilder(shared_.pane, table_, meter_).Clear(); }
 
 void TableBuilderPage::Button17Click() {
   // The clipboard's text replaces Edit6's; a line break can come into Edit6
   // from the clipboard or from the user's own pasting, and only the text
   // before it is taken.
   const std::optional<Bytes> pasted = ClipboardText();
-  c_.Edit6->SetText(FirstLine(pasted ? *pasted : c_.Edit6->Text()));
+  Edit6->SetText(FirstLine(pasted ? *pasted : Edit6->Text()));
   // Filed into a copy of the table, handed over at the end (with the units
   // filed before an error): a Cancel leaves the table as it was.
-  const Bytes text = c_.Edit6->Text();
+  const Bytes text = Edit6->Text();
   GlyphTable table = table_;
   int skipped = 0;
   std::exception_ptr error;
-  if (!LongWork::Run(c_.Window, QStringLiteral("分類しています…"), [&](Progress& progress) {
+  if (!LongWork::Run(&shared_.window, QStringLiteral("分類しています…"), [&](Progress& progress) {
         error = ErrorRaisedBy([&] {
           TextPane unused;
           skipped = TableBuilder(unused, table, meter_).Classify(text, &progress);
@@ -75,13 +103,14 @@ void TableBuilderPage::Button17Click() {
   // A comma in a cell would split its row into extra fields when the table
   // file is read back; such units are left out.
   if (skipped > 0)
-    MessageBoxes::ShowMessage(c_.Window, FormatMessage("「,」を含む文字 %s 個は分類しませんでした",
-                                                       std::to_string(skipped)));
-  MessageBoxes::ShowMessage(c_.Window, "OK ! !");
+    MessageBoxes::ShowMessage(
+        &shared_.window,
+        FormatMessage("「,」を含む文字 %s 個は分類しませんでした", std::to_string(skipped)));
+  MessageBoxes::ShowMessage(&shared_.window, "OK ! !");
 }
 
 void TableBuilderPage::Button18Click() {
-  TableBuilder(pane_, table_, meter_).Save(c_.Edit7->Text());
+  TableBuilder(shared_.pane, table_, meter_).Save(Edit7->Text());
 }
 
 void TableBuilderPage::Button3Click() { BuildHalfWidthTable(2); }
@@ -93,18 +122,18 @@ void TableBuilderPage::BuildHalfWidthTable(int kind) {
   // far as it came when an error stopped it): a Cancel leaves the pane, the
   // table, the name field and the table file as they were.
   const Bytes name = HalfWidthTableName(kind);
-  const Bytes oldName = c_.Edit7->Text();
+  const Bytes oldName = Edit7->Text();
   // The field is named, busy, before the build starts, as it always was.
   struct Busy {
     Busy() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~Busy() { QApplication::restoreOverrideCursor(); }
   };
   std::optional<Busy> busy(std::in_place);
-  c_.Edit7->SetText(name);
+  Edit7->SetText(name);
   TextPane pane;
   GlyphTable table = table_;
   std::exception_ptr error;
-  if (!LongWork::Run(c_.Window, QStringLiteral("表を作っています…"), [&](Progress& progress) {
+  if (!LongWork::Run(&shared_.window, QStringLiteral("表を作っています…"), [&](Progress& progress) {
         error = ErrorRaisedBy([&] {
           TableBuilder builder(pane, table, meter_);
           builder.FileHalfWidthPairs(kind, &progress);
@@ -112,14 +141,14 @@ void TableBuilderPage::BuildHalfWidthTable(int kind) {
           builder.Save(name);
         });
       })) {
-    c_.Edit7->SetText(oldName);
+    Edit7->SetText(oldName);
     return;
   }
   busy.reset();
-  pane_.TakeContent(pane);
+  shared_.pane.TakeContent(pane);
   table_ = std::move(table);
   if (error) std::rethrow_exception(error);
-  MessageBoxes::ShowMessage(c_.Window, "OK ! !");
+  MessageBoxes::ShowMessage(&shared_.window, "OK ! !");
 }
 
 }  // namespace mozaikan

@@ -5,29 +5,23 @@
 // rows 0 to 50 under Edit7's name with ".dll"; the two half-width builds do
 // all three for every pair of a set of half-width characters.
 //
-// The page works on controls and state the window owns; it keeps only
-// references to them.
+// The glyph table and the glyph meter are the window's.
 #pragma once
 
-class QWidget;
+#include "base/gui/window_page.h"
 
 namespace mozaikan {
 
 class ByteEdit;
 class GlyphMeter;
-class TextPane;
 struct GlyphTable;
 
-class TableBuilderPage {
- public:
-  struct Controls {
-    // The parent of the page's message boxes.
-    QWidget* Window;
-    ByteEdit* Edit6;
-    ByteEdit* Edit7;
-  };
+class TableBuilderPage : public WindowPage {
+  Q_OBJECT
 
-  TableBuilderPage(const Controls& controls, GlyphTable& table, TextPane& pane, GlyphMeter& meter);
+ public:
+  TableBuilderPage(QStackedWidget* notebook, const PageContext& shared, GlyphTable& table,
+                   GlyphMeter& meter);
 
   void Button16Click();
   void Button17Click();
@@ -37,10 +31,10 @@ class TableBuilderPage {
   void BuildHalfWidthTable(int kind);
 
  private:
-  Controls c_;
   GlyphTable& table_;
-  TextPane& pane_;
   GlyphMeter& meter_;
+  ByteEdit* Edit6;
+  ByteEdit* Edit7;
 };
 
 }  // namespace mozaikan

@@ -2,21 +2,41 @@
 
 #include <exception>
 
-#include "base/gui/byte_edit.h"
 #include "base/gui/image_view.h"
 #include "base/gui/long_work.h"
 #include "base/progress.h"
 #include "convert/signing.h"
 
 namespace mozaikan {
+namespace {
 
-PicturePage::PicturePage(const Controls& controls, TextPane& pane) : c_(controls), pane_(pane) {}
+constexpr ControlRow kControls[] = {
+    ScrollBoxRow("ScrollBox2", kOnPage, {0, 0, 570, 340}).Docked(Dock::Client),
+    ImageRow("Image3", "ScrollBox2", {0, 0, 281, 241})
+        .Named("文字絵の画像")
+        .Described("文字データを描いた画像"),
+    PanelRow("Panel7", kOnPage, {0, 340, 570, 41}, "Panel7")
+        .Bevels(Panel::Bevel::Lowered, Panel::Bevel::Raised)
+        .Docked(Dock::Bottom),
+    ButtonRow("Button10", "Panel7", {160, 8, 75, 25}, "保存"),
+    ButtonRow("Button12", "Panel7", {88, 8, 65, 25}, "伸縮"),
+    ButtonRow("Button9", "Panel7", {8, 8, 73, 25}, "画像化"),
+};
+
+}  // namespace
+
+PicturePage::PicturePage(QStackedWidget* notebook, const PageContext& shared)
+    : WindowPage(notebook, "Picture", shared, kControls), Image3(Find<ImageView>("Image3")) {
+  OnClick("Button9", [this] { Button9Click(); });
+  OnClick("Button12", [this] { Button12Click(); });
+  OnClick("Button10", [this] { Button10Click(); });
+}
 
 void PicturePage::ShowRenderedPicture() {
   const ZoomCycle& zoom = rendered_.Zoomed();
-  c_.Image3->SetPicture(rendered_.Raster());
-  c_.Image3->SetStretch(zoom.Stretch());
-  c_.Image3->resize(zoom.ShownSize());
+  Image3->SetPicture(rendered_.Raster());
+  Image3->SetStretch(zoom.Stretch());
+  Image3->resize(zoom.ShownSize());
 }
 
 void PicturePage::Button9Click() {
@@ -24,11 +44,11 @@ void PicturePage::Button9Click() {
   // so that a Cancel leaves both as they were.
   QImage raster;
   std::exception_ptr error;
-  if (!LongWork::Run(c_.Window, QStringLiteral("画像にしています…"), [&](Progress& progress) {
-        error = ErrorRaisedBy([&] { RenderSignedArt(pane_, raster, &progress); });
+  if (!LongWork::Run(&shared_.window, QStringLiteral("画像にしています…"), [&](Progress& progress) {
+        error = ErrorRaisedBy([&] { RenderSignedArt(shared_.pane, raster, &progress); });
       }))
     return;
-  SignText(pane_);
+  SignText(shared_.pane);
   if (!raster.isNull()) rendered_.Adopt(std::move(raster));
   if (error) std::rethrow_exception(error);
   ShowRenderedPicture();
@@ -39,6 +59,6 @@ void PicturePage::Button12Click() {
   ShowRenderedPicture();
 }
 
-void PicturePage::Button10Click() { rendered_.Save(c_.Edit2->Text()); }
+void PicturePage::Button10Click() { rendered_.Save(shared_.pictureName()); }
 
 }  // namespace mozaikan

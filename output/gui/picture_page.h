@@ -1,32 +1,22 @@
-// Page "Picture": the character art of the text pane rendered as a picture
-// on Image3, zoomed in a fixed cycle and saved as a JPEG file named after the
-// source picture in Edit2.
+// Page "Picture" (tab 画像): the character art of the text pane rendered as
+// a picture on Image3 (画像化), zoomed in a fixed cycle (伸縮) and saved as a
+// JPEG file named after the source picture (保存).
 //
-// The page holds the rendered picture; the controls and the text pane are
-// the window's.
+// The page holds the rendered picture.
 #pragma once
 
+#include "base/gui/window_page.h"
 #include "output/picture.h"
-
-class QWidget;
 
 namespace mozaikan {
 
-class ByteEdit;
 class ImageView;
-class TextPane;
 
-class PicturePage {
+class PicturePage : public WindowPage {
+  Q_OBJECT
+
  public:
-  struct Controls {
-    // The parent of the progress dialog of long work.
-    QWidget* Window;
-    ImageView* Image3;
-    // The source picture's name field of page "Main".
-    ByteEdit* Edit2;
-  };
-
-  PicturePage(const Controls& controls, TextPane& pane);
+  PicturePage(QStackedWidget* notebook, const PageContext& shared);
 
   const RenderedPicture& Rendered() const { return rendered_; }
 
@@ -38,9 +28,8 @@ class PicturePage {
   // Image3 shows the rendered raster at the zoom cycle's size and stretch.
   void ShowRenderedPicture();
 
-  Controls c_;
-  TextPane& pane_;
   RenderedPicture rendered_;
+  ImageView* Image3;
 };
 
 }  // namespace mozaikan

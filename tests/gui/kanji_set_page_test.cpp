@@ -6,6 +6,8 @@
 // measures, so the cases hold whatever the measuring font gives. Lookups are
 // counted by the message "変更不可" of a table in which no density has an
 // editable row: every lookup then ends with exactly one.
+#include "meter/gui/kanji_set_page.h"
+
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -341,7 +343,7 @@ class KanjiSetPageTest : public QObject {
     KanjiPage page;
     page.density->SetCaption(QString());
     page.ClickLegend(x);
-    QCOMPARE(page.form.LegendX, x);
+    QCOMPARE(Control<KanjiSetPage>(&page.form, "Kanji_set")->LegendX(), x);
     QCOMPARE(page.biasClass->Caption(), QString::number(biasClass));
     QCOMPARE(page.density->Caption(), QString::number(d));
     QCOMPARE(page.edit3->Text(), Cell(2, biasClass));

@@ -23,6 +23,7 @@
 #include "base/text_pane.h"
 #include "convert/source_picture.h"
 #include "gui_support.h"
+#include "meter/gui/kanji_set_page.h"
 
 using namespace mozaikan;
 using namespace mozaikan::test;
@@ -185,7 +186,7 @@ class WindowAccessTest : public QObject {
     for (int i = 0; i < 3; ++i) QTest::keyClick(legend, Qt::Key_Right);
     QTest::keyClick(legend, Qt::Key_Space);
     QCOMPARE(Control<Panel>(&form, "Panel4")->Caption(), QStringLiteral("3"));
-    QCOMPARE(form.LegendX / 20, 3);
+    QCOMPARE(Control<KanjiSetPage>(&form, "Kanji_set")->LegendX() / 20, 3);
     for (int i = 0; i < 12; ++i) QTest::keyClick(legend, Qt::Key_Right);
     QTest::keyClick(legend, Qt::Key_Return);
     QCOMPARE(Control<Panel>(&form, "Panel4")->Caption(), QStringLiteral("8"));

@@ -8,6 +8,7 @@
 #include "base/gui/byte_edit.h"
 #include "base/gui/long_work.h"
 #include "base/gui/spin_edit.h"
+#include "convert/gui/conversion_page.h"
 #include "convert/source_picture.h"
 #include "gui_support.h"
 
@@ -81,7 +82,7 @@ class WindowLongWorkTest : public QObject {
     Canceller canceller;
     form.RunUserEvent([&] {
       if (work)
-        form.Button2Click();
+        Control<ConversionPage>(&form, "Main")->Button2Click();
       else
         name->SetText(Sj("big.bmp"));
     });
@@ -106,7 +107,7 @@ class WindowLongWorkTest : public QObject {
     form.RunUserEvent([&] { Control<SpinEdit>(&form, "SpinEdit2")->SetValue(1); });
     form.RunUserEvent([&] { name->SetText(Sj("big.bmp")); });
     LongWork::SetDialogDelay(0ms);
-    form.RunUserEvent([&] { form.Button2Click(); });
+    form.RunUserEvent([&] { Control<ConversionPage>(&form, "Main")->Button2Click(); });
     QCOMPARE(form.Pane().Count(), 200);
     QCOMPARE(ReadFile(folder / "big.txt"), form.Pane().Text());
     QVERIFY(boxes.boxes.empty());

@@ -1,5 +1,6 @@
 // The main window: start-up and its failures, the layout, the tab strip and
 // the page switch, accelerators, the application title and Exit.
+#include <QAbstractButton>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -9,11 +10,12 @@
 
 #include "base/gui/app_title.h"
 #include "base/gui/byte_edit.h"
+#include "base/gui/control_table.h"
 #include "base/gui/file_list_box.h"
 #include "base/gui/memo_view.h"
 #include "base/gui/panel.h"
 #include "base/gui/spin_edit.h"
-#include "convert/source_picture.h"
+#include "base/gui/window_page.h"
 #include "gui_support.h"
 
 using namespace mozaikan;
@@ -26,6 +28,51 @@ class WindowStartupTest : public QObject {
   static void ClickTab(TForm1& form, int index) {
     auto* tabs = Control<QTabBar>(&form, "TabSet1");
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+  }
+
+  static const char* ClassOf(ControlKind kind) {
+    switch (kind) {
+      case ControlKind::Panel:
+        return "mozaikan::Panel";
+      case ControlKind::Button:
+        return "QPushButton";
+      case ControlKind::Edit:
+        return "mozaikan::ByteEdit";
+      case ControlKind::Label:
+        return "QLabel";
+      case ControlKind::SpinEdit:
+        return "mozaikan::SpinEdit";
+      case ControlKind::CheckBox:
+        return "QCheckBox";
+      case ControlKind::FileList:
+        return "mozaikan::FileListBox";
+      case ControlKind::Image:
+        return "mozaikan::ImageView";
+      case ControlKind::ScrollBox:
+        return "QScrollArea";
+      case ControlKind::Memo:
+        return "mozaikan::MemoView";
+    }
+    return "";
+  }
+
+  static QString ShownText(QWidget* w) {
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->text();
+    if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
+    if (auto* panel = qobject_cast<Panel*>(w)) return panel->Caption();
+    if (auto* edit = qobject_cast<ByteEdit*>(w)) return Cp932ToQString(edit->Text());
+    if (auto* spin = qobject_cast<SpinEdit*>(w)) return spin->Text();
+    return QString();
+  }
+
+  static void CheckControl(QWidget* page, const ControlRow& row) {
+    QWidget* w = Control<QWidget>(page, row.name);
+    QWidget* parent = row.parent ? Control<QWidget>(page, row.parent) : page;
+    QVERIFY2(parent->isAncestorOf(w), row.name);
+    QCOMPARE(QString(w->metaObject()->className()), QString(ClassOf(row.kind)));
+    QCOMPARE(w->geometry(), QRect(row.place.x, row.place.y, row.place.width, row.place.height));
+    QCOMPARE(w->isVisibleTo(page), !row.hidden);
+    if (row.caption) QCOMPARE(ShownText(w), QString::fromUtf8(row.caption));
   }
 
  private Q_SLOTS:
@@ -134,96 +181,37 @@ class WindowStartupTest : public QObject {
     QCOMPARE(boxes.boxes[0].title, QStringLiteral("Mozaikan"));
   }
 
-  // Every control by name, kind, place and size within its parent, and the
-  // text it shows before start-up changes any (no table here, so start-up
-  // stops at its first step).
+  // The window's frame, and every control of every page as the page's table
+  // has it: by name, kind, parent, place and size within its parent,
+  // visibility, and the text it shows before start-up changes any (no table
+  // here, so start-up stops at its first step).
   void layout() {
     ScratchDir dir;
     BoxRecorder boxes;
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    struct Row {
-      const char* name;
-      const char* kind;
-      QRect place;
-      const char* text;
-    };
-    const Row rows[] = {
-        {"Notebook1", "QStackedWidget", {0, 0, 570, 381}, nullptr},
-        {"TabSet1", "QTabBar", {0, 381, 570, 21}, nullptr},
-        {"Panel1", "mozaikan::Panel", {0, 0, 169, 381}, "Panel1"},
-        {"Edit2", "mozaikan::ByteEdit", {8, 8, 153, 24}, kPictureMask},
-        {"Button2", "QPushButton", {8, 272, 75, 25}, "&Work"},
-        {"Button5", "QPushButton", {88, 272, 75, 25}, "e&Xit"},
-        {"FileListBox1", "mozaikan::FileListBox", {8, 40, 153, 193}, nullptr},
-        {"Panel6", "mozaikan::Panel", {56, 240, 105, 25}, "Panel6"},
-        {"SpinEdit2", "mozaikan::SpinEdit", {8, 240, 41, 26}, "1"},
-        {"ScrollBox1", "QScrollArea", {169, 0, 401, 381}, nullptr},
-        {"Image1", "mozaikan::ImageView", {0, 0, 169, 161}, nullptr},
-        {"Memo1", "mozaikan::MemoView", {145, 0, 425, 381}, nullptr},
-        {"Panel8", "mozaikan::Panel", {0, 0, 145, 381}, "Panel8"},
-        {"Button13", "QPushButton", {8, 256, 65, 25}, "更新(&R)"},
-        {"Button14", "QPushButton", {8, 288, 65, 25}, "Button14"},
-        {"FileListBox2", "mozaikan::FileListBox", {8, 40, 129, 209}, nullptr},
-        {"Edit5", "mozaikan::ByteEdit", {8, 8, 129, 24}, "*.txt"},
-        {"Button11", "QPushButton", {8, 320, 65, 25}, "印刷(&P)"},
-        {"ScrollBox2", "QScrollArea", {0, 0, 570, 340}, nullptr},
-        {"Image3", "mozaikan::ImageView", {0, 0, 281, 241}, nullptr},
-        {"Panel7", "mozaikan::Panel", {0, 340, 570, 41}, "Panel7"},
-        {"Button10", "QPushButton", {160, 8, 75, 25}, "保存"},
-        {"Button12", "QPushButton", {88, 8, 65, 25}, "伸縮"},
-        {"Button9", "QPushButton", {8, 8, 73, 25}, "画像化"},
-        {"Panel3", "mozaikan::Panel", {8, 72, 553, 89}, ""},
-        {"Edit3", "mozaikan::ByteEdit", {112, 32, 433, 29}, "Edit3"},
-        {"Panel2", "mozaikan::Panel", {56, 8, 49, 33}, "Panel2"},
-        {"Panel4", "mozaikan::Panel", {56, 48, 49, 33}, "Panel4"},
-        {"Label1", "QLabel", {8, 16, 44, 21}, "濃度"},
-        {"Label2", "QLabel", {8, 56, 44, 21}, "偏り"},
-        {"Edit1", "mozaikan::ByteEdit", {8, 168, 41, 24}, "Edit1"},
-        {"Button1", "QPushButton", {264, 16, 75, 25}, "Button1"},
-        {"Button6", "QPushButton", {288, 232, 75, 25}, "追加"},
-        {"Button8", "QPushButton", {384, 232, 75, 25}, "保存"},
-        {"Panel5", "mozaikan::Panel", {376, 16, 41, 33}, "Panel5"},
-        {"SpinEdit1", "mozaikan::SpinEdit", {64, 168, 49, 26}, "1"},
-        {"Edit4", "mozaikan::ByteEdit", {8, 200, 553, 24}, "Edit4"},
-        {"Image2", "mozaikan::ImageView", {16, 8, 180, 55}, nullptr},
-        {"Label3", "QLabel", {120, 172, 80, 16}, "個めの漢字"},
-        {"Button3", "QPushButton", {24, 200, 75, 25}, "英数記号"},
-        {"Edit6", "mozaikan::ByteEdit", {24, 80, 537, 24}, "Edit6"},
-        {"Panel9", "mozaikan::Panel", {24, 16, 313, 25}, "新たな「漢字の濃淡ファイル」作成"},
-        {"Button16", "QPushButton", {24, 48, 185, 25}, "現在のファイルのクリア"},
-        {"Edit7", "mozaikan::ByteEdit", {440, 16, 113, 24}, "Edit7"},
-        {"Button17", "QPushButton", {24, 112, 75, 25}, "分類"},
-        {"Button18", "QPushButton", {112, 112, 75, 25}, "保存"},
-        {"Panel10", "mozaikan::Panel", {24, 168, 241, 25}, "「半角ファイル」作成"},
-        {"Button4", "QPushButton", {112, 200, 75, 25}, "片仮名"},
-        {"Label4", "QLabel", {368, 20, 61, 16}, "FileName"},
-    };
     // Pages other than the first are laid out when first shown.
     for (int page = 5; page >= 0; --page) form.ShowPage(page);
-    for (const Row& row : rows) {
-      QWidget* w = Control<QWidget>(&form, row.name);
-      QCOMPARE(QString(w->metaObject()->className()), QString(row.kind));
-      QCOMPARE(w->geometry(), row.place);
-      if (!row.text) continue;
-      QString text;
-      if (auto* button = qobject_cast<QPushButton*>(w)) text = button->text();
-      if (auto* label = qobject_cast<QLabel*>(w)) text = label->text();
-      if (auto* panel = qobject_cast<Panel*>(w)) text = panel->Caption();
-      if (auto* edit = qobject_cast<ByteEdit*>(w)) text = Cp932ToQString(edit->Text());
-      if (auto* spin = qobject_cast<SpinEdit*>(w)) text = spin->Text();
-      QCOMPARE(text, QString::fromUtf8(row.text));
+    auto* notebook = Control<QStackedWidget>(&form, "Notebook1");
+    auto* tabs = Control<QTabBar>(&form, "TabSet1");
+    QCOMPARE(notebook->geometry(), QRect(0, 0, 570, 381));
+    QCOMPARE(tabs->geometry(), QRect(0, 381, 570, 21));
+    for (int i = 0; i < notebook->count(); ++i) {
+      auto* page = qobject_cast<WindowPage*>(notebook->widget(i));
+      QVERIFY(page);
+      for (const ControlRow& row : page->Controls()) {
+        CheckControl(page, row);
+        if (QTest::currentTestFailed()) return;
+      }
     }
     QVERIFY(!Control<QWidget>(&form, "Button1")->isVisibleTo(&form));
     QVERIFY(!Control<QWidget>(&form, "Panel5")->isVisibleTo(&form));
 
-    auto* notebook = Control<QStackedWidget>(&form, "Notebook1");
     QStringList pages;
     for (int i = 0; i < notebook->count(); ++i) pages << notebook->widget(i)->objectName();
     QCOMPARE(pages, QStringList({"Main", "MojiData", "Picture", "Kanji_set", "ini", "else"}));
     QVERIFY(notebook->widget(4)->children().isEmpty());
-    auto* tabs = Control<QTabBar>(&form, "TabSet1");
     QStringList captions;
     for (int i = 0; i < tabs->count(); ++i) captions << tabs->tabText(i);
     QCOMPARE(captions,
