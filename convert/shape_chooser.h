@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/bytes.h"
-#include "convert/unit_shapes.h"
+#include "table/unit_shapes.h"
 
 namespace mozaikan {
 

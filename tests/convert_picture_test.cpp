@@ -14,9 +14,11 @@
 #include <tuple>
 
 #include "base/error.h"
-#include "convert/jpeg_decoder.h"
-#include "convert/picture_limits.h"
+#include "base/file_extensions.h"
 #include "convert_fixtures.h"
+#include "picture/jpeg_decoder.h"
+#include "picture/jpeg_picture.h"
+#include "picture/picture_limits.h"
 #include "test_support.h"
 
 namespace mozaikan {

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "base/error.h"
+#include "base/file_extensions.h"
 #include "base/progress.h"
 #include "base/text_pane.h"
-#include "convert/signing.h"
 #include "convert/source_picture.h"
 #include "convert/work_command.h"
 #include "convert/work_job.h"

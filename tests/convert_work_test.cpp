@@ -5,8 +5,9 @@
 #include <functional>
 
 #include "base/error.h"
+#include "base/file_extensions.h"
+#include "base/signing.h"
 #include "base/text_pane.h"
-#include "convert/signing.h"
 #include "convert/source_picture.h"
 #include "convert/work_command.h"
 #include "convert_fixtures.h"

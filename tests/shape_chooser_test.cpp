@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <random>
 
-#include "convert/unit_shapes.h"
 #include "table/glyph_table.h"
+#include "table/unit_shapes.h"
 
 namespace mozaikan {
 namespace {

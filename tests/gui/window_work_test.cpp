@@ -14,7 +14,7 @@
 #include "base/gui/image_view.h"
 #include "base/gui/memo_view.h"
 #include "base/gui/spin_edit.h"
-#include "convert/signing.h"
+#include "base/signing.h"
 #include "convert/work_command.h"
 #include "gui_support.h"
 #include "meter/unit_lattices.h"

@@ -1,4 +1,4 @@
-#include "convert/jpeg_decoder.h"
+#include "picture/jpeg_decoder.h"
 
 #include <jerror.h>
 #include <jpeglib.h>
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "base/error.h"
-#include "convert/picture_limits.h"
+#include "picture/picture_limits.h"
 
 namespace mozaikan {
 namespace {
