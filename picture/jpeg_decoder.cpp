@@ -17,7 +17,8 @@ namespace mozaikan {
 namespace {
 
 // libjpeg reports a fatal error by calling error_exit, which must not return:
-// it jumps back into DecodeJpeg, which then raises the program's error.
+// it jumps back into the JpegRows call that drove libjpeg, which then raises
+// the program's error.
 struct ErrorManager {
   jpeg_error_mgr base;
   std::jmp_buf jump;
