@@ -14,6 +14,7 @@
 #include "base/text_pane.h"
 #include "convert/source_picture.h"
 #include "convert/work_command.h"
+#include "picture/picture_file.h"
 #include "table/glyph_random.h"
 #include "table/glyph_table.h"
 

@@ -6,10 +6,10 @@
 
 #include "base/cp932.h"
 #include "base/error.h"
+#include "base/file_extensions.h"
 #include "base/file_system.h"
 #include "base/text_pane.h"
 #include "cli/cli_support.h"
-#include "convert/signing.h"
 #include "table/glyph_random.h"
 
 namespace mozaikan::cli {

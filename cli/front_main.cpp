@@ -10,7 +10,7 @@
 #include "cli/commands.h"
 #include "cli/companion.h"
 #include "cli/run_command.h"
-#include "convert/source_picture.h"
+#include "picture/picture_file.h"
 
 namespace mozaikan::cli {
 namespace {

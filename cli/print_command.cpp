@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <string>
 
+#include "base/signing.h"
 #include "base/text_pane.h"
 #include "cli/commands.h"
-#include "convert/signing.h"
 #include "output/printing/art_printer.h"
 
 namespace mozaikan::cli {

@@ -6,7 +6,7 @@
 
 #include "base/arith.h"
 #include "base/text_pane.h"
-#include "convert/pixel_rows.h"
+#include "picture/pixel_rows.h"
 #include "table/glyph_random.h"
 #include "table/glyph_table.h"
 #include "tone/tone.h"

@@ -2,14 +2,14 @@
 
 #include <string>
 
+#include "base/signing.h"
 #include "base/text_pane.h"
 #include "convert/conversion_modes.h"
-#include "convert/decode_ahead.h"
-#include "convert/exif_orientation.h"
-#include "convert/jpeg_decoder.h"
-#include "convert/signing.h"
-#include "convert/source_picture.h"
-#include "convert/upright_jpeg_rows.h"
+#include "picture/decode_ahead.h"
+#include "picture/exif_orientation.h"
+#include "picture/jpeg_decoder.h"
+#include "picture/picture_file.h"
+#include "picture/upright_jpeg_rows.h"
 
 namespace mozaikan {
 

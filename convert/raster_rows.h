@@ -3,7 +3,7 @@
 // raster (and no toolkit).
 #pragma once
 
-#include "convert/pixel_rows.h"
+#include "picture/pixel_rows.h"
 #include "tone/raster.h"
 
 namespace mozaikan {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "base/progress.h"
-#include "convert/pixel_rows.h"
+#include "picture/pixel_rows.h"
 
 namespace mozaikan {
 

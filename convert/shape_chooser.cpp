@@ -16,8 +16,6 @@ constexpr int kL = UnitShapes::kLattice;
 constexpr int kN = UnitShapes::kPoints;
 // The blur the comparison sees through, in lattice points (1/8 of a cell).
 constexpr double kBlurSigma = 1.0;
-// Units compared for one cell: those nearest to its tone.
-constexpr int kNearestByTone = 400;
 // The brightness is raised to this power before it picks the row: a step
 // from the tone method's straight line towards linear light, which keeps
 // the art's areas in the picture's proportions of light without losing the
@@ -185,6 +183,12 @@ ShapeChooser::Lattice ShapeChooser::Seen(const Lattice& cell, float offset, floa
   for (float& v : seen) sum += v += offset;
   *mean = sum / kN;
   return seen;
+}
+
+float ShapeChooser::SeenMean(const Lattice& cell, float offset) const {
+  float mean = 0;
+  Seen(cell, offset, &mean);
+  return mean;
 }
 
 float ShapeChooser::Cost(const Lattice& cell, float offset, int unit) const {

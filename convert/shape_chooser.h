@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/bytes.h"
-#include "convert/unit_shapes.h"
+#include "table/unit_shapes.h"
 
 namespace mozaikan {
 
@@ -25,10 +25,18 @@ class ShapeChooser {
   // picks a point between the table's rows as the tone method's row does, and
   // the mean ink of the units there is the cell's ink.
   float InkOfBrightness(int brightness) const { return inkOfBrightness_[brightness]; }
-  // The unit nearest to the cell's ink lattice, `offset` added to every
-  // point (the tone carried from cells before); ties go to the table's order.
-  // -1 when there are no units.
+  // Units weighed for one cell: those nearest to its tone.
+  static constexpr int kNearestByTone = 400;
+
+  // The unit of least Cost, ties to the table's order, among the
+  // kNearestByTone units nearest to the cell's tone (SeenMean): a run of the
+  // units sorted by mean ink and then table order, where of two units as far
+  // from the cell's tone the one with less ink is taken. -1 when there are no
+  // units.
   int Choose(const Lattice& cell, float offset) const;
+  // The cell's mean ink as Choose sees it: blurred, `offset` added to every
+  // point (the tone carried from cells before).
+  float SeenMean(const Lattice& cell, float offset) const;
   // What Choose weighs for one unit: the tone and shape difference of the
   // cell (with `offset`) and the unit, as the eye sees them.
   float Cost(const Lattice& cell, float offset, int unit) const;

@@ -6,10 +6,10 @@
 
 #include "base/arith.h"
 #include "base/text_pane.h"
-#include "convert/pixel_rows.h"
 #include "convert/raster_rows.h"
 #include "convert/shape_chooser.h"
 #include "convert/source_picture.h"
+#include "picture/pixel_rows.h"
 #include "table/glyph_table.h"
 #include "tone/tone.h"
 

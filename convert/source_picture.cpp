@@ -4,14 +4,11 @@
 
 #include "base/arith.h"
 #include "base/error.h"
-#include "base/file_system.h"
-#include "convert/exif_orientation.h"
-#include "convert/jpeg_decoder.h"
-#include "convert/picture_formats.h"
-#include "convert/picture_limits.h"
-#include "convert/qt_image_reading.h"
-#include "convert/upright.h"
-#include "table/split_at.h"
+#include "base/file_extensions.h"
+#include "picture/jpeg_picture.h"
+#include "picture/picture_file.h"
+#include "picture/picture_formats.h"
+#include "picture/qt_image_reading.h"
 
 namespace mozaikan {
 namespace {
@@ -53,27 +50,6 @@ SourcePicture SourcePicture::Blank() {
 const Raster& SourcePicture::RequirePixels() const {
   if (!IsRaster) throw NotRasterError();
   return Pixels;
-}
-
-Bytes LastExtension(const Bytes& name) {
-  // The last path component starts after the last "/", "\" or ":"; a "\"
-  // that is the second byte of a two-byte character is no separator.
-  size_t start = 0;
-  for (size_t i = 0; i < name.size(); ++i) {
-    const unsigned char b = static_cast<unsigned char>(name[i]);
-    if (IsLeadByte(b)) {
-      ++i;
-    } else if (b == '/' || b == '\\' || b == ':') {
-      start = i + 1;
-    }
-  }
-  const size_t dot = name.rfind('.');
-  if (dot == Bytes::npos || dot < start) return Bytes();
-  return name.substr(dot + 1);
-}
-
-QImage DecodeUprightJpeg(const std::string& data) {
-  return TurnUpright(DecodeJpeg(data), JpegOrientation(data));
 }
 
 SourcePicture LoadSourcePicture(const Bytes& name) {

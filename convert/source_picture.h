@@ -4,7 +4,6 @@
 
 #include <QImage>
 #include <cstdint>
-#include <string>
 
 #include "base/bytes.h"
 #include "tone/raster.h"
@@ -50,21 +49,6 @@ struct SourcePicture {
 // "JPEG エラー #%d", "ビットマップイメージが不正です", the size limits); the
 // caller's current picture is untouched because the new one is only returned.
 SourcePicture LoadSourcePicture(const Bytes& name);
-
-// True when the name takes the JPEG branch: the text after its first "."
-// (the whole name when there is none), ASCII capitals folded, is "jpg" or "jpeg".
-bool TakesJpegBranch(const Bytes& name);
-
-// A JPEG file decoded as DecodeJpeg does, then turned upright by its Exif
-// orientation.
-QImage DecodeUprightJpeg(const std::string& data);
-
-// The bytes of a picture file, refusing files over kMaxPictureFileBytes.
-std::string ReadPictureFile(const Bytes& name);
-
-// The extension the general loader goes by: the text after the last "." of
-// the last path component, as written; empty when there is none.
-Bytes LastExtension(const Bytes& name);
 
 // The grid a block size gives: "(width div n)x(height div n)", for example
 // "213x160" for 640 x 480 and n = 3, "-160x-120" for 320 x 240 and n = -2.

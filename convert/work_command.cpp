@@ -1,14 +1,15 @@
 #include "convert/work_command.h"
 
 #include "base/file_system.h"
+#include "base/signing.h"
 #include "base/text_pane.h"
 #include "convert/conversion_modes.h"
 #include "convert/jpeg_conversion.h"
-#include "convert/pixel_rows.h"
 #include "convert/shape_conversion.h"
-#include "convert/signing.h"
 #include "convert/source_picture.h"
 #include "convert/work_job.h"
+#include "picture/picture_file.h"
+#include "picture/pixel_rows.h"
 
 namespace mozaikan {
 

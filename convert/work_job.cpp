@@ -2,13 +2,14 @@
 
 #include <utility>
 
+#include "base/file_extensions.h"
 #include "base/file_system.h"
 #include "base/progress.h"
+#include "base/signing.h"
 #include "convert/conversion_modes.h"
 #include "convert/raster_rows.h"
 #include "convert/reporting_rows.h"
 #include "convert/shape_conversion.h"
-#include "convert/signing.h"
 #include "convert/work_command.h"
 
 namespace mozaikan {

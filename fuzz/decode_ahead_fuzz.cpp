@@ -7,8 +7,8 @@
 #include "base/error.h"
 #include "base/text_pane.h"
 #include "convert/conversion_modes.h"
-#include "convert/decode_ahead.h"
-#include "convert/jpeg_decoder.h"
+#include "picture/decode_ahead.h"
+#include "picture/jpeg_decoder.h"
 #include "table/glyph_random.h"
 #include "table/glyph_table.h"
 

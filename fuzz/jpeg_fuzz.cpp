@@ -3,8 +3,9 @@
 #include <cstdlib>
 
 #include "base/error.h"
-#include "convert/jpeg_decoder.h"
-#include "convert/picture_limits.h"
+#include "picture/jpeg_decoder.h"
+#include "picture/jpeg_picture.h"
+#include "picture/picture_limits.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace mozaikan;

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "convert/exif_orientation.h"
 #include "load_as_picture.h"
+#include "picture/exif_orientation.h"
 
 namespace {
 

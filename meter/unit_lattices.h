@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "convert/unit_shapes.h"
 #include "meter/measuring_font.h"
+#include "table/unit_shapes.h"
 
 namespace mozaikan {
 

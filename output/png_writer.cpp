@@ -5,7 +5,7 @@
 #include <QImageWriter>
 
 #include "base/error.h"
-#include "convert/source_picture.h"
+#include "base/file_extensions.h"
 
 namespace mozaikan {
 

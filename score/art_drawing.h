@@ -2,6 +2,14 @@
 // linear light, cellHeight pixels a line and cellHeight / 2 a half-width
 // column. Characters are drawn in the glyph meter's font, squeezed to the
 // columns they take; block elements are drawn as their exact fractions.
+//
+// The renderer (output/character_art.h) cannot draw this: it lays CP932
+// two-byte units on square cells in the toolkit's fonts and gives 8-bit sRGB
+// pixels, as the art is saved and printed. Scoring also reads other programs'
+// art (UTF-8 for a terminal: half-width columns on 1:2 cells, block
+// elements), and needs each pixel's ink as a fraction in linear light,
+// averaged by area from the glyph meter's raster, the drawing the glyph
+// table's tones were measured from.
 #pragma once
 
 #include "score/linear_image.h"

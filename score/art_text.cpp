@@ -6,6 +6,7 @@
 #include "base/bytes.h"
 #include "base/cp932.h"
 #include "base/error.h"
+#include "base/utf8.h"
 
 namespace mozaikan {
 namespace {
@@ -66,39 +67,6 @@ ArtText ReadLines(std::string_view bytes, OnLine onLine) {
   return builder.Take();
 }
 
-// The length of the UTF-8 sequence at s[i] and its code point; 0 when the
-// bytes there are not one well-formed sequence.
-size_t DecodeUtf8(std::string_view s, size_t i, char32_t& code) {
-  const auto b0 = static_cast<unsigned char>(s[i]);
-  size_t length;
-  char32_t c;
-  if (b0 < 0x80) {
-    code = b0;
-    return 1;
-  }
-  if (b0 >= 0xC2 && b0 <= 0xDF) {
-    length = 2;
-    c = b0 & 0x1F;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    length = 3;
-    c = b0 & 0x0F;
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    length = 4;
-    c = b0 & 0x07;
-  } else
-    return 0;
-  if (i + length > s.size()) return 0;
-  for (size_t k = 1; k < length; ++k) {
-    const auto b = static_cast<unsigned char>(s[i + k]);
-    if ((b & 0xC0) != 0x80) return 0;
-    c = (c << 6) | (b & 0x3F);
-  }
-  const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (c < least[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
-  code = c;
-  return length;
-}
-
 // An escape sequence at s[i] (ESC, then "[" and parameters up to a final
 // byte 0x40-0x7E, or one other byte): its length.
 size_t EscapeLength(std::string_view s, size_t i) {
@@ -146,7 +114,7 @@ ArtText ReadUtf8Art(std::string_view bytes) {
         continue;
       }
       char32_t code = 0;
-      const size_t length = DecodeUtf8(line, i, code);
+      const size_t length = DecodeUtf8At(line, i, code);
       if (length == 0) {
         builder.Add(0xFFFD, 1);
         ++i;

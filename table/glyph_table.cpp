@@ -3,8 +3,8 @@
 #include <string>
 
 #include "base/error.h"
+#include "base/split_at.h"
 #include "base/text_pane.h"
-#include "table/split_at.h"
 
 namespace mozaikan {
 namespace {

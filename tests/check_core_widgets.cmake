@@ -5,7 +5,8 @@
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
   ${SOURCE_DIR}/base/*.cpp ${SOURCE_DIR}/base/*.h
   ${SOURCE_DIR}/table/*.cpp ${SOURCE_DIR}/table/*.h ${SOURCE_DIR}/tone/*.cpp ${SOURCE_DIR}/tone/*.h
-  ${SOURCE_DIR}/convert/*.cpp ${SOURCE_DIR}/convert/*.h ${SOURCE_DIR}/meter/*.cpp ${SOURCE_DIR}/meter/*.h
+  ${SOURCE_DIR}/picture/*.cpp ${SOURCE_DIR}/picture/*.h ${SOURCE_DIR}/convert/*.cpp ${SOURCE_DIR}/convert/*.h
+  ${SOURCE_DIR}/meter/*.cpp ${SOURCE_DIR}/meter/*.h ${SOURCE_DIR}/score/*.cpp ${SOURCE_DIR}/score/*.h
   ${SOURCE_DIR}/output/*.cpp ${SOURCE_DIR}/output/*.h ${SOURCE_DIR}/cli/*.cpp ${SOURCE_DIR}/cli/*.h)
 set(bad "")
 set(checked 0)

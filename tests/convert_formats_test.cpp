@@ -7,11 +7,12 @@
 
 #include "base/error.h"
 #include "base/text_pane.h"
-#include "convert/exif_orientation.h"
-#include "convert/jpeg_decoder.h"
 #include "convert/source_picture.h"
 #include "convert/work_command.h"
 #include "convert_fixtures.h"
+#include "picture/exif_orientation.h"
+#include "picture/jpeg_decoder.h"
+#include "picture/jpeg_picture.h"
 #include "picture_format_fixtures.h"
 #include "table/glyph_random.h"
 #include "test_support.h"
@@ -22,16 +23,11 @@ namespace {
 using test::Encoded;
 using test::ErrorOf;
 using test::ExifTiff;
-using test::ScratchDir;
+using test::WorkingDir;
 using test::WriteFile;
 
 class PictureFormats : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_NE(getcwd(oldCwd_, sizeof oldCwd_), nullptr);
-    ASSERT_EQ(chdir(dir_.Path().c_str()), 0);
-  }
-  void TearDown() override { ASSERT_EQ(chdir(oldCwd_), 0); }
   void Write(const std::string& name, const std::string& data) {
     ASSERT_FALSE(data.empty()) << name;
     WriteFile(dir_ / name, data);
@@ -45,8 +41,7 @@ class PictureFormats : public ::testing::Test {
     return pane.Text();
   }
 
-  ScratchDir dir_;
-  char oldCwd_[4096];
+  WorkingDir dir_;
 };
 
 // 24 x 18 pixels in 2 x 2 cells of 108 colours; grey keeps only their green.

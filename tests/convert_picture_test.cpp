@@ -14,9 +14,11 @@
 #include <tuple>
 
 #include "base/error.h"
-#include "convert/jpeg_decoder.h"
-#include "convert/picture_limits.h"
+#include "base/file_extensions.h"
 #include "convert_fixtures.h"
+#include "picture/jpeg_decoder.h"
+#include "picture/jpeg_picture.h"
+#include "picture/picture_limits.h"
 #include "test_support.h"
 
 namespace mozaikan {
@@ -27,6 +29,7 @@ using test::JpegKind;
 using test::Picture;
 using test::ScratchDir;
 using test::Sj;
+using test::WorkingDir;
 using test::WriteFile;
 
 constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kWhite = 0xFFFFFF;
@@ -36,15 +39,9 @@ using test::ErrorOf;
 // Loads pictures by names relative to a scratch folder made the working folder.
 class SourcePictureTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_NE(getcwd(oldCwd_, sizeof oldCwd_), nullptr);
-    ASSERT_EQ(chdir(dir_.Path().c_str()), 0);
-  }
-  void TearDown() override { ASSERT_EQ(chdir(oldCwd_), 0); }
   void Write(const std::string& name, std::string_view data) { WriteFile(dir_ / name, data); }
 
-  ScratchDir dir_;
-  char oldCwd_[4096];
+  WorkingDir dir_;
 };
 
 // Four 8 x 8 blocks: red, green / blue, white.

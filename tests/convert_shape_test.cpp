@@ -10,9 +10,9 @@
 #include "convert/conversion_modes.h"
 #include "convert/shape_conversion.h"
 #include "convert/source_picture.h"
-#include "convert/unit_shapes.h"
 #include "convert_fixtures.h"
 #include "table/glyph_random.h"
+#include "table/unit_shapes.h"
 #include "test_support.h"
 
 namespace mozaikan {

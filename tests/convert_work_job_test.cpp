@@ -5,9 +5,9 @@
 #include <string>
 
 #include "base/error.h"
+#include "base/file_extensions.h"
 #include "base/progress.h"
 #include "base/text_pane.h"
-#include "convert/signing.h"
 #include "convert/source_picture.h"
 #include "convert/work_command.h"
 #include "convert/work_job.h"
@@ -22,7 +22,7 @@ using test::BmpKind;
 using test::JpegKind;
 using test::LetterTable;
 using test::Picture;
-using test::ScratchDir;
+using test::WorkingDir;
 
 // A picture whose cells differ, so that a lost or repeated row shows.
 Picture Gradient(int width, int height) {
@@ -53,13 +53,10 @@ struct State {
 class WorkJobTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_NE(getcwd(oldCwd_, sizeof oldCwd_), nullptr);
-    ASSERT_EQ(chdir(dir_.Path().c_str()), 0);
     test::WriteFile(dir_ / "cat.bmp", test::Bmp(Gradient(9, 7), BmpKind::Bits24));
     test::WriteFile(dir_ / "dog.jpg", test::Jpeg(Gradient(10, 6), JpegKind::Colour));
     test::WriteFile(dir_ / "bad.bmp", "BM not a picture");
   }
-  void TearDown() override { ASSERT_EQ(chdir(oldCwd_), 0); }
 
   // The window's state before the command: art of an earlier run, a shown
   // picture and text files of an earlier run.
@@ -100,8 +97,7 @@ class WorkJobTest : public ::testing::Test {
     return Snapshot(name, error);
   }
 
-  ScratchDir dir_;
-  char oldCwd_[4096];
+  WorkingDir dir_;
   TextPane pane_;
   SourcePicture picture_;
   GlyphRandom random_{7};

@@ -5,8 +5,9 @@
 #include <functional>
 
 #include "base/error.h"
+#include "base/file_extensions.h"
+#include "base/signing.h"
 #include "base/text_pane.h"
-#include "convert/signing.h"
 #include "convert/source_picture.h"
 #include "convert/work_command.h"
 #include "convert_fixtures.h"
@@ -22,8 +23,8 @@ using test::JpegKind;
 using test::LetterTable;
 using test::Picture;
 using test::ReadFile;
-using test::ScratchDir;
 using test::Sj;
+using test::WorkingDir;
 using test::WriteFile;
 
 const Bytes kSignature = Sj("＊霞草画舎");
@@ -75,12 +76,7 @@ TEST(ChangeExtension, Cases) {
 // Runs the Work command in a scratch folder made the working folder.
 class WorkCommandTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_NE(getcwd(oldCwd_, sizeof oldCwd_), nullptr);
-    ASSERT_EQ(chdir(dir_.Path().c_str()), 0);
-    picture_ = SourcePicture::Blank();
-  }
-  void TearDown() override { ASSERT_EQ(chdir(oldCwd_), 0); }
+  void SetUp() override { picture_ = SourcePicture::Blank(); }
 
   bool Work(const Bytes& name, int32_t blockSize) {
     return RunWorkCommand(name, blockSize, table_, random_, pane_, picture_);
@@ -88,8 +84,7 @@ class WorkCommandTest : public ::testing::Test {
   bool Exists(const std::string& name) { return access((dir_ / name).c_str(), F_OK) == 0; }
   std::string Read(const std::string& name) { return ReadFile(dir_ / name); }
 
-  ScratchDir dir_;
-  char oldCwd_[4096];
+  WorkingDir dir_;
   GlyphTable table_ = LetterTable(4);
   GlyphRandom random_{1};
   TextPane pane_;

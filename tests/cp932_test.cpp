@@ -4,6 +4,8 @@
 
 #include <random>
 
+#include "base/utf8.h"
+
 namespace mozaikan {
 namespace {
 
@@ -58,6 +60,43 @@ TEST(Cp932, DuplicateMappingsKeepTheirBytesWhereUnedited) {
 TEST(Cp932, CharactersOutsideCp932BecomeQuestionMarks) {
   EXPECT_EQ(Cp932FromUtf8("a😀b"), "a?b");
   EXPECT_EQ(QStringToCp932(QString::fromUtf8("ü")), "?");
+}
+
+// The one UTF-8 decoder that the command line's text and a terminal's art
+// are read with: each sequence whole, or nothing.
+TEST(Utf8, DecodesOnlyWellFormedSequences) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    size_t length;  // 0: not one sequence
+    char32_t code;
+  };
+  const Case cases[] = {
+      {"ASCII", "a", 1, U'a'},
+      {"two bytes", "\xC3\xA9", 2, U'\u00E9'},
+      {"three bytes", "\xE6\xBC\xA2", 3, U'\u6F22'},
+      {"four bytes", "\xF0\x9F\x98\x80", 4, U'\U0001F600'},
+      {"the last point", "\xF4\x8F\xBF\xBF", 4, U'\U0010FFFF'},
+      {"a stray continuation byte", "\x80", 0, 0},
+      {"overlong two bytes", "\xC1\xBF", 0, 0},
+      {"overlong three bytes", "\xE0\x9F\xBF", 0, 0},
+      {"overlong four bytes", "\xF0\x8F\xBF\xBF", 0, 0},
+      {"a surrogate", "\xED\xA0\x80", 0, 0},
+      {"past U+10FFFF", "\xF4\x90\x80\x80", 0, 0},
+      {"no lead byte F5 and above", "\xF5\x80\x80\x80", 0, 0},
+      {"a continuation missing", "\xE6\xBCx", 0, 0},
+      {"cut short by the end", "\xE6\xBC", 0, 0},
+  };
+  for (const Case& c : cases) {
+    char32_t code = 0;
+    EXPECT_EQ(DecodeUtf8At(c.bytes, 0, code), c.length) << c.what;
+    if (c.length > 0) {
+      EXPECT_EQ(code, c.code) << c.what;
+      std::string back;
+      AppendUtf8(back, code);
+      EXPECT_EQ(back, c.bytes) << c.what;
+    }
+  }
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include <random>
 
 #include "base/error.h"
+#include "base/split_at.h"
 #include "base/text_pane.h"
 #include "table/glyph_random.h"
-#include "table/split_at.h"
 #include "table/twister.h"
 #include "test_support.h"
 

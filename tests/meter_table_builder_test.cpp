@@ -13,11 +13,11 @@
 namespace mozaikan {
 namespace {
 
-using test::InFolder;
 using test::MeterAt96;
 using test::ReadFile;
 using test::ScratchDir;
 using test::Sj;
+using test::WorkingDir;
 
 std::string Range(int first, int last) {
   std::string s;
@@ -129,8 +129,7 @@ std::vector<Bytes> Lines(const std::string& text) {
 TEST(TableBuilder, KatakanaBuildWritesRowsZeroToFifty) {
   Bench b;
   if (!b.meter) GTEST_SKIP() << "no measuring font is installed";
-  ScratchDir dir;
-  InFolder in(dir.Path());
+  WorkingDir dir;
   EXPECT_EQ(b.builder.BuildHalfWidthTable(1), "Han_kana.txt");
   const std::vector<Bytes> lines = Lines(ReadFile(dir / "Han_kana.txt.dll"));
   ASSERT_EQ(lines.size(), 51u);
@@ -181,8 +180,7 @@ TEST(TableBuilder, FailedSaveKeepsPaneAndCells) {
 TEST(TableBuilder, OneRowTableStopsAtTheFirstUnit) {
   Bench b;
   if (!b.meter) GTEST_SKIP() << "no measuring font is installed";
-  ScratchDir dir;
-  InFolder in(dir.Path());
+  WorkingDir dir;
   b.table.MaxRow = 0;
   b.builder.Clear();
   EXPECT_THROW(b.builder.Classify(Sj("漢字")), Error);

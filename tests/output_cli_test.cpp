@@ -7,7 +7,6 @@
 #include "base/cp932.h"
 #include "base/file_system.h"
 #include "base/text_pane.h"
-#include "convert/signing.h"
 #include "output/picture.h"
 #include "output_test_support.h"
 

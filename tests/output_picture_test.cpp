@@ -7,8 +7,8 @@
 
 #include "base/error.h"
 #include "base/file_system.h"
+#include "base/signing.h"
 #include "base/text_pane.h"
-#include "convert/signing.h"
 #include "output/character_art.h"
 #include "output/jpeg_writer.h"
 #include "output/painter_canvas.h"
@@ -197,8 +197,7 @@ TEST(ZoomCycle, BeforeAnyRenderLosesTheOddPixel) {
 }
 
 TEST_F(RasterTest, RenderMidCycleRestoresFullSizeAndSaveWritesIt) {
-  test::ScratchDir dir;
-  test::WorkingDir in(dir.Path());
+  test::WorkingDir dir;
   RenderedPicture picture;
   TextPane landscape = PaneOf(40, 30, Sj("木"));
   picture.Render(landscape);
@@ -231,8 +230,7 @@ TEST(PictureFileName, CutsAtTheFirstDot) {
 }
 
 TEST(RenderedPicture, SaveBeforeAnyRenderWritesNothing) {
-  test::ScratchDir dir;
-  test::WorkingDir in(dir.Path());
+  test::WorkingDir dir;
   RenderedPicture picture;
   try {
     picture.Save("cat.bmp");
@@ -244,8 +242,7 @@ TEST(RenderedPicture, SaveBeforeAnyRenderWritesNothing) {
 }
 
 TEST_F(RasterTest, SaveThatCannotCreateTheFileKeepsTheOldOne) {
-  test::ScratchDir dir;
-  test::WorkingDir in(dir.Path());
+  test::WorkingDir dir;
   TextPane pane;
   RenderedPicture picture;
   picture.Render(pane);

@@ -8,8 +8,8 @@
 
 #include "base/error.h"
 #include "base/file_system.h"
+#include "base/signing.h"
 #include "base/text_pane.h"
-#include "convert/signing.h"
 #include "output/character_art.h"
 #include "output/printing/art_printer.h"
 #include "output/recording_canvas.h"

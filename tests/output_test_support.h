@@ -44,23 +44,6 @@ inline QRect InkBox(const QImage& image) {
   return box;
 }
 
-// Makes the folder the working directory for the object's lifetime.
-class WorkingDir {
- public:
-  explicit WorkingDir(const std::string& path) {
-    char* old = getcwd(nullptr, 0);
-    old_ = old;
-    std::free(old);
-    if (chdir(path.c_str()) != 0) ADD_FAILURE() << "cannot enter " << path;
-  }
-  ~WorkingDir() {
-    if (chdir(old_.c_str()) != 0) ADD_FAILURE() << "cannot return to " << old_;
-  }
-
- private:
-  std::string old_;
-};
-
 using CliResult = CliRun;
 
 inline CliResult RunCli(const ScratchDir& dir, const std::string& args,

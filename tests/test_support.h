@@ -15,6 +15,7 @@
 #include "base/bytes.h"
 #include "base/cp932.h"
 #include "base/error.h"
+#include "scratch_dir.h"
 
 namespace mozaikan::test {
 
@@ -30,21 +31,6 @@ inline std::string ErrorOf(const std::function<void()>& f) {
   }
   return "(no error)";
 }
-
-// A fresh folder under the system's temporary folder, removed afterwards.
-class ScratchDir {
- public:
-  ScratchDir() {
-    char templ[] = "/tmp/mozaikan-test-XXXXXX";
-    path_ = mkdtemp(templ);
-  }
-  ~ScratchDir() { std::system(("rm -rf '" + path_ + "'").c_str()); }
-  const std::string& Path() const { return path_; }
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
 
 inline void WriteFile(const std::string& path, std::string_view data) {
   std::ofstream(path, std::ios::binary) << data;

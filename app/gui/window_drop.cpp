@@ -12,8 +12,8 @@
 #include "base/file_system.h"
 #include "base/gui/file_list_box.h"
 #include "convert/gui/conversion_page.h"
-#include "convert/picture_limits.h"
 #include "output/gui/moji_data_page.h"
+#include "picture/picture_limits.h"
 
 namespace mozaikan {
 namespace {

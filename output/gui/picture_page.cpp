@@ -5,7 +5,7 @@
 #include "base/gui/image_view.h"
 #include "base/gui/long_work.h"
 #include "base/progress.h"
-#include "convert/signing.h"
+#include "base/signing.h"
 
 namespace mozaikan {
 namespace {

@@ -5,7 +5,7 @@
 #include "base/gui/memo_view.h"
 #include "base/gui/message_boxes.h"
 #include "base/progress.h"
-#include "convert/signing.h"
+#include "base/signing.h"
 #include "output/printing/art_printer.h"
 
 namespace mozaikan {

@@ -89,7 +89,7 @@ class BuilderPageTest : public QObject {
  private Q_SLOTS:
   // Clear empties the pane and every cell; the densities and MaxRow stay.
   void clear() {
-    ScratchDir dir;
+    WorkingDir dir;
     WriteFile(dir / "MSG.dll", ThreeRowTable());
     BoxRecorder boxes;
     BuilderPage page;
@@ -141,7 +141,7 @@ class BuilderPageTest : public QObject {
     QFETCH(int, presses);
     QFETCH(QString, edit6);
     QFETCH(QStringList, boxes);
-    ScratchDir dir;
+    WorkingDir dir;
     WriteFile(dir / "MSG.dll", ThreeRowTable());
     BoxRecorder recorder;
     BuilderPage page;
@@ -172,7 +172,7 @@ class BuilderPageTest : public QObject {
   // and writes the whole pane to Edit7's name with ".dll"; the pane keeps
   // them, so a second press writes the rows twice.
   void save() {
-    ScratchDir dir;
+    WorkingDir dir;
     WriteFile(dir / "MSG.dll", ThreeRowTable());
     BoxRecorder boxes;
     BuilderPage page;
@@ -196,7 +196,7 @@ class BuilderPageTest : public QObject {
   // A name that cannot be created: the error names the file; the pane keeps
   // the rows added for it.
   void saveFails() {
-    ScratchDir dir;
+    WorkingDir dir;
     WriteFile(dir / "MSG.dll", ThreeRowTable());
     BoxRecorder boxes;
     BuilderPage page;
@@ -223,7 +223,7 @@ class BuilderPageTest : public QObject {
     QFETCH(QString, button);
     QFETCH(int, kind);
     QFETCH(QString, name);
-    ScratchDir dir;
+    WorkingDir dir;
     WriteFile(dir / "MSG.dll", ThreeRowTable());
     BoxRecorder boxes;
     BuilderPage page;
@@ -280,7 +280,7 @@ class BuilderPageTest : public QObject {
     QFETCH(bool, blockFile);
     QFETCH(QString, error);
     QFETCH(int, units);
-    ScratchDir dir;
+    WorkingDir dir;
     WriteFile(dir / "MSG.dll", table.toStdString());
     BoxRecorder boxes;
     BuilderPage page;

@@ -1,15 +1,12 @@
-// Helpers of the window tests: a scratch working folder, CP932 literals,
+// Helpers of the window tests: a working folder with a table, CP932 literals,
 // files, the message boxes answered and recorded, and the window's controls
 // by name.
 #pragma once
-
-#include <unistd.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QString>
 #include <QTest>
-#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -20,6 +17,7 @@
 #include "base/bytes.h"
 #include "base/cp932.h"
 #include "base/gui/message_boxes.h"
+#include "scratch_dir.h"
 
 namespace mozaikan::test {
 
@@ -37,35 +35,14 @@ inline std::string ReadFile(const std::string& path) {
   return s.str();
 }
 
-// A fresh folder that is the working directory while it lives; the window
-// never changes the working directory, so each window is built inside one.
-class ScratchDir {
- public:
-  ScratchDir() {
-    char templ[] = "/tmp/mozaikan-gui-XXXXXX";
-    path_ = mkdtemp(templ);
-    char old[4096];
-    old_ = getcwd(old, sizeof old) ? old : "/";
-    if (chdir(path_.c_str()) != 0) std::abort();
-  }
-  ~ScratchDir() {
-    if (chdir(old_.c_str()) != 0) std::abort();
-    std::system(("rm -rf '" + path_ + "'").c_str());
-  }
-  const std::string& Path() const { return path_; }
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-  std::string old_;
-};
-
 inline Bytes SmallTable();
 
-// A scratch working folder holding a small glyph table as "MSG.dll".
-class WorkingFolder : public ScratchDir {
+// A scratch working folder holding a small glyph table as "MSG.dll". The
+// window never changes the working directory, so each window is built inside
+// a WorkingDir or one of these.
+class WorkingDirWithTable : public WorkingDir {
  public:
-  WorkingFolder() { WriteFile(*this / "MSG.dll", SmallTable()); }
+  WorkingDirWithTable() { WriteFile(*this / "MSG.dll", SmallTable()); }
 };
 
 // Records every message box; a question is answered as set.

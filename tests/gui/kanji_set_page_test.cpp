@@ -166,7 +166,7 @@ class KanjiSetPageTest : public QObject {
     QFETCH(QString, line);
     QFETCH(QString, number);
     QFETCH(QByteArray, unit);
-    ScratchDir dir;
+    WorkingDir dir;
     WriteFile(dir / "MSG.dll", RefusingTable());
     BoxRecorder boxes;
     KanjiPage page;
@@ -204,7 +204,7 @@ class KanjiSetPageTest : public QObject {
     QFETCH(QString, unit);
     QFETCH(int, maximum);
     QFETCH(int, lookups);
-    ScratchDir dir;
+    WorkingDir dir;
     WriteFile(dir / "MSG.dll", RefusingTable());
     BoxRecorder boxes;
     KanjiPage page;
@@ -232,7 +232,7 @@ class KanjiSetPageTest : public QObject {
   // After an emptied line the maximum is 0, so the next text sets the
   // number to 0, which selects the first unit.
   void numberAfterAnEmptyLine() {
-    ScratchDir dir;
+    WorkingDir dir;
     WriteFile(dir / "MSG.dll", RefusingTable());
     BoxRecorder boxes;
     KanjiPage page;
@@ -267,7 +267,7 @@ class KanjiSetPageTest : public QObject {
     QFETCH(int, kind);
     QFETCH(QString, density);
     QFETCH(QString, candidates);
-    ScratchDir dir;
+    WorkingDir dir;
     WriteFile(dir / "MSG.dll", file.toStdString());
     BoxRecorder boxes;
     TForm1 form;
@@ -297,7 +297,7 @@ class KanjiSetPageTest : public QObject {
     QFETCH(std::vector<int>, densities);
     QFETCH(int, row);
     const Measured m = Measure("漢", 3);
-    ScratchDir dir;
+    WorkingDir dir;
     WriteFile(dir / "MSG.dll", TableFile(densities));
     BoxRecorder boxes;
     KanjiPage page;
@@ -337,7 +337,7 @@ class KanjiSetPageTest : public QObject {
     QFETCH(int, x);
     QFETCH(int, biasClass);
     const int d = Measure("漢", 2).density;
-    ScratchDir dir;
+    WorkingDir dir;
     WriteFile(dir / "MSG.dll", TableFile({0, 1, d}));
     BoxRecorder boxes;
     KanjiPage page;
@@ -356,7 +356,7 @@ class KanjiSetPageTest : public QObject {
   // left it; the same unit again is refused.
   void addTwice() {
     const Measured m = Measure("漢", 2);
-    ScratchDir dir;
+    WorkingDir dir;
     WriteFile(dir / "MSG.dll", TableFile({0, 1, m.density}));
     BoxRecorder boxes;
     KanjiPage page;
@@ -393,7 +393,7 @@ class KanjiSetPageTest : public QObject {
     QFETCH(QString, candidates);
     QFETCH(QString, box);
     const int d = Measure(unit.toUtf8().constData(), 2).density;
-    ScratchDir dir;
+    WorkingDir dir;
     WriteFile(dir / "MSG.dll", TableFile({0, 1, d}));
     BoxRecorder boxes;
     KanjiPage page;
@@ -412,7 +412,7 @@ class KanjiSetPageTest : public QObject {
   // place of the old file, and leaves the text pane empty.
   void save() {
     const Measured m = Measure("漢", 2);
-    ScratchDir dir;
+    WorkingDir dir;
     const Bytes file = TableFile({0, 1, m.density});
     WriteFile(dir / "MSG.dll", file);
     BoxRecorder boxes;
@@ -432,7 +432,7 @@ class KanjiSetPageTest : public QObject {
   // A file that cannot be replaced: the error names it, and the pane keeps
   // the rows staged for it.
   void saveFails() {
-    ScratchDir dir;
+    WorkingDir dir;
     WriteFile(dir / "MSG.dll", RefusingTable());
     BoxRecorder boxes;
     KanjiPage page;
@@ -467,7 +467,7 @@ class KanjiSetPageTest : public QObject {
     QFETCH(QByteArray, settings);
     QFETCH(QString, line);
     QFETCH(bool, opens);
-    ScratchDir dir;
+    WorkingDir dir;
     WriteFile(dir / "MSG.dll", RefusingTable());
     BoxRecorder boxes;
     KanjiPage page;
@@ -490,7 +490,7 @@ class KanjiSetPageTest : public QObject {
   // Panel3's font, 21 pixels of "ＭＳ ゴシック", is the font of the five
   // controls inside it.
   void measurementFrameFont() {
-    ScratchDir dir;
+    WorkingDir dir;
     BoxRecorder boxes;
     TForm1 form;
     for (const char* name : {"Edit3", "Panel2", "Panel4", "Label1", "Label2"}) {
@@ -557,7 +557,7 @@ class KanjiSetPageTest : public QObject {
   // Image2 shows the legend at its size, its white parts letting the page
   // show through.
   void legendShownTransparent() {
-    ScratchDir dir;
+    WorkingDir dir;
     BoxRecorder boxes;
     TForm1 form;
     form.show();

@@ -111,7 +111,7 @@ class WindowAccessTest : public QObject {
   // panel and tab shows its whole text on every page; a caption that fits
   // keeps the font unchanged.
   void noCaptionIsCutOff() {
-    WorkingFolder dir;
+    WorkingDirWithTable dir;
     BoxRecorder boxes;
     TForm1 form;
     form.show();
@@ -158,7 +158,7 @@ class WindowAccessTest : public QObject {
   void tabFollowsReadingOrder() {
     QFETCH(int, page);
     QFETCH(QStringList, order);
-    WorkingFolder dir;
+    WorkingDirWithTable dir;
     BoxRecorder boxes;
     TForm1 form;
     form.show();
@@ -175,7 +175,7 @@ class WindowAccessTest : public QObject {
   // The legend is chosen from the keyboard as by a click on its column, and
   // Ctrl+PageDown / Ctrl+PageUp turn the tab strip, which shows the page.
   void legendAndTabsFromTheKeyboard() {
-    WorkingFolder dir;
+    WorkingDirWithTable dir;
     BoxRecorder boxes;
     TForm1 form;
     form.show();
@@ -206,7 +206,7 @@ class WindowAccessTest : public QObject {
   // in Edit2, the picture shown, the grid size, page "Main". A text file
   // dropped on page "MojiData" opens in the pane.
   void droppedFilesAreOpened() {
-    WorkingFolder dir;
+    WorkingDirWithTable dir;
     std::filesystem::create_directory(dir / "sub");
     WriteGradientBmp(dir / "sub/pic.bmp", 40, 30);
     WriteFile(dir / "sub/note.txt", "one\ntwo\n");
@@ -272,7 +272,7 @@ class WindowAccessTest : public QObject {
     WriteFile(dir + "/a.zip", "zip");
     WriteFile(dir + "/huge.jpg", "");
     std::filesystem::resize_file(dir + "/huge.jpg", (uint64_t{1} << 30) + 1);  // sparse
-    WorkingFolder work;
+    WorkingDirWithTable work;
     BoxRecorder boxes;
     TForm1 form;
     form.show();

@@ -85,7 +85,7 @@ class WindowFileListTest : public QObject {
   // Regular, non-hidden files matching each part in turn, sorted without
   // regard to case; a file matching two parts is listed twice.
   void listing() {
-    ScratchDir dir;
+    WorkingDir dir;
     for (const char* name : {"b.txt", "A.TXT", "c.Txt", ".hidden.txt", "note.md", "x.jpg", "y.JPEG",
                              "z.bmp", "猫.txt"})
       WriteFile(dir / name, "x");
@@ -103,7 +103,7 @@ class WindowFileListTest : public QObject {
   // Nothing is read before the page is first shown; then every text file,
   // none selected, and Edit5 shows the mask. The pane is untouched.
   void firstShowing() {
-    WorkingFolder dir;
+    WorkingDirWithTable dir;
     WriteFile(dir / "b.txt", "b");
     WriteFile(dir / "a.txt", "a");
     BoxRecorder boxes;
@@ -125,7 +125,7 @@ class WindowFileListTest : public QObject {
   // its line breaks made CR LF. The same item again does nothing, even when
   // the file changed; another item and back loads it again.
   void choosingFiles() {
-    WorkingFolder dir;
+    WorkingDirWithTable dir;
     WriteFile(dir / "a.txt", "x\ny\rz");
     WriteFile(dir / "b.txt", "b");
     BoxRecorder boxes;
@@ -151,7 +151,7 @@ class WindowFileListTest : public QObject {
   // to the mask and the pane keeps its text. A file deleted since the last
   // reading is published but not loaded. Button14 does nothing.
   void refresh() {
-    WorkingFolder dir;
+    WorkingDirWithTable dir;
     WriteFile(dir / "a.txt", "a");
     BoxRecorder boxes;
     ViewerPage page;
@@ -176,9 +176,9 @@ class WindowFileListTest : public QObject {
   // existing name on the way; a full path loads from another folder; the
   // mask itself loads nothing, even where a file has that name.
   void typedNames() {
-    ScratchDir other;
+    WorkingDir other;
     WriteFile(other / "far.txt", "far");
-    WorkingFolder dir;
+    WorkingDirWithTable dir;
     WriteFile(dir / "ab", "short");
     WriteFile(dir / "ab.txt", "long");
     WriteFile(dir / "*.txt", "star");
@@ -207,7 +207,7 @@ class WindowFileListTest : public QObject {
   // the bytes of the text the user left alone stay as they were (here a
   // character CP932 has two codes for).
   void memoEditsFlowBack() {
-    WorkingFolder dir;
+    WorkingDirWithTable dir;
     const Bytes nec = "\xED\x40";  // the NEC-selected code of a character also at FA 5C
     WriteFile(dir / "a.txt", nec + "x\r\n");
     BoxRecorder boxes;

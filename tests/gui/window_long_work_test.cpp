@@ -61,7 +61,7 @@ class WindowLongWorkTest : public QObject {
   }
   void cancelLeavesEverythingAsItWas() {
     QFETCH(bool, work);
-    WorkingFolder folder;
+    WorkingDirWithTable folder;
     BoxRecorder boxes;
     // Large enough that converting it one character a pixel outlasts the
     // first look of the canceller.
@@ -99,7 +99,7 @@ class WindowLongWorkTest : public QObject {
 
   // Without a Cancel the command completes as always.
   void workCompletes() {
-    WorkingFolder folder;
+    WorkingDirWithTable folder;
     BoxRecorder boxes;
     WriteGradientBmp(folder / "big.bmp", 300, 200);
     TForm1 form;

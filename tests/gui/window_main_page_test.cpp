@@ -187,7 +187,7 @@ class WindowMainPageTest : public QObject {
   // Choosing a 300 x 200 picture shows it at its size and its grid; a typed
   // block size gives the grid while typed and again once brought into range.
   void gridSize() {
-    WorkingFolder dir;
+    WorkingDirWithTable dir;
     WriteGradientBmp(dir / "cat.bmp", 300, 200);
     BoxRecorder boxes;
     MainPage page;
@@ -221,7 +221,7 @@ class WindowMainPageTest : public QObject {
   // With the mask in the name field the block size shows nothing; with a
   // name that does not exist it shows the blank view's grid.
   void gridOfTheBlankView() {
-    WorkingFolder dir;
+    WorkingDirWithTable dir;
     BoxRecorder boxes;
     MainPage page;
     page.TypeBlock("2");
@@ -236,7 +236,7 @@ class WindowMainPageTest : public QObject {
   // The entry already chosen does nothing when chosen again; another entry
   // and back loads the file again, as it is now.
   void choosingAgain() {
-    WorkingFolder dir;
+    WorkingDirWithTable dir;
     WriteGradientBmp(dir / "a.bmp", 30, 20);
     WriteGradientBmp(dir / "b.bmp", 10, 10);
     BoxRecorder boxes;
@@ -256,7 +256,7 @@ class WindowMainPageTest : public QObject {
   // a picture that is not a raster is shown too. Failed loads show the
   // loader's message and keep the picture and the grid.
   void typedNamesAndLoadErrors() {
-    WorkingFolder dir;
+    WorkingDirWithTable dir;
     WriteGradientBmp(dir / "cat.bmp", 30, 20);
     QImage photo(64, 48, QImage::Format_RGB32);
     photo.fill(Qt::gray);

@@ -77,7 +77,7 @@ class WindowStartupTest : public QObject {
 
  private Q_SLOTS:
   void normalStart() {
-    ScratchDir dir;
+    WorkingDir dir;
     WriteFile(dir / "MSG.dll", SmallTable());
     BoxRecorder boxes;
     TForm1 form;
@@ -96,7 +96,7 @@ class WindowStartupTest : public QObject {
   }
 
   void missingTable() {
-    ScratchDir dir;
+    WorkingDir dir;
     BoxRecorder boxes;
     TForm1 form;
     QCOMPARE(boxes.Texts(), QStringList{Q("ファイル MSG.dll は開けません")});
@@ -134,7 +134,7 @@ class WindowStartupTest : public QObject {
     QFETCH(QStringList, boxes);
     QFETCH(QString, edit4);
     QFETCH(QString, pane);
-    ScratchDir dir;
+    WorkingDir dir;
     WriteFile(dir / "MSG.dll", file.toStdString());
     BoxRecorder recorder;
     TForm1 form;
@@ -172,7 +172,7 @@ class WindowStartupTest : public QObject {
   }
 
   void errorBoxesCarryTheApplicationTitle() {
-    ScratchDir dir;
+    WorkingDir dir;
     BoxRecorder boxes;
     MessageBoxes::SetTitle(QStringLiteral("Mozaikan"));
     TForm1 form;
@@ -186,7 +186,7 @@ class WindowStartupTest : public QObject {
   // visibility, and the text it shows before start-up changes any (no table
   // here, so start-up stops at its first step).
   void layout() {
-    ScratchDir dir;
+    WorkingDir dir;
     BoxRecorder boxes;
     TForm1 form;
     form.show();
@@ -235,7 +235,7 @@ class WindowStartupTest : public QObject {
     QFETCH(QString, control);
     QFETCH(QString, family);
     QFETCH(int, pixels);
-    ScratchDir dir;
+    WorkingDir dir;
     BoxRecorder boxes;
     TForm1 form;
     const QFont font = Control<QWidget>(&form, control.toLatin1().constData())->font();
@@ -249,7 +249,7 @@ class WindowStartupTest : public QObject {
   // The panels docked left keep their width, Panel7 its height; the scroll
   // boxes and the text pane take the rest; other controls stay where they are.
   void resizing() {
-    ScratchDir dir;
+    WorkingDir dir;
     BoxRecorder boxes;
     TForm1 form;
     form.show();
@@ -270,7 +270,7 @@ class WindowStartupTest : public QObject {
   }
 
   void focusOrderOfTheMainPage() {
-    ScratchDir dir;
+    WorkingDir dir;
     BoxRecorder boxes;
     TForm1 form;
     form.show();
@@ -290,7 +290,7 @@ class WindowStartupTest : public QObject {
   // access code has shown page "else", the strip still marks "漢字分類", so
   // pressing it does nothing while any other tab shows its page.
   void tabSwitching() {
-    ScratchDir dir;
+    WorkingDir dir;
     WriteFile(dir / "MSG.dll", SmallTable());
     BoxRecorder boxes;
     TForm1 form;
@@ -321,7 +321,7 @@ class WindowStartupTest : public QObject {
   // When the focus was inside the notebook it goes to the first control of
   // the new page; a request for the page shown or out of range is ignored.
   void pageSwitchMovesTheFocus() {
-    ScratchDir dir;
+    WorkingDir dir;
     BoxRecorder boxes;
     TForm1 form;
     form.show();
@@ -339,7 +339,7 @@ class WindowStartupTest : public QObject {
   // An accelerator works only while its page is shown: Alt+R refreshes the
   // text file list on page "MojiData" only.
   void acceleratorsBelongToTheirPage() {
-    ScratchDir dir;
+    WorkingDir dir;
     WriteFile(dir / "a.txt", "a");
     BoxRecorder boxes;
     TForm1 form;
@@ -359,7 +359,7 @@ class WindowStartupTest : public QObject {
 
   // e&Xit closes the window at once, by click or Alt+X; nothing is saved.
   void exit() {
-    ScratchDir dir;
+    WorkingDir dir;
     WriteFile(dir / "MSG.dll", SmallTable());
     BoxRecorder boxes;
     {

@@ -14,7 +14,7 @@
 #include "base/gui/image_view.h"
 #include "base/gui/memo_view.h"
 #include "base/gui/spin_edit.h"
-#include "convert/signing.h"
+#include "base/signing.h"
 #include "convert/work_command.h"
 #include "gui_support.h"
 #include "meter/unit_lattices.h"
@@ -74,7 +74,7 @@ class WindowWorkTest : public QObject {
   // end; Memo1 shows it. Rendering makes a 1280 x 960 picture, a zoom shows
   // it at half size stretched, and saving writes P_cat.Jpg at full size.
   void workThenRenderZoomAndSave() {
-    WorkingFolder dir;
+    WorkingDirWithTable dir;
     WriteGradientBmp(dir / "cat.bmp", 20, 10);
     BoxRecorder boxes;
     Window w;
@@ -115,7 +115,7 @@ class WindowWorkTest : public QObject {
   // The zoom cycle before any render works on Image3's start size; saving
   // without a render writes nothing and says why.
   void zoomAndSaveBeforeRender() {
-    WorkingFolder dir;
+    WorkingDirWithTable dir;
     BoxRecorder boxes;
     Window w;
     w.Tab(2);
@@ -138,7 +138,7 @@ class WindowWorkTest : public QObject {
   // away); Alt+W leaves the field as typed, and 250 then gives no line, 0
   // runs no mode: the signature alone.
   void blockSizeAtWork() {
-    WorkingFolder dir;
+    WorkingDirWithTable dir;
     WriteGradientBmp(dir / "cat.bmp", 300, 200);
     BoxRecorder boxes;
     Window w;
@@ -162,7 +162,7 @@ class WindowWorkTest : public QObject {
   // Work does nothing for the mask or a missing name; its errors are shown
   // with their texts and stop it where they arise.
   void workErrors() {
-    WorkingFolder dir;
+    WorkingDirWithTable dir;
     QImage photo(8, 8, QImage::Format_RGB32);
     photo.fill(Qt::gray);
     photo.save(QString::fromStdString(dir / "photo.big.jpg"), "JPEG");
@@ -191,7 +191,7 @@ class WindowWorkTest : public QObject {
 
   // Print signs the pane, then asks; Cancel prints nothing.
   void printQuestion() {
-    WorkingFolder dir;
+    WorkingDirWithTable dir;
     BoxRecorder boxes;
     boxes.answer = false;
     Window w;
@@ -210,7 +210,7 @@ class WindowWorkTest : public QObject {
   void workByShape() {
     QTemporaryDir config;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
-    WorkingFolder dir;
+    WorkingDirWithTable dir;
     WriteGradientBmp(dir / "cat.bmp", 40, 24);
     BoxRecorder boxes;
     {

@@ -1,7 +1,5 @@
-// Signing the character art, and naming the files made from a picture.
+// Signing the character art.
 #pragma once
-
-#include <string_view>
 
 #include "base/bytes.h"
 
@@ -17,9 +15,5 @@ const Bytes& Signature();
 // that line already holds the signature. A pane left without lines becomes the
 // signature alone, with no line break.
 void SignText(TextPane& pane);
-
-// The name before its first ".", then ".", then ext: cat.bmp -> cat.txt,
-// my.cat.bmp -> my.txt, jpg -> .txt.
-Bytes ChangeExtension(std::string_view name, std::string_view ext);
 
 }  // namespace mozaikan

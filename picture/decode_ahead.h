@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "convert/pixel_rows.h"
+#include "picture/pixel_rows.h"
 
 namespace mozaikan {
 

@@ -1,4 +1,4 @@
-#include "convert/decode_ahead.h"
+#include "picture/decode_ahead.h"
 
 namespace mozaikan {
 

@@ -1,4 +1,4 @@
-#include "convert/picture_limits.h"
+#include "picture/picture_limits.h"
 
 #include <string>
 

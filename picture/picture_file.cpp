@@ -1,10 +1,8 @@
-// A picture file's bytes, and whether its name takes the JPEG branch: all a
-// conversion that streams a JPEG file needs, without the toolkit's loaders
-// (source_picture.cpp).
+#include "picture/picture_file.h"
+
 #include "base/file_system.h"
-#include "convert/picture_limits.h"
-#include "convert/source_picture.h"
-#include "table/split_at.h"
+#include "base/split_at.h"
+#include "picture/picture_limits.h"
 
 namespace mozaikan {
 

@@ -1,7 +1,7 @@
-#include "convert/upright.h"
+#include "picture/upright.h"
 
-#include "convert/picture_limits.h"
-#include "convert/upright_walk.h"
+#include "picture/picture_limits.h"
+#include "picture/upright_walk.h"
 
 namespace mozaikan {
 QImage TurnUpright(const QImage& picture, int orientation) {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "convert/pixel_rows.h"
+#include "picture/pixel_rows.h"
 
 namespace mozaikan {
 

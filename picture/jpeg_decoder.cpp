@@ -1,4 +1,4 @@
-#include "convert/jpeg_decoder.h"
+#include "picture/jpeg_decoder.h"
 
 #include <jerror.h>
 #include <jpeglib.h>
@@ -11,13 +11,14 @@
 #include <vector>
 
 #include "base/error.h"
-#include "convert/picture_limits.h"
+#include "picture/picture_limits.h"
 
 namespace mozaikan {
 namespace {
 
 // libjpeg reports a fatal error by calling error_exit, which must not return:
-// it jumps back into DecodeJpeg, which then raises the program's error.
+// it jumps back into the JpegRows call that drove libjpeg, which then raises
+// the program's error.
 struct ErrorManager {
   jpeg_error_mgr base;
   std::jmp_buf jump;

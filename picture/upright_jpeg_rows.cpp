@@ -1,10 +1,10 @@
-#include "convert/upright_jpeg_rows.h"
+#include "picture/upright_jpeg_rows.h"
 
 #include <new>
 
-#include "convert/jpeg_decoder.h"
-#include "convert/picture_limits.h"
-#include "convert/upright_walk.h"
+#include "picture/jpeg_decoder.h"
+#include "picture/picture_limits.h"
+#include "picture/upright_walk.h"
 
 namespace mozaikan {
 namespace {

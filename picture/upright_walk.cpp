@@ -1,4 +1,4 @@
-#include "convert/upright_walk.h"
+#include "picture/upright_walk.h"
 
 #include <cstring>
 

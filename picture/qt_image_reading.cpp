@@ -1,4 +1,4 @@
-#include "convert/qt_image_reading.h"
+#include "picture/qt_image_reading.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "convert/picture_limits.h"
+#include "picture/picture_limits.h"
 
 namespace mozaikan {
 

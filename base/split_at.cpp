@@ -1,4 +1,4 @@
-#include "table/split_at.h"
+#include "base/split_at.h"
 
 namespace mozaikan {
 

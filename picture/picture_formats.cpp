@@ -1,9 +1,9 @@
-#include "convert/picture_formats.h"
+#include "picture/picture_formats.h"
 
 #include "base/error.h"
-#include "convert/exif_orientation.h"
-#include "convert/qt_image_reading.h"
-#include "convert/upright.h"
+#include "picture/exif_orientation.h"
+#include "picture/qt_image_reading.h"
+#include "picture/upright.h"
 
 namespace mozaikan {
 namespace {

@@ -1,8 +1,7 @@
-#include "convert/signing.h"
+#include "base/signing.h"
 
 #include "base/cp932.h"
 #include "base/text_pane.h"
-#include "table/split_at.h"
 
 namespace mozaikan {
 
@@ -20,13 +19,6 @@ void SignText(TextPane& pane) {
   if (last.find(signature) != Bytes::npos) return;
   const size_t keep = last.size() > signature.size() ? last.size() - signature.size() : 0;
   pane.Replace(k, last.substr(0, keep) + signature);
-}
-
-Bytes ChangeExtension(std::string_view name, std::string_view ext) {
-  Bytes result = SplitAt(name, ".", '-');
-  result.push_back('.');
-  result.append(ext);
-  return result;
 }
 
 }  // namespace mozaikan

@@ -1,4 +1,4 @@
-#include "convert/unit_shapes.h"
+#include "table/unit_shapes.h"
 
 #include <unordered_set>
 

@@ -1,4 +1,4 @@
-#include "convert/exif_orientation.h"
+#include "picture/exif_orientation.h"
 
 #include <cstdint>
 
