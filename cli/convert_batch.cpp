@@ -12,6 +12,8 @@
 #include <thread>
 
 #include "base/error.h"
+#include "base/file_system.h"
+#include "cli/arguments.h"
 
 namespace mozaikan::cli {
 namespace {
@@ -53,29 +55,31 @@ class BatchReport {
   size_t done_ = 0, failed_ = 0;
 };
 
-void ConvertOne(const std::string& picture, const std::string& folder,
+void ConvertOne(const std::string& picture, const ArtNaming& naming,
                 const ConvertSettings& settings, const GlyphTable& table, BatchReport& report) {
   std::string failure;
   try {
-    ConvertPicture(picture, DefaultOutput(picture, folder), settings, table);
+    const std::string art = ArtName(picture, naming);
+    if (naming.fullNames && !naming.folder.empty()) MakeFolders(FromArg(FolderOf(art)));
+    ConvertPicture(picture, art, settings, table);
     return report.Done(picture, nullptr);
   } catch (const Error& e) {
     failure = e.Utf8();
   } catch (const std::bad_alloc&) {
-    failure = "out of memory";
+    failure = OutOfMemoryError().Utf8();
   }
   report.Done(picture, &failure);
 }
 
 }  // namespace
 
-int ConvertBatch(const std::vector<std::string>& pictures, const std::string& folder,
+int ConvertBatch(const std::vector<std::string>& pictures, const ArtNaming& naming,
                  const ConvertSettings& settings, const GlyphTable& table, int workers) {
   BatchReport report(pictures.size());
   std::atomic<size_t> next{0};
   auto work = [&] {
     for (size_t i; (i = next.fetch_add(1)) < pictures.size();)
-      ConvertOne(pictures[i], folder, settings, table, report);
+      ConvertOne(pictures[i], naming, settings, table, report);
   };
   const size_t threads = std::min(pictures.size(), static_cast<size_t>(std::max(workers, 1)));
   std::vector<std::thread> pool;

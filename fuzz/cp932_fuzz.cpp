@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "base/cp932.h"
+#include "base/cp932_qstring.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const mozaikan::Bytes bytes(reinterpret_cast<const char*>(data), size);

@@ -75,8 +75,9 @@ struct ProgramRun {
 ProgramRun RunIn(const std::string& program, const std::string& args) {
   Workspace space;
   const ScratchDir io;
-  const std::string command = "cd '" + space.Path() + "' && '" + program + "' " + args + " > '" +
-                              (io / "out") + "' 2> '" + (io / "err") + "' < /dev/null";
+  const std::string command = test::IsolatedData(io.Path()) + "cd '" + space.Path() + "' && '" +
+                              program + "' " + args + " > '" + (io / "out") + "' 2> '" +
+                              (io / "err") + "' < /dev/null";
   const int raw = std::system(command.c_str());
   return {{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(io / "out"), ReadFile(io / "err")},
           Files(space.Path())};
@@ -143,7 +144,7 @@ TEST(CliFront, CompanionMissing) {
   for (const char* args : {"convert cat.bmp", "--help", "render x.txt"}) {
     const ProgramRun other = RunIn(alone, args);
     EXPECT_EQ(other.result.status, 1) << args;
-    EXPECT_NE(other.result.err.find("mozaikan-cli-full is missing"), std::string::npos)
+    EXPECT_NE(other.result.err.find("mozaikan-cli-full が見つかりません"), std::string::npos)
         << args << ": " << other.result.err;
   }
 }

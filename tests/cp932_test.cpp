@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "base/cp932_qstring.h"
 #include "base/utf8.h"
 
 namespace mozaikan {

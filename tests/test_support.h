@@ -58,6 +58,12 @@ struct CliRun {
   }
 };
 
+// Shell words that point the data folders where the installed glyph table is
+// looked for at a folder without one, so no table of the machine is found.
+inline std::string IsolatedData(const std::string& folder) {
+  return "export XDG_DATA_HOME='" + folder + "' XDG_DATA_DIRS='" + folder + "'; ";
+}
+
 // Runs mozaikan-cli in the folder with the given arguments (already quoted
 // for the shell) and standard input; shellPrefix runs before it in the same
 // shell (ulimit, trap, environment assignments). Its standard streams are kept
@@ -66,9 +72,9 @@ inline CliRun RunCli(const std::string& folder, const std::string& args,
                      const std::string& input = "", const std::string& shellPrefix = "") {
   const ScratchDir io;
   WriteFile(io / "in", input);
-  const std::string command = "cd '" + folder + "' && " + shellPrefix + " '" MOZAIKAN_CLI "' " +
-                              args + " < '" + (io / "in") + "' > '" + (io / "out") + "' 2> '" +
-                              (io / "err") + "'";
+  const std::string command = IsolatedData(io.Path()) + "cd '" + folder + "' && " + shellPrefix +
+                              " '" MOZAIKAN_CLI "' " + args + " < '" + (io / "in") + "' > '" +
+                              (io / "out") + "' 2> '" + (io / "err") + "'";
   const int raw = std::system(command.c_str());
   return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(io / "out"), ReadFile(io / "err")};
 }

@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <string>
 
+#include "base/file_system.h"
 #include "base/signing.h"
 #include "base/text_pane.h"
-#include "cli/commands.h"
+#include "cli/full/commands.h"
+#include "cli/full/gui_application.h"
 #include "output/printing/art_printer.h"
 
 namespace mozaikan::cli {
@@ -30,24 +32,22 @@ bool AnswerIsOk() {
   return answer == "y" || answer == "yes" || answer == "ok";
 }
 
-int Print(const ParsedArgs& args) {
-  if (args.positional.size() != 1) throw UsageError("expected one TEXT");
+}  // namespace
+
+int RunPrint(const ParsedArgs& args) {
+  if (args.positional.size() != 1) throw UsageError("文字絵のテキストを一つ指定してください");
   const GuiApplication application;
 
-  const Bytes text = FromArg(args.positional[0]);
   TextPane pane;
-  pane.Load(text);
+  pane.Load(FromArg(args.positional[0]));
   SignText(pane);
   if (!args.Has("--yes") && !AnswerIsOk()) {
     std::fputs("印刷を中止しました。\n", stderr);
     return 0;
   }
-  PrintOnDefaultPrinter(pane, text);
+  // The job's title shows the name as CP932 holds it.
+  PrintOnDefaultPrinter(pane, NameFromOs(args.positional[0]));
   return 0;
 }
-
-}  // namespace
-
-const Command kPrintCommand = {"print", "mozaikan-cli print TEXT [--yes]", Print, {}, {"--yes"}};
 
 }  // namespace mozaikan::cli
