@@ -14,6 +14,7 @@
 #include "base/error.h"
 #include "base/file_system.h"
 #include "cli/arguments.h"
+#include "cli/messages.h"
 
 namespace mozaikan::cli {
 namespace {
@@ -21,7 +22,7 @@ namespace {
 // What the workers report, one line at a time.
 class BatchReport {
  public:
-  explicit BatchReport(size_t total) : total_(total), terminal_(isatty(STDERR_FILENO) == 1) {}
+  explicit BatchReport(size_t total) : total_(total), terminal_(isatty(fileno(Messages())) == 1) {}
 
   void Done(const std::string& picture, const std::string* failure) {
     const std::lock_guard<std::mutex> lock(mutex_);
@@ -29,11 +30,11 @@ class BatchReport {
     if (failure) {
       ++failed_;
       ClearProgress();
-      std::fprintf(stderr, "%s: %s\n", picture.c_str(), failure->c_str());
+      std::fprintf(Messages(), "%s: %s\n", picture.c_str(), failure->c_str());
     }
     if (terminal_) {
-      std::fprintf(stderr, "\r%zu/%zu %s\033[K", done_, total_, picture.c_str());
-      std::fflush(stderr);
+      std::fprintf(Messages(), "\r%zu/%zu %s\033[K", done_, total_, picture.c_str());
+      std::fflush(Messages());
     }
   }
 
@@ -46,7 +47,7 @@ class BatchReport {
 
  private:
   void ClearProgress() {
-    if (terminal_) std::fputs("\r\033[K", stderr);
+    if (terminal_) std::fputs("\r\033[K", Messages());
   }
 
   std::mutex mutex_;

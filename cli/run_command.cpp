@@ -7,13 +7,14 @@
 
 #include "base/error.h"
 #include "cli/help.h"
+#include "cli/messages.h"
 
 namespace mozaikan::cli {
 namespace {
 
 int ReportError(const Error& e) {
   std::fflush(stdout);
-  std::fprintf(stderr, "%s\n", e.Utf8().c_str());
+  std::fprintf(Messages(), "%s\n", e.Utf8().c_str());
   return 1;
 }
 
@@ -41,7 +42,7 @@ int ReportUsageError(std::string_view command, const char* what) {
       command.empty() ? "mozaikan-cli" : "mozaikan-cli " + std::string(command);
   const std::string usage =
       command.empty() ? "mozaikan-cli COMMAND [ARGUMENT]... [OPTION]..." : UsageLine(command);
-  std::fprintf(stderr, "%s: %s\n使い方: %s（詳しくは %s --help）\n", name.c_str(), what,
+  std::fprintf(Messages(), "%s: %s\n使い方: %s（詳しくは %s --help）\n", name.c_str(), what,
                usage.c_str(), name.c_str());
   return 2;
 }

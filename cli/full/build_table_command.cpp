@@ -4,6 +4,7 @@
 #include "base/text_pane.h"
 #include "cli/full/commands.h"
 #include "cli/glyph_table_choice.h"
+#include "cli/messages.h"
 #include "cli/output_file.h"
 #include "meter/glyph_meter.h"
 #include "meter/table_builder.h"
@@ -30,7 +31,7 @@ void FileText(TableBuilder& builder, const Bytes& name) {
   int skipped = 0;
   for (int i = 0; i < text.Count(); ++i) skipped += builder.Classify(text.Line(i));
   if (skipped > 0)
-    std::fprintf(stderr, "「,」を含む文字は登録できません（%d 個を飛ばしました）\n", skipped);
+    std::fprintf(Messages(), "「,」を含む文字は登録できません（%d 個を飛ばしました）\n", skipped);
 }
 
 }  // namespace

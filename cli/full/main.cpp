@@ -13,6 +13,7 @@
 #include "cli/full/commands.h"
 #include "cli/glyph_table_choice.h"
 #include "cli/help.h"
+#include "cli/messages.h"
 #include "cli/option_table.h"
 #include "cli/run_command.h"
 
@@ -35,11 +36,12 @@ const CommandEntry kEntries[] = {
 // The toolkit's own chatter (warnings about damaged files it was handed) stays
 // off standard error, whose last line is the program's message.
 void QuietToolkit(QtMsgType type, const QMessageLogContext&, const QString& text) {
-  if (type == QtFatalMsg) std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+  if (type == QtFatalMsg) std::fprintf(Messages(), "%s\n", text.toLocal8Bit().constData());
 }
 
 int Run(int argc, char** argv) {
   IgnoreFileSizeSignal();
+  QuietLibraries();
   qInstallMessageHandler(QuietToolkit);
   if (argc < 2) return ReportUsageError("", "コマンドを指定してください");
   const std::string name = argv[1];

@@ -12,6 +12,7 @@
 #include "base/text_pane.h"
 #include "cli/full/commands.h"
 #include "cli/full/gui_application.h"
+#include "cli/messages.h"
 #include "output/printing/art_printer.h"
 
 namespace mozaikan::cli {
@@ -20,13 +21,13 @@ namespace {
 // Reads the answer from standard input: y, yes or ok (any case) is OK;
 // anything else, or no input at all, cancels.
 bool AnswerIsOk() {
-  std::fputs("印刷しますか？ [y/N] ", stderr);
-  std::fflush(stderr);
+  std::fputs("印刷しますか？ [y/N] ", Messages());
+  std::fflush(Messages());
   std::string answer;
   int c;
   while ((c = std::fgetc(stdin)) != EOF && c != '\n') answer.push_back(static_cast<char>(c));
   // A terminal echoes the Enter key; otherwise the question's line ends here.
-  if (!isatty(STDIN_FILENO)) std::fputc('\n', stderr);
+  if (!isatty(STDIN_FILENO)) std::fputc('\n', Messages());
   if (!answer.empty() && answer.back() == '\r') answer.pop_back();
   for (char& ch : answer) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
   return answer == "y" || answer == "yes" || answer == "ok";
@@ -42,7 +43,7 @@ int RunPrint(const ParsedArgs& args) {
   pane.Load(FromArg(args.positional[0]));
   SignText(pane);
   if (!args.Has("--yes") && !AnswerIsOk()) {
-    std::fputs("印刷を中止しました。\n", stderr);
+    std::fputs("印刷を中止しました。\n", Messages());
     return 0;
   }
   // The job's title shows the name as CP932 holds it.

@@ -10,6 +10,7 @@
 #include "base/error.h"
 #include "base/file_system.h"
 #include "cli/full/commands.h"
+#include "cli/messages.h"
 #include "cli/output_file.h"
 #include "convert/source_picture.h"
 #include "meter/glyph_meter.h"
@@ -38,7 +39,7 @@ ArtText ReadArt(const std::string& name, bool utf8) {
                     Error::FromUtf8("文字絵のファイルが大きすぎます（16 MB まで）"));
   if (utf8 ? !IsUtf8(bytes) : !IsCp932(bytes))
     std::fprintf(
-        stderr,
+        Messages(),
         "警告: 文字絵 %s は %s として読めないバイトを含みます（--encoding を確かめてください）\n",
         name.c_str(), utf8 ? "UTF-8" : "CP932");
   return utf8 ? ReadUtf8Art(bytes) : ReadCp932Art(bytes);
@@ -60,7 +61,7 @@ int RunScore(const ParsedArgs& args) {
   meter.SetUp(kDpi);
   const ArtScore score = ScoreArt(picture.RequirePixels(), art, meter, options);
   if (args.Has("--heatmap")) WriteOutput(heatmap, HeatmapPng(score.difference));
-  std::fprintf(heatmap == "-" ? stderr : stdout, "ssim=%.4f fit=%.4f corr=%.4f\n", score.ssim,
+  std::fprintf(heatmap == "-" ? Messages() : stdout, "ssim=%.4f fit=%.4f corr=%.4f\n", score.ssim,
                score.fit, score.corr);
   return 0;
 }
