@@ -1,6 +1,7 @@
 // Helpers shared by the core tests: scratch folders and CP932 literals.
 #pragma once
 
+#include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -41,6 +43,25 @@ inline std::string ReadFile(const std::string& path) {
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+// Every file of a folder and its subfolders, by name relative to it, with
+// its bytes.
+inline std::map<std::string, std::string> FilesIn(const std::string& folder,
+                                                  const std::string& prefix = "") {
+  std::map<std::string, std::string> files;
+  DIR* d = opendir((folder + "/" + prefix).c_str());
+  if (!d) return files;
+  while (dirent* e = readdir(d)) {
+    const std::string name = e->d_name;
+    if (name == "." || name == "..") continue;
+    if (e->d_type == DT_DIR)
+      files.merge(FilesIn(folder, prefix + name + "/"));
+    else
+      files[prefix + name] = ReadFile(folder + "/" + prefix + name);
+  }
+  closedir(d);
+  return files;
 }
 
 // What a run of mozaikan-cli gave: exit status (-1 when it did not exit,

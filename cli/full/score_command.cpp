@@ -2,6 +2,7 @@
 // Prints "ssim=... fit=... corr=..." and, with --heatmap, writes where the two
 // differ as a PNG picture. When the heatmap goes to standard output, the
 // figures go to standard error.
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <string>
@@ -31,16 +32,26 @@ int BlockOf(const ParsedArgs& args) {
   return static_cast<int>(n);
 }
 
+// True when the bytes read as text of the encoding. CP932 art of full-width
+// characters is never well-formed UTF-8 past a few bytes, while UTF-8 art
+// often pairs into valid CP932 bytes: UTF-8 beyond ASCII is no CP932 art.
+bool ReadsAs(const std::string& bytes, bool utf8) {
+  if (utf8) return IsUtf8(bytes);
+  const bool ascii =
+      std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
+  return IsCp932(bytes) && (ascii || !IsUtf8(bytes));
+}
+
 // The art read in the encoding asked for, with a warning on standard error
-// when its bytes are not text of that encoding.
+// when it does not read as text of that encoding.
 ArtText ReadArt(const std::string& name, bool utf8) {
   const std::string bytes =
       ReadWholeFile(FromArg(name), kMaxArtFileBytes,
                     Error::FromUtf8("文字絵のファイルが大きすぎます（16 MB まで）"));
-  if (utf8 ? !IsUtf8(bytes) : !IsCp932(bytes))
+  if (!ReadsAs(bytes, utf8))
     std::fprintf(
         Messages(),
-        "警告: 文字絵 %s は %s として読めないバイトを含みます（--encoding を確かめてください）\n",
+        "警告: 文字絵 %s は %s の文字絵ではないようです（--encoding を確かめてください）\n",
         name.c_str(), utf8 ? "UTF-8" : "CP932");
   return utf8 ? ReadUtf8Art(bytes) : ReadCp932Art(bytes);
 }
