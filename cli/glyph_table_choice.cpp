@@ -61,7 +61,7 @@ std::string InstalledTable() {
 std::string ChooseGlyphTable(const ParsedArgs& args) {
   std::string table = args.Value("--table", "");
   if (!args.Has("--table")) table = IsFile(kTableName) ? kTableName : InstalledTable();
-  if (args.Has("--verbose")) std::fprintf(Messages(), "文字表 %s を使います\n", table.c_str());
+  if (args.Has("--verbose")) std::fprintf(Messages(), "グリフ表 %s を使います\n", table.c_str());
   return table;
 }
 

@@ -13,7 +13,7 @@ namespace mozaikan::cli {
 std::FILE* Messages();
 
 // Sends what anything else writes on standard error to nowhere, from now on
-// and for the whole process. A build with sanitizers keeps their reports.
+// and for the whole process. A build with sanitizers still shows their reports.
 void QuietLibraries();
 
 }  // namespace mozaikan::cli

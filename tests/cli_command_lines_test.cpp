@@ -131,16 +131,16 @@ void CheckAll(const std::vector<Line>& lines) {
 TEST(CliCommandLines, TheInstalledTableWhenTheFolderHasNone) {
   CheckAll({
       // clang-format off
-      {"convert x.jpg -b 4 --verbose", 0, "", "文字表 {root}/share/mozaikan/MSG.dll を使います\n",
+      {"convert x.jpg -b 4 --verbose", 0, "", "グリフ表 {root}/share/mozaikan/MSG.dll を使います\n",
        {"bare/x.txt"}, "bare", "XDG_DATA_DIRS='{root}/share'"},
-      {"convert x.jpg -b 4 --verbose", 0, "", "文字表 {root}/home/mozaikan/MSG.dll を使います\n",
+      {"convert x.jpg -b 4 --verbose", 0, "", "グリフ表 {root}/home/mozaikan/MSG.dll を使います\n",
        {"bare/x.txt"}, "bare", "XDG_DATA_HOME='{root}/home' XDG_DATA_DIRS='{root}/share'"},
-      {"convert x.jpg -b 4 --verbose", 0, "", "文字表 MSG.dll を使います\n", {"x.txt"}, "",
+      {"convert x.jpg -b 4 --verbose", 0, "", "グリフ表 MSG.dll を使います\n", {"x.txt"}, "",
        "XDG_DATA_DIRS='{root}/share'"},
-      {"measure 問 --verbose", 0, "問\t…", "文字表 {root}/share/mozaikan/MSG.dll を使います\n", {},
+      {"measure 問 --verbose", 0, "問\t…", "グリフ表 {root}/share/mozaikan/MSG.dll を使います\n", {},
        "bare", "XDG_DATA_DIRS='relative:{root}/share'"},
       {"build-table --kana -o - --verbose", 0, "0,…",
-       "文字表 {root}/share/mozaikan/MSG.dll を使います\n", {}, "bare",
+       "グリフ表 {root}/share/mozaikan/MSG.dll を使います\n", {}, "bare",
        "XDG_DATA_DIRS='{root}/share'"},
       {"convert x.jpg", 1, "", "ファイル MSG.dll は開けません\n", {}, "bare", ""},
       {"convert x.jpg --table none.dll", 1, "", "ファイル none.dll は開けません\n", {}, "bare",
