@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <map>
 
+#include "base/file_extensions.h"
 #include "base/file_system.h"
 #include "cli/arguments.h"
-#include "base/file_extensions.h"
 
 namespace mozaikan::cli {
 namespace {
