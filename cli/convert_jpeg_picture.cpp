@@ -1,7 +1,6 @@
 // How the program the user starts converts a picture: it is only asked to
 // when every picture of the command takes the JPEG branch and is converted by
 // tone, which is done as it is decoded, without the toolkit.
-#include "base/cp932.h"
 #include "base/error.h"
 #include "cli/convert_job.h"
 #include "convert/jpeg_conversion.h"
@@ -16,7 +15,7 @@ void ConvertNamedPicture(const Bytes& name, int32_t blockSize, const GlyphTable&
 
 const UnitShapes& ShapesOf(const GlyphTable&) {
   // Not reached: a command with --method goes to the full program.
-  throw Error(Cp932FromUtf8("mozaikan-cli-full が形による変換を行います"));
+  throw Error::FromUtf8("mozaikan-cli-full が形による変換を行います");
 }
 
 }  // namespace mozaikan::cli
