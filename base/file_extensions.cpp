@@ -4,10 +4,25 @@
 
 namespace mozaikan {
 
+size_t FileNameStart(std::string_view name) {
+  const size_t slash = name.rfind('/');
+  return slash == std::string_view::npos ? 0 : slash + 1;
+}
+
 Bytes ChangeExtension(std::string_view name, std::string_view ext) {
-  Bytes result = SplitAt(name, ".", '-');
+  const size_t start = FileNameStart(name);
+  Bytes result(name.substr(0, start));
+  result += SplitAt(name.substr(start), ".", '-');
   result.push_back('.');
   result.append(ext);
+  return result;
+}
+
+Bytes PrefixFileName(std::string_view prefix, std::string_view name) {
+  const size_t start = FileNameStart(name);
+  Bytes result(name.substr(0, start));
+  result += prefix;
+  result += name.substr(start);
   return result;
 }
 

@@ -68,7 +68,7 @@ void RenderedPicture::Render(TextPane& pane) {
 }
 
 Bytes PictureFileName(const Bytes& pictureName) {
-  return ChangeExtension("P_" + pictureName, "Jpg");
+  return ChangeExtension(PrefixFileName("P_", pictureName), "Jpg");
 }
 
 Bytes RenderedPicture::Save(const Bytes& pictureName) const {

@@ -54,7 +54,8 @@ class RenderedPicture {
   const ZoomCycle& Zoomed() const { return zoom_; }
 
   // Writes the raster at its full size as a JPEG of quality 90 named
-  // ChangeExtension("P_" + pictureName, "Jpg") and returns that name. Raises
+  // ChangeExtension(PrefixFileName("P_", pictureName), "Jpg") and returns that
+  // name (photos/cat.bmp gives photos/P_cat.Jpg, beside the picture). Raises
   // an error and writes nothing when there is no raster yet.
   Bytes Save(const Bytes& pictureName) const;
 

@@ -180,6 +180,10 @@ TEST(CliCommandLines, NamesAsTheSystemHasThem) {
       {"convert naïve.jpg", 1, "", "ファイル naïve.jpg は開けません\n", {}},
       {"render ärt.txt", 0, "", "", {"P_ärt.Jpg"}},
       {"convert -b 4 -- -x.jpg", 0, "", "", {"-x.txt"}},
+      // A path's folder is kept and its dots do not count: the art goes beside the picture.
+      {"convert ./x.jpg -b 4", 0, "", "", {"x.txt"}},
+      {"convert ./a/../a/x.jpg -b 4", 0, "", "", {"a/x.txt"}},
+      {"render ./ärt.txt", 0, "", "", {"P_ärt.Jpg"}},
       // clang-format on
   });
 }

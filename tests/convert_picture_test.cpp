@@ -9,6 +9,7 @@
 #include <jerror.h>
 // clang-format on
 
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <tuple>
@@ -86,10 +87,15 @@ TEST_F(SourcePictureTest, NamesChooseTheLoader) {
     const std::string& data;
     bool raster;
   };
-  for (const Case& c : {Case{"PHOTO.JPG", jpeg, true}, Case{"Photo.Jpeg", jpeg, true},
-                        Case{"jpg", jpeg, true},  // the whole name is the extension
-                        Case{"photo.big.jpg", jpeg, false}, Case{"cat.BMP", bmp, true},
-                        Case{"cat.jpg.bmp", bmp, true}}) {
+  for (const Case& c :
+       {Case{"PHOTO.JPG", jpeg, true}, Case{"Photo.Jpeg", jpeg, true},
+        Case{"jpg", jpeg, true},  // the whole name is the extension
+        Case{"photo.big.jpg", jpeg, false}, Case{"cat.BMP", bmp, true},
+        Case{"cat.jpg.bmp", bmp, true},
+        // In a path, the file's own name decides.
+        Case{"photos.d/cat.jpg", jpeg, true}, Case{"./big.photo.jpg", jpeg, false}}) {
+    if (const auto folder = std::filesystem::path(c.name).parent_path(); !folder.empty())
+      std::filesystem::create_directories(folder);
     Write(c.name, c.data);
     SourcePicture picture;
     ASSERT_NO_THROW(picture = LoadSourcePicture(c.name)) << c.name;

@@ -69,7 +69,11 @@ TEST(ChangeExtension, Cases) {
   for (const Case& c :
        {Case{"cat.bmp", "txt", "cat.txt"}, Case{"my.cat.bmp", "txt", "my.txt"},
         Case{"C:\\old.pics\\cat.bmp", "txt", "C:\\old.txt"}, Case{"P_cat.bmp", "Jpg", "P_cat.Jpg"},
-        Case{"jpg", "txt", ".txt"}, Case{"写真.jpeg", "txt", "写真.txt"}})
+        Case{"jpg", "txt", ".txt"}, Case{"写真.jpeg", "txt", "写真.txt"},
+        // A path is cut in the file's own name; its folder stays.
+        Case{"./cat.bmp", "txt", "./cat.txt"},
+        Case{"../old.pics/my.cat.jpg", "txt", "../old.pics/my.txt"},
+        Case{"photos.d/jpg", "txt", "photos.d/.txt"}})
     EXPECT_EQ(ChangeExtension(Sj(c.name), c.ext), Sj(c.result)) << c.name;
 }
 

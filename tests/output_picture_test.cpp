@@ -227,6 +227,7 @@ TEST(PictureFileName, CutsAtTheFirstDot) {
   EXPECT_EQ(PictureFileName("photo.bmp"), "P_photo.Jpg");
   EXPECT_EQ(PictureFileName("my.photo.jpg"), "P_my.Jpg");
   EXPECT_EQ(PictureFileName("*.bmp;*.jpg;*.jpeg"), "P_*.Jpg");
+  EXPECT_EQ(PictureFileName("../art.d/my.photo.txt"), "../art.d/P_my.Jpg");
 }
 
 TEST(RenderedPicture, SaveBeforeAnyRenderWritesNothing) {
@@ -246,12 +247,12 @@ TEST_F(RasterTest, SaveThatCannotCreateTheFileKeepsTheOldOne) {
   TextPane pane;
   RenderedPicture picture;
   picture.Render(pane);
-  // "P_" goes in front of the folder's name: P_nowhere/ does not exist.
+  // "P_" goes in front of the file's own name, in a folder that does not exist.
   try {
     picture.Save("nowhere/cat.bmp");
     FAIL();
   } catch (const Error& e) {
-    EXPECT_EQ(e.Message(), FileCreateError("P_nowhere/cat.Jpg").Message());
+    EXPECT_EQ(e.Message(), FileCreateError("nowhere/P_cat.Jpg").Message());
   }
   // An existing file of the name is replaced whole.
   test::WriteFile(dir / "P_cat.Jpg", "old");
