@@ -59,7 +59,9 @@ int RunScore(const ParsedArgs& args) {
   const ArtScore score = ScoreArt(picture.RequirePixels(), art, meter, options);
   if (args.Has("--heatmap"))
     WriteFileAtomically(FromArg(args.Value("--heatmap", "")), HeatmapPng(score.difference));
-  std::printf("ssim=%.4f fit=%.4f corr=%.4f\n", score.ssim, score.fit, score.corr);
+  std::printf("ssim=%.4f fit=%.4f corr=%.4f", score.ssim, score.fit, score.corr);
+  if (args.Has("--rank")) std::printf(" rank=%.4f", score.rank);
+  std::printf("\n");
   return 0;
 }
 
@@ -68,9 +70,9 @@ int RunScore(const ParsedArgs& args) {
 const Command kScoreCommand = {
     "score",
     "mozaikan-cli score PICTURE ART [--block N] [--encoding cp932|utf-8] [--view far|near] "
-    "[--heatmap FILE.png]",
+    "[--rank] [--heatmap FILE.png]",
     RunScore,
     {"--block", "--encoding", "--view", "--heatmap"},
-    {}};
+    {"--rank"}};
 
 }  // namespace mozaikan::cli

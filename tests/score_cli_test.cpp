@@ -75,6 +75,15 @@ TEST_F(ShapeAndScoreCli, ScoresArtAndDrawsWhereItDiffers) {
   EXPECT_EQ(blank[2], 0);
   EXPECT_GT(figures("shape.txt --view far")[1], figures("shape.txt --view near")[1]);
 
+  double ssim = 0, fit = 0, corr = 0, rank = 0;
+  const test::CliRun ranked = Cli("score disc.bmp shape.txt --block 8 --rank");
+  ASSERT_EQ(std::sscanf(ranked.out.c_str(), "ssim=%lf fit=%lf corr=%lf rank=%lf\n", &ssim, &fit,
+                        &corr, &rank),
+            4)
+      << ranked.out;
+  EXPECT_GT(rank, 0.5);
+  EXPECT_LE(rank, 1);
+
   ASSERT_EQ(Cli("score disc.bmp shape.txt --heatmap where.png").status, 0);
   EXPECT_EQ(ReadFile(dir_ / "where.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
 
