@@ -6,6 +6,7 @@
 // Several pictures are converted by --jobs workers, each to its own file.
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -41,6 +42,23 @@ bool ByShape(const ParsedArgs& args) {
   throw UsageError("--method takes tone or shape");
 }
 
+// --tone auto|linear; none: the method's own.
+std::optional<ToneMapping> ToneOf(const ParsedArgs& args) {
+  if (!args.Has("--tone")) return std::nullopt;
+  const std::string tone = args.Value("--tone", "");
+  if (tone == "auto") return ToneMapping::Auto;
+  if (tone == "linear") return ToneMapping::Linear;
+  throw UsageError("--tone takes auto or linear");
+}
+
+// --effort N: 1 (each cell in turn) or 2 (and a pass over the whole art).
+int EffortOf(const ParsedArgs& args) {
+  if (!args.Has("--effort")) return 1;
+  const long long n = IntegerArg("--effort", args.Value("--effort", ""));
+  if (n < 1 || n > 2) throw UsageError("--effort takes 1 or 2");
+  return static_cast<int>(n);
+}
+
 // --jobs N, by default the number of cores.
 int Jobs(const ParsedArgs& args) {
   if (!args.Has("--jobs"))
@@ -60,6 +78,8 @@ int Run(const ParsedArgs& args) {
   settings.utf8 = WantsUtf8(args);
   if (args.Has("--seed")) settings.seed = UnsignedArg("--seed", args.Value("--seed", ""));
   const bool byShape = ByShape(args);
+  settings.method.tone = ToneOf(args);
+  settings.method.effort = EffortOf(args);
   const int jobs = Jobs(args);
   const std::string folder = args.Value("--output-dir", "");
   if (args.Has("--output-dir") && folder.empty()) throw UsageError("--output-dir takes a folder");
@@ -67,7 +87,7 @@ int Run(const ParsedArgs& args) {
   TextPane pane;
   GlyphTable table;
   LoadGlyphTableFile(pane, table, FromArg(args.Value("--table", "MSG.dll")));
-  if (byShape && settings.blockSize >= 2) settings.shapes = &ShapesOf(table);
+  if (byShape && settings.blockSize >= 2) settings.method.shapes = &ShapesOf(table);
   if (pictures.size() > 1 || !folder.empty()) {
     settings.decodeAhead = 2 * static_cast<unsigned>(jobs) <= std::thread::hardware_concurrency();
     return ConvertBatch(pictures, folder, settings, table, jobs);
@@ -84,10 +104,10 @@ const Command kConvertCommand = {
     "convert",
     "mozaikan-cli convert PICTURE... [--block N] [--table FILE] [--seed S] "
     "[--output FILE|-] [--output-dir DIR] [--jobs N] [--encoding cp932|utf-8] "
-    "[--method tone|shape]",
+    "[--method tone|shape] [--tone auto|linear] [--effort 1|2]",
     Run,
-    {"--block", "--table", "--seed", "--output", "--output-dir", "--jobs", "--encoding",
-     "--method"},
+    {"--block", "--table", "--seed", "--output", "--output-dir", "--jobs", "--encoding", "--method",
+     "--tone", "--effort"},
     {}};
 
 }  // namespace mozaikan::cli

@@ -4,14 +4,21 @@
 #include "base/cp932.h"
 #include "base/error.h"
 #include "cli/convert_job.h"
+#include "convert/conversion_modes.h"
 #include "convert/jpeg_conversion.h"
+#include "convert/tone_mapped_rows.h"
 
 namespace mozaikan::cli {
 
 void ConvertNamedPicture(const Bytes& name, int32_t blockSize, const GlyphTable& table,
                          GlyphRandom& random, TextPane& pane, bool decodeAhead,
-                         const UnitShapes* /*shapes: never given here*/) {
-  ConvertJpegAndSign(name, blockSize, table, random, pane, decodeAhead);
+                         const ArtMethod& method /*never by shape here*/) {
+  if (method.ToneFor(blockSize) == ToneMapping::Linear || blockSize <= 0)
+    return ConvertJpegAndSign(name, blockSize, table, random, pane, decodeAhead);
+  ConvertJpegRowsAndSign(name, pane, decodeAhead, [&](PixelRows& rows) {
+    ToneMappedRows mapped(rows);
+    ConvertInMode(mapped, blockSize, table, random, pane);
+  });
 }
 
 const UnitShapes& ShapesOf(const GlyphTable&) {

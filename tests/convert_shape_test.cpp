@@ -56,14 +56,16 @@ ShapeTable HalvesTable() {
   return t;
 }
 
-std::string Convert(const Picture& pic, const ShapeTable& t, int n) {
+std::string Convert(const Picture& pic, const ShapeTable& t, int n, const ShapeStyle& style = {}) {
   SourcePicture picture;
   picture.IsRaster = true;
   picture.Pixels = Raster(pic.ToImage());
   TextPane pane;
-  ConvertShapes(picture, t.table, t.shapes, pane, n);
+  ConvertShapes(picture, t.table, t.shapes, pane, n, style);
   return pane.Text();
 }
+
+const ShapeStyle kLinear = {ToneMapping::Linear, 1};
 
 // A picture of cells of n x n pixels, each black where rule says so.
 Picture CellsOf(int cols, int lines, int n, const std::function<bool(int, int, int, int)>& black) {
@@ -106,9 +108,9 @@ TEST(ConvertShapes, AnAreaKeepsItsToneAndAFlatCellTakesACalmUnit) {
   t.Add(1, "XX", [](int x, int y) { return (x + y) % 2 ? 1.f : 0.f; });
   t.Add(1, "::", [](int, int) { return 0.5f; });
   t.Add(2, "##", kInk);
-  // The grey whose ink is half the darkest unit's (147 on the curve).
+  // The grey whose ink is half the darkest unit's (147 on the linear curve).
   const Picture grey = Picture::Filled(80, 80, 0x939393);
-  const std::string art = Convert(grey, t, 4);
+  const std::string art = Convert(grey, t, 4, kLinear);
   // The calm unit of the right tone, everywhere, before the busy one.
   EXPECT_EQ(std::count(art.begin(), art.end(), ':'), 2 * 400);
 
@@ -116,7 +118,7 @@ TEST(ConvertShapes, AnAreaKeepsItsToneAndAFlatCellTakesACalmUnit) {
   ShapeTable bare;
   bare.Add(0, "  ", kPaper);
   bare.Add(1, "##", kInk);
-  const std::string dithered = Convert(grey, bare, 4);
+  const std::string dithered = Convert(grey, bare, 4, kLinear);
   const double inked = std::count(dithered.begin(), dithered.end(), '#') / 2 / 400.0;
   EXPECT_NEAR(inked, 0.5, 0.03);
 }
