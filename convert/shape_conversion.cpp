@@ -23,6 +23,11 @@ constexpr int kL = UnitShapes::kLattice;
 // The most tone a cell may pass on, so that an area the table cannot reach
 // (darker than its darkest unit) does not pile up error without end.
 constexpr float kMostCarried = 0.25f;
+// A cell whose unit misses its tone by less than this share of the darkest
+// unit's ink passes only the rest on: where the table has a unit of nearly
+// the right tone, an area is drawn with it alone rather than dithered
+// between two units into a pattern the picture does not have.
+constexpr float kCalmShare = 0.05f;
 // Auto tone: a level of the picture's curve (0 darkest, 1 lightest) gives
 // the share 1 - level^kAutoInkCurve of the darkest unit's ink: a step from
 // the straight line towards linear light, as the linear mapping takes.
@@ -53,6 +58,12 @@ class FirstCellQuadrants {
   int64_t half_;
   int64_t sums_[4] = {0, 0, 0, 0};
 };
+
+// The tone a cell passes on when it misses by `error`.
+float Carried(float error, float calm) {
+  const float beyond = std::max(std::fabs(error) - calm, 0.f);
+  return std::copysign(std::min(beyond, kMostCarried), error);
+}
 
 // The ink of every brightness in the style's tone mapping.
 std::array<float, 256> InkOfTones(const ShapeChooser& chooser, ToneMapping tone,
@@ -92,6 +103,7 @@ std::vector<int> ChooseByCells(const ShapeChooser& chooser, const CellSamples& s
                                const std::array<float, 256>& inkOf, int64_t cols, int64_t lines) {
   std::vector<int> chosen(static_cast<size_t>(cols * lines), -1);
   std::vector<float> carried(cols + 2), next(cols + 2);
+  const float calm = kCalmShare * chooser.InkOfBrightness(0);
   ShapeChooser::Lattice cell;
   for (int64_t j = 0; j < lines; ++j) {
     std::fill(next.begin(), next.end(), 0.f);
@@ -105,7 +117,7 @@ std::vector<int> ChooseByCells(const ShapeChooser& chooser, const CellSamples& s
       if (unit < 0) continue;
       float mean = offset;
       for (float v : cell) mean += v / (kL * kL);
-      const float error = std::clamp(mean - chooser.MeanInk(unit), -kMostCarried, kMostCarried);
+      const float error = Carried(mean - chooser.MeanInk(unit), calm);
       const int64_t ahead = forward ? i + 2 : i, behind = forward ? i : i + 2;
       carried[ahead] += error * 7 / 16;
       next[behind] += error * 3 / 16;
