@@ -22,20 +22,24 @@ void CellSamples::AddRow(int64_t y, const uint16_t* brightness) {
   const int64_t line = y / n_;
   const int dy = static_cast<int>(y % n_), sy = sampleOf_[dy];
   const int64_t width = cols_ * side_;
-  uint64_t* sums = sums_.data() + sy * width;
-  for (int64_t i = 0; i < cols_; ++i, brightness += n_)
-    for (int dx = 0; dx < n_; ++dx) sums[i * side_ + sampleOf_[dx]] += brightness[dx];
+  uint32_t* sums = sums_.data() + sy * width;
+  if (n_ == side_) {  // every pixel a sample of its own
+    for (int64_t x = 0; x < cols_ * n_; ++x) sums[x] += brightness[x];
+  } else {
+    for (int64_t i = 0; i < cols_; ++i, brightness += n_)
+      for (int dx = 0; dx < n_; ++dx) sums[i * side_ + sampleOf_[dx]] += brightness[dx];
+  }
   if (dy != n_ - 1) return;
   // The line of cells is whole: its sums become rounded means.
   for (int s = 0; s < side_; ++s) {
     uint8_t* out = samples_.data() + (line * side_ + s) * width;
-    const uint64_t* in = sums_.data() + s * width;
+    const uint32_t* in = sums_.data() + s * width;
     for (int64_t x = 0; x < width; ++x) {
-      const uint64_t count = uint64_t(perSample_[s]) * uint64_t(perSample_[x % side_]);
+      const uint32_t count = static_cast<uint32_t>(perSample_[s] * perSample_[x % side_]);
       out[x] = static_cast<uint8_t>((in[x] + count / 2) / count);
     }
   }
-  std::fill(sums_.begin(), sums_.end(), uint64_t{0});
+  std::fill(sums_.begin(), sums_.end(), 0u);
 }
 
 ToneHistogram CellSamples::Histogram() const {

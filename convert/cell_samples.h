@@ -32,9 +32,12 @@ class CellSamples {
  private:
   int64_t cols_, lines_;
   int n_, side_;
-  std::vector<int> sampleOf_;     // the sample of each pixel offset of a block
-  std::vector<int> perSample_;    // pixel offsets in each sample, one side
-  std::vector<uint64_t> sums_;    // the line of cells being read
+  std::vector<int> sampleOf_;   // the sample of each pixel offset of a block
+  std::vector<int> perSample_;  // pixel offsets in each sample, one side
+  // The line of cells being read. A sample sums at most (n / 8 + 1)^2
+  // brightnesses, and n^2 is at most a picture's pixels (2^27): 32 bits hold
+  // that.
+  std::vector<uint32_t> sums_;
   std::vector<uint8_t> samples_;  // cols * side x lines * side, row by row
 };
 

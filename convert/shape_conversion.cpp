@@ -112,7 +112,8 @@ std::vector<int> ChooseByCells(const ShapeChooser& chooser, const CellSamples& s
       const int64_t i = forward ? k : cols - 1 - k;
       samples.Lattice(i, j, inkOf, cell.data());
       const float offset = carried[i + 1];
-      const int unit = chooser.Choose(cell, offset);
+      const int unit =
+          chooser.Choose(cell, offset, k > 0 ? chosen[j * cols + i + (forward ? -1 : 1)] : -1);
       chosen[j * cols + i] = unit;
       if (unit < 0) continue;
       float mean = offset;
