@@ -16,8 +16,9 @@ namespace mozaikan::cli {
 namespace {
 
 // True for "convert" with arguments it parses without a usage error, no
-// --help, no --method (conversion by shape needs the glyph meter's font), and
-// at least one picture, all of which take the JPEG branch.
+// --help, and at least one picture, all of which take the JPEG branch. By
+// shape it converts only with the units' shapes stored by an earlier run
+// (convert_jpeg_picture.cpp); without them it hands the command on.
 bool ConvertsHere(int argc, char** argv) {
   if (argc < 3 || std::string(argv[1]) != kConvertCommand.name) return false;
   ParsedArgs args;
@@ -27,7 +28,7 @@ bool ConvertsHere(int argc, char** argv) {
   } catch (const UsageError&) {
     return false;
   }
-  if (args.help || args.positional.empty() || args.Has("--method")) return false;
+  if (args.help || args.positional.empty()) return false;
   for (const std::string& picture : args.positional)
     if (!TakesJpegBranch(FromArg(picture))) return false;
   return true;
@@ -38,6 +39,11 @@ bool ConvertsHere(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   using namespace mozaikan::cli;
-  if (ConvertsHere(argc, argv)) return RunCommand(kConvertCommand, argc, argv);
+  if (ConvertsHere(argc, argv)) {
+    try {
+      return RunCommand(kConvertCommand, argc, argv);
+    } catch (const HandOverToCompanion&) {
+    }
+  }
   return RunCompanion(argv);
 }

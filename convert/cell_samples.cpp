@@ -26,8 +26,13 @@ void CellSamples::AddRow(int64_t y, const uint16_t* brightness) {
   if (n_ == side_) {  // every pixel a sample of its own
     for (int64_t x = 0; x < cols_ * n_; ++x) sums[x] += brightness[x];
   } else {
+    // Each sample's pixels of the row lie side by side: summed as runs.
     for (int64_t i = 0; i < cols_; ++i, brightness += n_)
-      for (int dx = 0; dx < n_; ++dx) sums[i * side_ + sampleOf_[dx]] += brightness[dx];
+      for (int sx = 0, dx = 0; sx < side_; ++sx) {
+        uint32_t sum = 0;
+        for (const int end = dx + perSample_[sx]; dx < end; ++dx) sum += brightness[dx];
+        sums[i * side_ + sx] += sum;
+      }
   }
   if (dy != n_ - 1) return;
   // The line of cells is whole: its sums become rounded means.

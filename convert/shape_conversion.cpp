@@ -9,9 +9,7 @@
 #include "base/text_pane.h"
 #include "convert/art_refinement.h"
 #include "convert/cell_samples.h"
-#include "convert/raster_rows.h"
 #include "convert/shape_chooser.h"
-#include "convert/source_picture.h"
 #include "picture/pixel_rows.h"
 #include "table/glyph_table.h"
 #include "tone/tone.h"
@@ -157,20 +155,6 @@ void ConvertShapes(PixelRows& pixels, const GlyphTable& table, const UnitShapes&
       if (const int unit = chosen[j * cols + i]; unit >= 0) line.append(chooser.Unit(unit));
     pane.Add(std::move(line));
   }
-}
-
-void ConvertShapes(const SourcePicture& picture, const GlyphTable& table, const UnitShapes& shapes,
-                   TextPane& pane, int32_t n, const ShapeStyle& style) {
-  const int width = picture.IsRaster ? picture.Pixels.Width() : picture.Width;
-  const int height = picture.IsRaster ? picture.Pixels.Height() : picture.Height;
-  const int64_t lines = IntDiv(height, n), cols = IntDiv(width, n);
-  if (lines <= 0) return;
-  if (cols <= 0) {
-    for (int64_t j = 0; j < lines; ++j) pane.Add(Bytes());
-    return;
-  }
-  RasterRows pixels(picture.RequirePixels());
-  ConvertShapes(pixels, table, shapes, pane, n, style);
 }
 
 }  // namespace mozaikan
