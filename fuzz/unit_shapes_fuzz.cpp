@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "convert/unit_shapes.h"
 #include "meter/unit_shape_store.h"
+#include "table/unit_shapes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace mozaikan;

@@ -9,9 +9,9 @@
 #include <cstring>
 #include <limits>
 
-#include "convert/unit_shapes.h"
 #include "meter/measuring_font.h"
 #include "meter/unit_shape_store.h"
+#include "table/unit_shapes.h"
 #include "test_support.h"
 
 namespace mozaikan {
