@@ -124,12 +124,17 @@ void Decode(std::string_view bytes, Emit onChar) {
   }
 }
 
+// CP932 bytes of a character: 0 when it has none (U+0000 is the byte 0).
+uint16_t CodeOf(char32_t c) {
+  return c < 0x10000 && !IsEscape(c) ? Tables::Get().Encode(static_cast<char16_t>(c)) : 0;
+}
+
 void AppendEncoded(Bytes& out, char32_t c) {
   if (IsEscape(c)) {
     out.push_back(static_cast<char>(c - 0xDC00));
     return;
   }
-  const uint16_t code = c < 0x10000 ? Tables::Get().Encode(static_cast<char16_t>(c)) : 0;
+  const uint16_t code = CodeOf(c);
   if (code == 0 && c != 0) {
     out.push_back('?');
   } else if (code > 0xFF) {
@@ -208,6 +213,88 @@ std::string Utf8FromCp932(std::string_view bytes) {
       AppendUtf8(out, c);
   });
   return out;
+}
+
+namespace {
+
+constexpr char kNameEscape = '\xFD';
+constexpr size_t kEscapeDigits = 6;
+
+void AppendNameEscape(Bytes& out, char32_t c) {
+  static const char digits[] = "0123456789ABCDEF";
+  out.push_back(kNameEscape);
+  for (int shift = 4 * (kEscapeDigits - 1); shift >= 0; shift -= 4)
+    out.push_back(digits[(c >> shift) & 0xF]);
+}
+
+// The character of an escape at the start of text, or 0 when it is none.
+char32_t NameEscapeAt(std::string_view text) {
+  if (text.size() < 1 + kEscapeDigits || text[0] != kNameEscape) return 0;
+  char32_t c = 0;
+  for (size_t i = 1; i <= kEscapeDigits; ++i) {
+    const char d = text[i];
+    if (d >= '0' && d <= '9')
+      c = c * 16 + static_cast<char32_t>(d - '0');
+    else if (d >= 'A' && d <= 'F')
+      c = c * 16 + static_cast<char32_t>(d - 'A' + 10);
+    else
+      return 0;
+  }
+  const bool character = c >= 0x80 && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
+  return character || IsEscape(c) ? c : 0;
+}
+
+}  // namespace
+
+Bytes Cp932NameFromUtf8(std::string_view utf8) {
+  Bytes out;
+  out.reserve(utf8.size());
+  for (const char32_t c : DecodeUtf8(utf8)) {
+    if (c != 0 && CodeOf(c) == 0)
+      AppendNameEscape(out, c);
+    else
+      AppendEncoded(out, c);
+  }
+  return out;
+}
+
+std::string Utf8FromCp932Name(std::string_view bytes) {
+  std::string out;
+  for (size_t start = 0;;) {
+    const size_t at = bytes.find(kNameEscape, start);
+    const char32_t c = at == std::string_view::npos ? 0 : NameEscapeAt(bytes.substr(at));
+    const size_t plainEnd = at == std::string_view::npos ? bytes.size() : at + (c == 0);
+    // 0xFD is never part of a pair, so the text splits there cleanly.
+    out += Utf8FromCp932(bytes.substr(start, plainEnd - start));
+    if (at == std::string_view::npos) return out;
+    if (c == 0) {
+      start = plainEnd;
+    } else {
+      if (IsEscape(c))
+        out.push_back(static_cast<char>(c - 0xDC00));
+      else
+        AppendUtf8(out, c);
+      start = at + 1 + kEscapeDigits;
+    }
+  }
+}
+
+bool HoldsInCp932(std::string_view utf8) {
+  for (const char32_t c : DecodeUtf8(utf8))
+    if (c != 0 && CodeOf(c) == 0) return false;
+  return true;
+}
+
+bool IsUtf8(std::string_view bytes) {
+  for (const char32_t c : DecodeUtf8(bytes))
+    if (IsEscape(c)) return false;
+  return true;
+}
+
+bool IsCp932(std::string_view bytes) {
+  bool text = true;
+  Decode(bytes, [&](char16_t c, size_t, size_t) { text = text && !IsEscape(c); });
+  return text;
 }
 
 }  // namespace mozaikan

@@ -10,7 +10,6 @@
 // ReencodeEdited).
 #pragma once
 
-#include <QString>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,20 +29,28 @@ std::u16string Utf16FromCp932(std::string_view bytes);
 Bytes Cp932FromUtf16(std::u16string_view text);
 std::vector<size_t> Cp932CharacterStarts(std::string_view bytes);
 
-// The toolkit's strings (cp932_qstring.cpp).
-QString Cp932ToQString(std::string_view bytes);
-// Characters outside CP932 become "?".
-Bytes QStringToCp932(const QString& text);
-
-// For text that went through a widget: where the new text keeps a prefix and
-// a suffix of the old one, the old bytes of those parts are kept as they were,
-// so only what the user changed is encoded again.
-Bytes ReencodeEdited(const Bytes& oldBytes, const QString& oldText, const QString& newText);
-
 // UTF-8 (file names, the command line, the terminal) and CP932. Invalid UTF-8
 // bytes travel as the reserved code points, as the reserved code points travel
 // as raw bytes in UTF-8 output.
 Bytes Cp932FromUtf8(std::string_view utf8);
 std::string Utf8FromCp932(std::string_view bytes);
+
+// File names as the system has them. In a name made by Cp932NameFromUtf8, a
+// character that CP932 cannot hold (the "é" of "café.jpg") and a byte that is
+// not UTF-8 are kept as the byte 0xFD, which is never CP932 text, followed by
+// six capital hexadecimal digits of the character (of a byte: its reserved
+// code point), so the name turns back into the system's exactly. The escape
+// is plain bytes to every rule on names: no ".", "/" or "\", no lead byte.
+Bytes Cp932NameFromUtf8(std::string_view utf8);
+// A name's UTF-8, or the UTF-8 of a message that holds a name: escapes turn
+// back into what they stand for, everything else as Utf8FromCp932 does.
+std::string Utf8FromCp932Name(std::string_view bytes);
+// True when every character of the UTF-8 text has a CP932 character (invalid
+// UTF-8 bytes have none).
+bool HoldsInCp932(std::string_view utf8);
+// True when the bytes are well-formed UTF-8, and when they are CP932 text
+// (no byte that stands for itself).
+bool IsUtf8(std::string_view bytes);
+bool IsCp932(std::string_view bytes);
 
 }  // namespace mozaikan

@@ -1,5 +1,5 @@
-// CP932 and the toolkit's strings, for the widgets; the rest of cp932.h needs
-// no toolkit, so the command line's conversion does not load it.
+#include "base/cp932_qstring.h"
+
 #include <vector>
 
 #include "base/cp932.h"

@@ -5,7 +5,7 @@
 namespace mozaikan {
 
 Error::Error(Bytes cp932Message)
-    : message_(std::move(cp932Message)), utf8_(Utf8FromCp932(message_)) {}
+    : message_(std::move(cp932Message)), utf8_(Utf8FromCp932Name(message_)) {}
 
 Error Error::FromUtf8(std::string_view utf8Message) { return Error(Cp932FromUtf8(utf8Message)); }
 
@@ -24,6 +24,10 @@ Error FileOpenError(const Bytes& name) {
 Error FileCreateError(const Bytes& name) {
   return Error(FormatMessage("ファイル %s を作成できません", name));
 }
+Error FolderCreateError(const Bytes& name) {
+  return Error(FormatMessage("フォルダ %s を作成できません", name));
+}
+Error OutOfMemoryError() { return Error::FromUtf8("メモリが不足しています"); }
 Error WriteError() { return Error::FromUtf8("ストリームへの書き込みエラー"); }
 Error TextTooLargeError() { return Error::FromUtf8("文字列の大きさが メモ の制限を越えました"); }
 Error NotIntegerError(const Bytes& text) {

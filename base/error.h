@@ -1,6 +1,7 @@
 // The one error type of the program. It carries the message shown to the
 // user, as CP932 bytes; the window shows it in an error box, the command line
-// writes it to standard error in UTF-8.
+// writes it to standard error in UTF-8, with the names it holds as the system
+// has them (Utf8FromCp932Name).
 #pragma once
 
 #include <exception>
@@ -30,9 +31,11 @@ class Error : public std::exception {
 Bytes FormatMessage(std::string_view utf8Template, const Bytes& argument);
 
 // The messages of the windowing toolkit and the run time.
-Error FileOpenError(const Bytes& name);    // "ファイル %s は開けません"
-Error FileCreateError(const Bytes& name);  // "ファイル %s を作成できません"
-Error WriteError();                        // "ストリームへの書き込みエラー"
+Error FileOpenError(const Bytes& name);      // "ファイル %s は開けません"
+Error FileCreateError(const Bytes& name);    // "ファイル %s を作成できません"
+Error FolderCreateError(const Bytes& name);  // "フォルダ %s を作成できません"
+Error OutOfMemoryError();                    // "メモリが不足しています"
+Error WriteError();                          // "ストリームへの書き込みエラー"
 Error TextTooLargeError();  // "文字列の大きさが メモ の制限を越えました"
 Error NotIntegerError(const Bytes& text);  // "'%s' は整数ではありません"
 Error IntegerDivisionByZeroError();        // "ゼロによる除算"

@@ -66,9 +66,11 @@ void WriteToDevice(const Bytes& name, const std::string& path,
 
 }  // namespace
 
-std::string OsPath(const Bytes& name) { return Utf8FromCp932(name); }
+std::string OsPath(const Bytes& name) { return Utf8FromCp932Name(name); }
 
 Bytes NameFromOs(std::string_view osPath) { return Cp932FromUtf8(osPath); }
+
+Bytes ExactNameFromOs(std::string_view osPath) { return Cp932NameFromUtf8(osPath); }
 
 bool FileExists(const Bytes& name) {
   if (name.empty()) return false;
@@ -113,6 +115,17 @@ std::string ReadWholeFile(const Bytes& name, uint64_t maxBytes, const Error& too
   }
   data.resize(have);
   return data;
+}
+
+void MakeFolders(const Bytes& name) {
+  const std::string path = OsPath(name);
+  struct stat st;
+  for (size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
+    const std::string folder = path.substr(0, end);
+    if (mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) throw FolderCreateError(name);
+    if (end == std::string::npos) break;
+  }
+  if (stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) throw FolderCreateError(name);
 }
 
 void WriteFileAtomically(const Bytes& name, std::string_view data) {

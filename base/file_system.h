@@ -14,8 +14,12 @@
 namespace mozaikan {
 
 // The operating system's path for a name of the program, and back.
+// NameFromOs turns a character CP932 cannot hold into "?", as the window
+// lists and shows names; ExactNameFromOs keeps it (see Cp932NameFromUtf8), so
+// a name from the command line opens the very file it names.
 std::string OsPath(const Bytes& name);
 Bytes NameFromOs(std::string_view osPath);
+Bytes ExactNameFromOs(std::string_view osPath);
 
 // True when the name is an existing file; false for a missing name or a folder.
 // "*" and "?" are taken literally.
@@ -44,6 +48,10 @@ class InputFile {
 // Reads a whole file of at most maxBytes; a longer file raises tooLarge
 // before anything is read.
 std::string ReadWholeFile(const Bytes& name, uint64_t maxBytes, const Error& tooLarge);
+
+// Makes the folder and the folders above it that are missing. Raises
+// "フォルダ %s を作成できません" when one cannot be made or the name is a file.
+void MakeFolders(const Bytes& name);
 
 // Writes a file so that it is either wholly replaced or left as it was: the
 // bytes go to a temporary file in the same folder, which is flushed to disk and

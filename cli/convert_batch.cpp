@@ -12,6 +12,9 @@
 #include <thread>
 
 #include "base/error.h"
+#include "base/file_system.h"
+#include "cli/arguments.h"
+#include "cli/messages.h"
 
 namespace mozaikan::cli {
 namespace {
@@ -19,7 +22,7 @@ namespace {
 // What the workers report, one line at a time.
 class BatchReport {
  public:
-  explicit BatchReport(size_t total) : total_(total), terminal_(isatty(STDERR_FILENO) == 1) {}
+  explicit BatchReport(size_t total) : total_(total), terminal_(isatty(fileno(Messages())) == 1) {}
 
   void Done(const std::string& picture, const std::string* failure) {
     const std::lock_guard<std::mutex> lock(mutex_);
@@ -27,11 +30,11 @@ class BatchReport {
     if (failure) {
       ++failed_;
       ClearProgress();
-      std::fprintf(stderr, "%s: %s\n", picture.c_str(), failure->c_str());
+      std::fprintf(Messages(), "%s: %s\n", picture.c_str(), failure->c_str());
     }
     if (terminal_) {
-      std::fprintf(stderr, "\r%zu/%zu %s\033[K", done_, total_, picture.c_str());
-      std::fflush(stderr);
+      std::fprintf(Messages(), "\r%zu/%zu %s\033[K", done_, total_, picture.c_str());
+      std::fflush(Messages());
     }
   }
 
@@ -44,7 +47,7 @@ class BatchReport {
 
  private:
   void ClearProgress() {
-    if (terminal_) std::fputs("\r\033[K", stderr);
+    if (terminal_) std::fputs("\r\033[K", Messages());
   }
 
   std::mutex mutex_;
@@ -53,29 +56,31 @@ class BatchReport {
   size_t done_ = 0, failed_ = 0;
 };
 
-void ConvertOne(const std::string& picture, const std::string& folder,
+void ConvertOne(const std::string& picture, const ArtNaming& naming,
                 const ConvertSettings& settings, const GlyphTable& table, BatchReport& report) {
   std::string failure;
   try {
-    ConvertPicture(picture, DefaultOutput(picture, folder), settings, table);
+    const std::string art = ArtName(picture, naming);
+    if (naming.fullNames && !naming.folder.empty()) MakeFolders(FromArg(FolderOf(art)));
+    ConvertPicture(picture, art, settings, table);
     return report.Done(picture, nullptr);
   } catch (const Error& e) {
     failure = e.Utf8();
   } catch (const std::bad_alloc&) {
-    failure = "out of memory";
+    failure = OutOfMemoryError().Utf8();
   }
   report.Done(picture, &failure);
 }
 
 }  // namespace
 
-int ConvertBatch(const std::vector<std::string>& pictures, const std::string& folder,
+int ConvertBatch(const std::vector<std::string>& pictures, const ArtNaming& naming,
                  const ConvertSettings& settings, const GlyphTable& table, int workers) {
   BatchReport report(pictures.size());
   std::atomic<size_t> next{0};
   auto work = [&] {
     for (size_t i; (i = next.fetch_add(1)) < pictures.size();)
-      ConvertOne(pictures[i], folder, settings, table, report);
+      ConvertOne(pictures[i], naming, settings, table, report);
   };
   const size_t threads = std::min(pictures.size(), static_cast<size_t>(std::max(workers, 1)));
   std::vector<std::thread> pool;

@@ -4,59 +4,38 @@
 // terminals) to the picture's name with ".txt", to --output FILE, or to
 // standard output with --output -. Nothing is written when a step fails.
 // Several pictures are converted by --jobs workers, each to its own file.
+#include "cli/convert_command.h"
+
 #include <algorithm>
 #include <limits>
 #include <optional>
 #include <string>
 #include <thread>
 
+#include "base/file_system.h"
 #include "base/text_pane.h"
-#include "cli/commands.h"
+#include "cli/art_names.h"
 #include "cli/convert_batch.h"
 #include "cli/convert_job.h"
+#include "cli/glyph_table_choice.h"
+#include "cli/output_file.h"
 #include "table/glyph_table.h"
 #include "table/table_file.h"
 
 namespace mozaikan::cli {
 namespace {
 
-bool WantsUtf8(const ParsedArgs& args) {
-  const std::string encoding = args.Value("--encoding", "cp932");
-  if (encoding == "utf-8" || encoding == "utf8" || encoding == "UTF-8") return true;
-  if (encoding == "cp932" || encoding == "CP932") return false;
-  throw UsageError("--encoding takes utf-8 or cp932");
-}
-
 int32_t BlockSize(const ParsedArgs& args) {
   const long long n = IntegerArg("--block", args.Value("--block", "1"));
   if (n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<int32_t>::max())
-    throw UsageError("--block takes a 32-bit integer");
+    throw UsageError("--block には 32 ビットの整数を指定してください");
   return static_cast<int32_t>(n);
 }
 
-// True for --method shape, false for --method tone (the default).
-bool ByShape(const ParsedArgs& args) {
-  const std::string method = args.Value("--method", "tone");
-  if (method == "shape") return true;
-  if (method == "tone") return false;
-  throw UsageError("--method takes tone or shape");
-}
-
-// --tone auto|linear; none: the method's own.
+// --tone auto|linear; none: the method's own. The parser checks the value.
 std::optional<ToneMapping> ToneOf(const ParsedArgs& args) {
   if (!args.Has("--tone")) return std::nullopt;
-  const std::string tone = args.Value("--tone", "");
-  if (tone == "auto") return ToneMapping::Auto;
-  if (tone == "linear") return ToneMapping::Linear;
-  throw UsageError("--tone takes auto or linear");
-}
-
-// --effort N: 1 (each cell in turn) or 2 (and a pass over the whole art).
-int EffortOf(const ParsedArgs& args) {
-  if (!args.Has("--effort")) return 1;
-  const long long n = IntegerArg("--effort", args.Value("--effort", ""));
-  if (n < 1 || n > 2) throw UsageError("--effort takes 1 or 2");
-  return static_cast<int>(n);
+  return args.Value("--tone", "") == "auto" ? ToneMapping::Auto : ToneMapping::Linear;
 }
 
 // --jobs N, by default the number of cores.
@@ -64,50 +43,65 @@ int Jobs(const ParsedArgs& args) {
   if (!args.Has("--jobs"))
     return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   const long long n = IntegerArg("--jobs", args.Value("--jobs", ""));
-  if (n < 1 || n > 1024) throw UsageError("--jobs takes a number from 1 to 1024");
+  if (n < 1 || n > 1024) throw UsageError("--jobs には 1 から 1024 までの数を指定してください");
   return static_cast<int>(n);
 }
 
-int Run(const ParsedArgs& args) {
-  const std::vector<std::string>& pictures = args.positional;
-  if (pictures.empty()) throw UsageError("a PICTURE is needed");
-  if (args.Has("--output") && (pictures.size() > 1 || args.Has("--output-dir")))
-    throw UsageError("--output applies to one PICTURE only, without --output-dir");
+ConvertSettings Settings(const ParsedArgs& args) {
   ConvertSettings settings;
   settings.blockSize = BlockSize(args);
-  settings.utf8 = WantsUtf8(args);
+  settings.utf8 = args.Value("--encoding", "cp932") == "utf-8";
   if (args.Has("--seed")) settings.seed = UnsignedArg("--seed", args.Value("--seed", ""));
-  const bool byShape = ByShape(args);
   settings.method.tone = ToneOf(args);
-  settings.method.effort = EffortOf(args);
-  const int jobs = Jobs(args);
-  const std::string folder = args.Value("--output-dir", "");
-  if (args.Has("--output-dir") && folder.empty()) throw UsageError("--output-dir takes a folder");
+  settings.method.effort = args.Value("--effort", "1") == "2" ? 2 : 1;
+  return settings;
+}
 
-  TextPane pane;
-  GlyphTable table;
-  LoadGlyphTableFile(pane, table, FromArg(args.Value("--table", "MSG.dll")));
-  if (byShape && settings.blockSize >= 2) settings.method.shapes = &ShapesOf(table);
-  if (pictures.size() > 1 || !folder.empty()) {
-    settings.decodeAhead = 2 * static_cast<unsigned>(jobs) <= std::thread::hardware_concurrency();
-    return ConvertBatch(pictures, folder, settings, table, jobs);
-  }
-  const std::string output = args.Value("--output", "");
-  ConvertPicture(pictures[0], output.empty() ? DefaultOutput(pictures[0], "") : output, settings,
-                 table);
-  return 0;
+ArtNaming Naming(const ParsedArgs& args) {
+  ArtNaming naming;
+  naming.folder = args.Value("--output-dir", "");
+  if (args.Has("--output-dir") && naming.folder.empty())
+    throw UsageError("--output-dir にはフォルダを指定してください");
+  naming.fullNames = args.Has("--full-names");
+  return naming;
+}
+
+// Checks the command line whole before anything is read or written.
+void CheckArguments(const ParsedArgs& args, const ArtNaming& naming) {
+  const std::vector<std::string>& pictures = args.positional;
+  if (pictures.empty()) throw UsageError("画像を指定してください");
+  if (args.Has("--output") && (pictures.size() > 1 || args.Has("--output-dir")))
+    throw UsageError("--output は画像が一つで --output-dir がないときだけ使えます");
+  if (args.Has("--output"))
+    RequireFormatOfName("--output", args.Value("--output", ""), "text");
+  else
+    RefuseCollisions(pictures, naming);
 }
 
 }  // namespace
 
-const Command kConvertCommand = {
-    "convert",
-    "mozaikan-cli convert PICTURE... [--block N] [--table FILE] [--seed S] "
-    "[--output FILE|-] [--output-dir DIR] [--jobs N] [--encoding cp932|utf-8] "
-    "[--method tone|shape] [--tone auto|linear] [--effort 1|2]",
-    Run,
-    {"--block", "--table", "--seed", "--output", "--output-dir", "--jobs", "--encoding", "--method",
-     "--tone", "--effort"},
-    {}};
+int RunConvert(const ParsedArgs& args) {
+  ConvertSettings settings = Settings(args);
+  const ArtNaming naming = Naming(args);
+  const int jobs = Jobs(args);
+  const bool byShape = args.Value("--method", "tone") == "shape";
+  CheckArguments(args, naming);
+
+  TextPane pane;
+  GlyphTable table;
+  LoadGlyphTableFile(pane, table, FromArg(ChooseGlyphTable(args)));
+  if (byShape && settings.blockSize >= 2) settings.method.shapes = &ShapesOf(table);
+  const std::vector<std::string>& pictures = args.positional;
+  if (args.Has("--output")) {
+    ConvertPicture(pictures[0], args.Value("--output", ""), settings, table);
+  } else if (naming.folder.empty() && pictures.size() == 1) {
+    ConvertPicture(pictures[0], ArtName(pictures[0], naming), settings, table);
+  } else {
+    if (!naming.folder.empty()) MakeFolders(FromArg(naming.folder));
+    settings.decodeAhead = 2 * static_cast<unsigned>(jobs) <= std::thread::hardware_concurrency();
+    return ConvertBatch(pictures, naming, settings, table, jobs);
+  }
+  return 0;
+}
 
 }  // namespace mozaikan::cli

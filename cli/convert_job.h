@@ -38,19 +38,16 @@ void ConvertPicture(const std::string& picture, const std::string& output,
 // Clears the pane, converts the named picture in the mode of blockSize and
 // signs the art, as ConvertAndSign does for a caller that does not show the
 // picture. Each program of the command line defines it: the full one for
-// pictures of every kind (convert_any_picture.cpp), the one the user starts
-// for the JPEG pictures it converts itself (convert_jpeg_picture.cpp).
+// pictures of every kind (full/convert_any_picture.cpp), the one the user
+// starts for the JPEG pictures it converts itself (convert_jpeg_picture.cpp).
 void ConvertNamedPicture(const Bytes& name, int32_t blockSize, const GlyphTable& table,
                          GlyphRandom& random, TextPane& pane, bool decodeAhead,
                          const ArtMethod& method);
 
-// The unit shapes of the table for conversion by shape, drawn in the glyph
-// meter's font once for the run. Only the full program converts by shape; the
-// one the user starts hands --method to it.
+// The unit shapes of the table for conversion by shape, once for the run. The
+// full program draws them in the glyph meter's font and stores them; the one
+// the user starts reads them as stored, and without them raises
+// HandOverToCompanion before anything is written.
 const UnitShapes& ShapesOf(const GlyphTable& table);
-
-// Where a picture's art goes by default: ChangeExtension(PICTURE, "txt"), or,
-// with a folder, the picture's own file name changed so, inside that folder.
-std::string DefaultOutput(const std::string& picture, const std::string& folder);
 
 }  // namespace mozaikan::cli

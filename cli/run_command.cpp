@@ -1,28 +1,52 @@
 #include "cli/run_command.h"
 
+#include <csignal>
 #include <cstdio>
+#include <new>
+#include <string>
 
 #include "base/error.h"
+#include "cli/help.h"
+#include "cli/messages.h"
 
 namespace mozaikan::cli {
+namespace {
 
-int RunCommand(const Command& c, int argc, char** argv) {
+int ReportError(const Error& e) {
+  std::fflush(stdout);
+  std::fprintf(Messages(), "%s\n", e.Utf8().c_str());
+  return 1;
+}
+
+}  // namespace
+
+int RunCommand(std::string_view command, CommandFunction run, int argc, char** argv) {
   try {
-    const ParsedArgs args =
-        Parse(std::vector<std::string>(argv + 2, argv + argc), c.valueFlags, c.switchFlags);
+    const ParsedArgs args = Parse(command, std::vector<std::string>(argv + 2, argv + argc));
     if (args.help) {
-      std::printf("usage: %s\n", c.usage);
+      PrintCommandHelp(command, stdout);
       return 0;
     }
-    return c.run(args);
+    return run(args);
   } catch (const UsageError& e) {
-    std::fprintf(stderr, "mozaikan-cli %s: %s\nusage: %s\n", c.name, e.what(), c.usage);
-    return 2;
+    return ReportUsageError(command, e.what());
   } catch (const Error& e) {
-    std::fflush(stdout);
-    std::fprintf(stderr, "%s\n", e.Utf8().c_str());
-    return 1;
+    return ReportError(e);
+  } catch (const std::bad_alloc&) {
+    return ReportError(OutOfMemoryError());
   }
 }
+
+int ReportUsageError(std::string_view command, const char* what) {
+  const std::string name =
+      command.empty() ? "mozaikan-cli" : "mozaikan-cli " + std::string(command);
+  const std::string usage =
+      command.empty() ? "mozaikan-cli COMMAND [ARGUMENT]... [OPTION]..." : UsageLine(command);
+  std::fprintf(Messages(), "%s: %s\n使い方: %s（詳しくは %s --help）\n", name.c_str(), what,
+               usage.c_str(), name.c_str());
+  return 2;
+}
+
+void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 }  // namespace mozaikan::cli

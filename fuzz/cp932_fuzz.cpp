@@ -1,7 +1,9 @@
-// Any byte string survives a trip through Unicode text unchanged.
+// Any byte string survives a trip through Unicode text unchanged, and any
+// name of the system a trip through the program's names.
 #include <cstdlib>
 
 #include "base/cp932.h"
+#include "base/cp932_qstring.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const mozaikan::Bytes bytes(reinterpret_cast<const char*>(data), size);
@@ -20,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (size_t k = out.find('X'); !kept && k != std::string::npos; k = out.find('X', k + 1))
     kept = out.substr(0, k) + out.substr(k + 1) == bytes;
   if (!kept) std::abort();
+  if (mozaikan::Utf8FromCp932Name(mozaikan::Cp932NameFromUtf8(bytes)) != bytes) std::abort();
   mozaikan::Cp932FromUtf8(mozaikan::Utf8FromCp932(bytes));
   mozaikan::Cp932FromUtf8(std::string_view(reinterpret_cast<const char*>(data), size));
   return 0;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/cp932.h"
+#include "base/cp932_qstring.h"
 #include "base/error.h"
 #include "meter/glyph_meter.h"
 

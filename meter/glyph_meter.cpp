@@ -9,6 +9,7 @@
 
 #include "base/arith.h"
 #include "base/cp932.h"
+#include "base/cp932_qstring.h"
 #include "base/error.h"
 #include "tone/tone.h"
 

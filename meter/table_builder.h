@@ -49,6 +49,8 @@ class TableBuilder {
   void Save(const Bytes& name);
   // The same, saving under exactly the given name.
   void SaveAs(const Bytes& fileName);
+  // Only adds the rows, for a caller that writes the pane elsewhere.
+  void AddRows();
 
   // Clears, files every ordered pair of the chosen set (1: katakana, any
   // other: letters, digits and signs) and saves the table under the set's

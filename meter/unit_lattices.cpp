@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/cp932.h"
+#include "base/cp932_qstring.h"
 #include "base/error.h"
 #include "meter/measuring_font.h"
 #include "meter/unit_shape_store.h"

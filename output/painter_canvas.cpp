@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "base/cp932.h"
+#include "base/cp932_qstring.h"
 
 namespace mozaikan {
 namespace {

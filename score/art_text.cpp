@@ -5,6 +5,7 @@
 
 #include "base/bytes.h"
 #include "base/cp932.h"
+#include "base/cp932_qstring.h"
 #include "base/error.h"
 #include "base/utf8.h"
 

@@ -6,7 +6,11 @@
 
 #include <cstdio>
 #include <map>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "test_support.h"
 
@@ -27,25 +31,6 @@ std::string CommandOutput(const std::string& command) {
     pclose(p);
   }
   return out;
-}
-
-// Every file of a folder and its subfolders, by relative name.
-std::map<std::string, std::string> Files(const std::string& folder,
-                                         const std::string& prefix = "") {
-  std::map<std::string, std::string> files;
-  DIR* d = opendir((folder + "/" + prefix).c_str());
-  if (!d) return files;
-  while (dirent* e = readdir(d)) {
-    const std::string name = e->d_name;
-    if (name == "." || name == "..") continue;
-    if (e->d_type == DT_DIR) {
-      files.merge(Files(folder, prefix + name + "/"));
-    } else {
-      files[prefix + name] = ReadFile(folder + "/" + prefix + name);
-    }
-  }
-  closedir(d);
-  return files;
 }
 
 // A folder with the default table, sample pictures of both kinds, a JPEG cut
@@ -75,11 +60,61 @@ struct ProgramRun {
 ProgramRun RunIn(const std::string& program, const std::string& args) {
   Workspace space;
   const ScratchDir io;
-  const std::string command = "cd '" + space.Path() + "' && '" + program + "' " + args + " > '" +
-                              (io / "out") + "' 2> '" + (io / "err") + "' < /dev/null";
+  const std::string command = test::IsolatedData(io.Path()) + "cd '" + space.Path() + "' && '" +
+                              program + "' " + args + " > '" + (io / "out") + "' 2> '" +
+                              (io / "err") + "' < /dev/null";
   const int raw = std::system(command.c_str());
   return {{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(io / "out"), ReadFile(io / "err")},
-          Files(space.Path())};
+          test::FilesIn(space.Path())};
+}
+
+// The system headers a set of the project's files includes, directly and
+// through the project's own headers ("folder/name.h", from the project's
+// root), by the name written between angle brackets.
+std::set<std::string> SystemIncludes(std::vector<std::string> files) {
+  static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+  std::set<std::string> seen(files.begin(), files.end()), system;
+  while (!files.empty()) {
+    const std::string file = files.back();
+    files.pop_back();
+    std::istringstream lines(ReadFile(MOZAIKAN_SOURCE_DIR "/" + file));
+    std::smatch m;
+    for (std::string line; std::getline(lines, line);) {
+      if (!std::regex_search(line, m, include)) continue;
+      if (m[1] == "<")
+        system.insert(m[2]);
+      else if (seen.insert(m[2]).second)
+        files.push_back(m[2]);
+    }
+  }
+  return system;
+}
+
+bool IsQtHeader(const std::string& header) {
+  return header[0] == 'Q' || header.rfind("qt", 0) == 0;
+}
+
+// The files of cli/ itself: the front's own and the library both programs share.
+std::vector<std::string> FrontFiles() {
+  std::vector<std::string> files;
+  static const std::regex source(R"(.*\.(h|cpp))");
+  DIR* d = opendir(MOZAIKAN_SOURCE_DIR "/cli");
+  while (dirent* e = d ? readdir(d) : nullptr)
+    if (e->d_type == DT_REG && std::regex_match(e->d_name, source))
+      files.push_back(std::string("cli/") + e->d_name);
+  if (d) closedir(d);
+  return files;
+}
+
+TEST(CliFront, IncludesNoQtHeader) {
+  const std::vector<std::string> files = FrontFiles();
+  ASSERT_GT(files.size(), 10u);
+  for (const std::string& header : SystemIncludes(files))
+    EXPECT_FALSE(IsQtHeader(header)) << header << " is included by the files of cli/";
+  // The reader follows the project's headers to the toolkit where it is used.
+  const std::set<std::string> full = SystemIncludes({"cli/full/render_command.cpp"});
+  EXPECT_EQ(full.count("QGuiApplication"), 1u);
+  EXPECT_EQ(full.count("QImage"), 1u);
 }
 
 TEST(CliFront, LinksNoQt) {
@@ -114,6 +149,11 @@ TEST(CliFront, SameAsFullProgram) {
       "convert sunset.jpg --block 8 --method shape --output art.txt",
       "convert sunset.jpg Ripples.JPEG --block 6 --method shape --effort 2 --tone linear "
       "--output-dir .",
+      "convert sunset.jpg -b8 -j1 --seed=5 --verbose",
+      "convert sunset.jpg Ripples.JPEG --full-names -b 8 --seed 5 --output-dir new",
+      "convert sunset.jpg sunset.jpg",
+      "convert sunset.jpg -o art.png",
+      "convert sunset.jpg --encoding UTF8 -b 8 --seed 5 -o -",
       // handed on
       "convert cat.bmp --block 2 --seed 5",
       "convert sunset.jpg cat.bmp --block 4 --seed 5 --output-dir .",
@@ -121,6 +161,7 @@ TEST(CliFront, SameAsFullProgram) {
       "convert sunset.jpg --help",
       "convert",
       "--help",
+      "--version",
       "",
       "no-such-command",
       "render missing.txt",
@@ -150,7 +191,7 @@ TEST(CliFront, CompanionMissing) {
   for (const char* args : {"convert cat.bmp", "--help", "render x.txt"}) {
     const ProgramRun other = RunIn(alone, args);
     EXPECT_EQ(other.result.status, 1) << args;
-    EXPECT_NE(other.result.err.find("mozaikan-cli-full is missing"), std::string::npos)
+    EXPECT_NE(other.result.err.find("mozaikan-cli-full が見つかりません"), std::string::npos)
         << args << ": " << other.result.err;
   }
 }

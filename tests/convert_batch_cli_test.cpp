@@ -98,12 +98,11 @@ TEST_F(ConvertBatchCli, AFailingPictureIsNamedAndTheOthersConvert) {
   EXPECT_FALSE(Exists("out/missing.txt"));
   EXPECT_EQ(Read("in/bad.txt"), "old");
 
-  // A folder that cannot take the files fails every picture, leaving nothing.
-  const test::CliRun none = Cli("convert in/a.bmp in/b.jpg --output-dir nowhere");
+  // A folder that cannot be made fails the run, leaving nothing.
+  const test::CliRun none = Cli("convert in/a.bmp in/b.jpg --output-dir in/a.bmp/art");
   EXPECT_EQ(none.status, 1);
-  EXPECT_NE(none.err.find("in/b.jpg: ファイル nowhere/b.txt を作成できません"), std::string::npos)
-      << none.err;
-  EXPECT_FALSE(Exists("nowhere"));
+  EXPECT_EQ(none.Message(), "フォルダ in/a.bmp/art を作成できません") << none.err;
+  EXPECT_FALSE(Exists("in/a.txt"));
 }
 
 TEST_F(ConvertBatchCli, UsageErrors) {
@@ -113,7 +112,7 @@ TEST_F(ConvertBatchCli, UsageErrors) {
         "convert in/a.bmp --jobs two", "convert in/a.bmp --output-dir ''"}) {
     const test::CliRun r = Cli(usage);
     EXPECT_EQ(r.status, 2) << usage;
-    EXPECT_NE(r.err.find("usage:"), std::string::npos) << usage;
+    EXPECT_NE(r.err.find("使い方:"), std::string::npos) << usage;
   }
   EXPECT_FALSE(Exists("x.txt"));
   EXPECT_FALSE(Exists("in/a.txt"));

@@ -280,7 +280,7 @@ TEST_F(ConvertCli, FailuresWriteNothing) {
                             "convert pic.bmp --frobnicate", "convert pic.bmp --output"}) {
     const CliResult r = Cli(usage);
     EXPECT_EQ(r.status, 2) << usage;
-    EXPECT_NE(r.err.find("usage:"), std::string::npos) << usage;
+    EXPECT_NE(r.err.find("使い方:"), std::string::npos) << usage;
   }
   EXPECT_EQ(Files(), before);
 }

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
+#include "base/cp932_qstring.h"
+#include "base/error.h"
 #include "base/utf8.h"
 
 namespace mozaikan {
@@ -97,6 +100,52 @@ TEST(Utf8, DecodesOnlyWellFormedSequences) {
       EXPECT_EQ(back, c.bytes) << c.what;
     }
   }
+}
+
+// Names from the system: each turns back into exactly the system's name;
+// one CP932 holds is the plain CP932 text of it, the others keep an escape
+// that no rule on names mistakes for a separator or an extension.
+TEST(Cp932, NamesAsTheSystemHasThem) {
+  struct Case {
+    std::string os;
+    Bytes name;  // the program's name, when CP932 holds it
+  };
+  const Case cases[] = {
+      {"sunset.jpg", "sunset.jpg"},
+      {"漢字/ｱﾝ.bmp", Cp932FromUtf8("漢字/ｱﾝ.bmp")},
+      {"café.jpg", ""},
+      {"ü/x.bmp", ""},
+      {"〜😀.txt", ""},  // a wave dash CP932 has not, a character beyond 16 bits
+      {"a\xff\xfd\x81"
+       "A.jpg",
+       ""},  // bytes that are not UTF-8, 0xFD among them
+      {"x\xfd"
+       "000041.jpg",
+       ""},  // the escape's own byte followed by hex digits
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.os);
+    const Bytes name = Cp932NameFromUtf8(c.os);
+    EXPECT_EQ(Utf8FromCp932Name(name), c.os);
+    EXPECT_TRUE(c.name.empty() || name == c.name);
+    EXPECT_EQ(std::count(name.begin(), name.end(), '.'), std::count(c.os.begin(), c.os.end(), '.'));
+    EXPECT_EQ(std::count(name.begin(), name.end(), '/'), std::count(c.os.begin(), c.os.end(), '/'));
+    EXPECT_EQ(FormatMessage("ファイル %s は開けません", name).find('\\'), std::string::npos);
+  }
+  // A message naming such a file shows the name as the system has it.
+  EXPECT_EQ(Error(FormatMessage("ファイル %s は開けません", Cp932NameFromUtf8("café.jpg"))).Utf8(),
+            "ファイル café.jpg は開けません");
+}
+
+TEST(Cp932, WhatTextHoldsAndReadsAs) {
+  EXPECT_TRUE(HoldsInCp932("漢字ｱ a"));
+  EXPECT_FALSE(HoldsInCp932("é"));
+  EXPECT_FALSE(HoldsInCp932("a\xff"));
+  EXPECT_TRUE(IsUtf8("██ é"));
+  EXPECT_FALSE(IsUtf8(Cp932FromUtf8("■")));
+  EXPECT_TRUE(IsCp932(Cp932FromUtf8("■□ a\r\n")));
+  EXPECT_FALSE(IsCp932("\x81"));
+  EXPECT_FALSE(IsCp932("a\x80"));
 }
 
 }  // namespace

@@ -137,12 +137,11 @@ TEST_F(Hardening, LoneLeadBytesInATableKeepTheirBytes) {
 
 TEST_F(Hardening, AFullDiskLeavesTheOldFileWholeAndNoTemporaryFile) {
   // A file size limit of 8 KB stands for a full disk: writing past it fails
-  // with EFBIG once the signal it raises is ignored.
+  // with EFBIG, as the program ignores the signal the limit raises.
   test::WriteFile(dir_ / "pic.bmp", test::ReadFile(kBad + "truncated-pixels.bmp"));
   test::WriteFile(dir_ / "pic.txt", "the old art");
   const auto before = Files();
-  const auto run =
-      test::RunCli(dir_.Path(), "convert pic.bmp --table T.dll", "", "trap '' XFSZ; ulimit -f 8;");
+  const auto run = test::RunCli(dir_.Path(), "convert pic.bmp --table T.dll", "", "ulimit -f 8;");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.Message(), "ストリームへの書き込みエラー");
   EXPECT_EQ(test::ReadFile(dir_ / "pic.txt"), "the old art");

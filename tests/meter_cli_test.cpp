@@ -142,7 +142,7 @@ TEST(BuildTableCommand, Errors) {
        }) {
     const CliResult r = RunCli(dir, args);
     EXPECT_EQ(r.status, 2) << args.size();
-    EXPECT_NE(r.err.find("usage:"), std::string::npos);
+    EXPECT_NE(r.err.find("使い方:"), std::string::npos);
   }
   EXPECT_FALSE(FileExists(NameFromOs(dir / "o")));
 

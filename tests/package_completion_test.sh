@@ -33,33 +33,64 @@ cases=(
   "mozaikan-cli measure |"
   "mozaikan-cli print --|--help --yes"
   "mozaikan-cli nosuch |"
+  "mozaikan-cli convert -o |MSG.dll art.txt cat.BMP notes.md sub/ sunset.jpg"
+  "mozaikan-cli convert -b 4 -j 2 |cat.BMP sub/ sunset.jpg"
+  "mozaikan-cli -|--help --version -V -h"
 )
 
-failed=0
-for case in "${cases[@]}"; do
-  line=${case%%|*}
-  want=${case#*|}
-  got=$(bash --norc -c '
+complete_line() {
+  bash --norc -c '
     source "$1"
     read -r -a COMP_WORDS <<<"$2"
     [[ $2 == *" " ]] && COMP_WORDS+=("")
     COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
     _mozaikan_cli
     printf "%s\n" "${COMPREPLY[@]}"
-  ' completion "$completion" "$line" 2>/dev/null | LC_ALL=C sort | paste -sd' ')
+  ' completion "$completion" "$1" 2>/dev/null | LC_ALL=C sort | paste -sd' '
+}
+
+failed=0
+for case in "${cases[@]}"; do
+  line=${case%%|*}
+  want=${case#*|}
+  got=$(complete_line "$line")
   if [[ $got != "$want" ]]; then
     echo "FAIL: '$line' offers '$got', expected '$want'"
     failed=1
   fi
 done
+
+# Against the program's option table, as its help shows it: every command
+# offers exactly its long options, and each option that allows only some
+# values offers exactly those, by its long and its short form.
+sorted() { tr ' ' '\n' | LC_ALL=C sort | paste -sd' '; }
+commands=$(mozaikan-cli --help | sed -n 's/^  mozaikan-cli \([a-z-]*\).*/\1/p')
+[[ -n $commands ]] || { echo "FAIL: mozaikan-cli --help lists no command"; failed=1; }
+for command in $commands; do
+  help=$(mozaikan-cli "$command" --help)
+  want=$(grep -oE '^ +(-[A-Za-z], )?--[a-z0-9-]+' <<<"$help" | grep -oE -- '--[a-z0-9-]+' | sorted)
+  got=$(complete_line "mozaikan-cli $command --")
+  [[ $got == "$want" ]] || { echo "FAIL: $command offers '$got', its help names '$want'"; failed=1; }
+  while read -r line; do
+    [[ $line =~ ^(-([A-Za-z]),\ )?(--[a-z0-9-]+)\ ([a-z0-9-]+(\|[a-z0-9-]+)+)\  ]] || continue
+    want=$(tr '|' ' ' <<<"${BASH_REMATCH[4]}" | sorted)
+    for form in "${BASH_REMATCH[3]}" ${BASH_REMATCH[2]:+"-${BASH_REMATCH[2]}"}; do
+      got=$(complete_line "mozaikan-cli $command $form ")
+      [[ $got == "$want" ]] || { echo "FAIL: $command $form offers '$got', not '$want'"; failed=1; }
+    done
+  done <<<"$help"
+done
 # zsh: command line -> forms that must be among those handed to _arguments.
 zsh_cases=(
   "mozaikan-cli |1:command:(convert "
-  "mozaikan-cli convert |--encoding:cp932|utf-8:(cp932 utf-8)"
-  "mozaikan-cli convert |--table:FILE:_files -g \"*.(#i)dll(-.)\""
+  "mozaikan-cli |-V["
+  "mozaikan-cli convert |]:cp932|utf-8:(cp932 utf-8)"
+  "mozaikan-cli convert |--table["
+  "mozaikan-cli convert |]:FILE:_files -g \"*.(#i)dll(-.)\""
+  "mozaikan-cli convert |-o["
   "mozaikan-cli measure |*:TEXT: "
-  "mozaikan-cli build-table --abcd |--text:FILE:_files -g \"*.(#i)txt(-.)\""
-  "mozaikan-cli build-table --abcd |--kana"
+  "mozaikan-cli build-table --abcd |]:FILE:_files -g \"*.(#i)txt(-.)\""
+  "mozaikan-cli build-table --abcd |--kana["
 )
 if command -v zsh >/dev/null; then
   for case in "${zsh_cases[@]}"; do

@@ -56,6 +56,21 @@ cp "$scratch/work/"* "$scratch/expected/"
 (cd "$scratch/expected" && "$built_cli" convert sunset.jpg --block 8 --seed 7)
 [ -s "$scratch/work/sunset.txt" ] && cmp -s "$scratch/work/sunset.txt" "$scratch/expected/sunset.txt" ||
   fail "the installed mozaikan-cli wrote other art than the built one"
+# In a folder without "MSG.dll", and with data folders holding none, both
+# programs find the table installed beside them.
+mkdir "$scratch/elsewhere" "$scratch/nodata"
+installed_table=$(realpath "$root/usr/share/mozaikan/MSG.dll")
+cp "$root/usr/share/mozaikan/samples/sunset.jpg" "$root/usr/share/mozaikan/samples/cat.bmp" \
+  "$scratch/elsewhere/"
+for picture in sunset.jpg cat.bmp; do
+  (cd "$scratch/elsewhere" && XDG_DATA_HOME="$scratch/nodata" XDG_DATA_DIRS="$scratch/nodata" \
+    "$root/usr/bin/mozaikan-cli" convert "$picture" -b 8 --seed 7 --verbose 2>"$scratch/verbose") ||
+    fail "the installed mozaikan-cli found no table for $picture: $(cat "$scratch/verbose")"
+  grep -qxF "グリフ表 $installed_table を使います" "$scratch/verbose" ||
+    fail "the installed table was not used for $picture: $(cat "$scratch/verbose")"
+done
+cmp -s "$scratch/elsewhere/sunset.txt" "$scratch/expected/sunset.txt" ||
+  fail "the installed table gave other art than MSG.dll beside the picture"
 # What it does not convert itself it hands to the full program in its
 # private folder: a bitmap, and the list of commands.
 (cd "$scratch/work" && cp "$root/usr/share/mozaikan/samples/cat.bmp" . &&

@@ -51,7 +51,8 @@ TEST_F(ShapeAndScoreCli, ShapeArtRepeatsAndToneStaysTheDefault) {
 
   const test::CliRun wrong = Cli("convert disc.bmp --method stroke");
   EXPECT_EQ(wrong.status, 2);
-  EXPECT_NE(wrong.err.find("--method takes tone or shape"), std::string::npos);
+  EXPECT_NE(wrong.err.find("--method には tone, shape のどれかを指定してください"),
+            std::string::npos);
 }
 
 TEST_F(ShapeAndScoreCli, ToneMappingAndEffortAreChosenByOptions) {
@@ -75,8 +76,8 @@ TEST_F(ShapeAndScoreCli, ToneMappingAndEffortAreChosenByOptions) {
     const char* message;
   };
   const Case cases[] = {
-      {"convert disc.bmp --tone bright", "--tone takes auto or linear"},
-      {"convert disc.bmp --method shape --effort 3", "--effort takes 1 or 2"},
+      {"convert disc.bmp --tone bright", "--tone には auto, linear のどれか"},
+      {"convert disc.bmp --method shape --effort 3", "--effort には 1, 2 のどれか"},
       {"convert disc.bmp --effort x", "--effort"},
   };
   for (const Case& c : cases) {
@@ -152,9 +153,10 @@ TEST_F(ShapeAndScoreCli, ScoresArtAndDrawsWhereItDiffers) {
     const char* message;
   };
   const Case cases[] = {
-      {"score disc.bmp shape.txt --view sideways", 2, "--view takes far or near"},
-      {"score disc.bmp shape.txt --block 0", 2, "--block takes a positive integer"},
-      {"score disc.bmp", 2, "PICTURE and ART are needed"},
+      {"score disc.bmp shape.txt --view sideways", 2,
+       "--view には far, near のどれかを指定してください"},
+      {"score disc.bmp shape.txt --block 0", 2, "--block には正の整数を指定してください"},
+      {"score disc.bmp", 2, "画像と文字絵を指定してください"},
       {"score disc.bmp none.txt", 1, "ファイル none.txt は開けません"},
       {"score none.bmp shape.txt", 1, "ファイル none.bmp は開けません"},
   };

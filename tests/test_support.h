@@ -1,6 +1,7 @@
 // Helpers shared by the core tests: scratch folders and CP932 literals.
 #pragma once
 
+#include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -43,6 +45,25 @@ inline std::string ReadFile(const std::string& path) {
   return s.str();
 }
 
+// Every file of a folder and its subfolders, by name relative to it, with
+// its bytes.
+inline std::map<std::string, std::string> FilesIn(const std::string& folder,
+                                                  const std::string& prefix = "") {
+  std::map<std::string, std::string> files;
+  DIR* d = opendir((folder + "/" + prefix).c_str());
+  if (!d) return files;
+  while (dirent* e = readdir(d)) {
+    const std::string name = e->d_name;
+    if (name == "." || name == "..") continue;
+    if (e->d_type == DT_DIR)
+      files.merge(FilesIn(folder, prefix + name + "/"));
+    else
+      files[prefix + name] = ReadFile(folder + "/" + prefix + name);
+  }
+  closedir(d);
+  return files;
+}
+
 // What a run of mozaikan-cli gave: exit status (-1 when it did not exit,
 // e.g. killed by a signal), standard output and standard error.
 struct CliRun {
@@ -58,6 +79,12 @@ struct CliRun {
   }
 };
 
+// Shell words that point the data folders where the installed glyph table is
+// looked for at a folder without one, so no table of the machine is found.
+inline std::string IsolatedData(const std::string& folder) {
+  return "export XDG_DATA_HOME='" + folder + "' XDG_DATA_DIRS='" + folder + "'; ";
+}
+
 // Runs mozaikan-cli in the folder with the given arguments (already quoted
 // for the shell) and standard input; shellPrefix runs before it in the same
 // shell (ulimit, trap, environment assignments). Its standard streams are kept
@@ -66,9 +93,9 @@ inline CliRun RunCli(const std::string& folder, const std::string& args,
                      const std::string& input = "", const std::string& shellPrefix = "") {
   const ScratchDir io;
   WriteFile(io / "in", input);
-  const std::string command = "cd '" + folder + "' && " + shellPrefix + " '" MOZAIKAN_CLI "' " +
-                              args + " < '" + (io / "in") + "' > '" + (io / "out") + "' 2> '" +
-                              (io / "err") + "'";
+  const std::string command = IsolatedData(io.Path()) + "cd '" + folder + "' && " + shellPrefix +
+                              " '" MOZAIKAN_CLI "' " + args + " < '" + (io / "in") + "' > '" +
+                              (io / "out") + "' 2> '" + (io / "err") + "'";
   const int raw = std::system(command.c_str());
   return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(io / "out"), ReadFile(io / "err")};
 }

@@ -3,6 +3,7 @@
 #include <QSignalBlocker>
 
 #include "base/cp932.h"
+#include "base/cp932_qstring.h"
 #include "base/gui/event_sink.h"
 
 namespace mozaikan {

@@ -22,7 +22,7 @@ bool RunAndReport(QWidget* from, const std::function<void()>& handler) noexcept 
     } catch (const Error& error) {
       MessageBoxes::ShowError(from, error);
     } catch (const std::bad_alloc&) {
-      MessageBoxes::ShowError(from, Error::FromUtf8("メモリが不足しています"));
+      MessageBoxes::ShowError(from, OutOfMemoryError());
     } catch (const std::exception& error) {
       MessageBoxes::ShowError(from, Error::FromUtf8(error.what()));
     }

@@ -9,6 +9,7 @@
 #include <cerrno>
 
 #include "base/cp932.h"
+#include "base/cp932_qstring.h"
 #include "base/file_system.h"
 #include "base/gui/byte_edit.h"
 #include "base/gui/event_sink.h"

@@ -1,6 +1,7 @@
 #include "base/gui/memo_view.h"
 
 #include "base/cp932.h"
+#include "base/cp932_qstring.h"
 #include "base/text_pane.h"
 
 namespace mozaikan {

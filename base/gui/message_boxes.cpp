@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "base/cp932.h"
+#include "base/cp932_qstring.h"
 #include "base/error.h"
 #include "base/gui/app_title.h"
 

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "base/cp932.h"
+#include "base/cp932_qstring.h"
 #include "base/error.h"
 #include "base/gui/event_sink.h"
 #include "base/integer_text.h"

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 
 #include "base/cp932.h"
+#include "base/cp932_qstring.h"
 #include "base/file_system.h"
 #include "base/gui/byte_edit.h"
 #include "base/gui/file_list_box.h"

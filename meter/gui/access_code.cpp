@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "base/cp932.h"
+#include "base/cp932_qstring.h"
 
 namespace mozaikan {
 

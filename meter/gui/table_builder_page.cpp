@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/cp932.h"
+#include "base/cp932_qstring.h"
 #include "base/error.h"
 #include "base/gui/byte_edit.h"
 #include "base/gui/long_work.h"

@@ -5,6 +5,7 @@
 #include <QPrinterInfo>
 
 #include "base/cp932.h"
+#include "base/cp932_qstring.h"
 #include "base/error.h"
 #include "base/text_pane.h"
 #include "output/canvas.h"

@@ -1,13 +1,9 @@
 # bash completion for mozaikan-cli
 #
-# The commands, their options and which options take a value are read from
-# the program's own usage lines (mozaikan-cli --help, mozaikan-cli COMMAND
-# --help), so the completion knows exactly what the installed program knows.
-
-# The usage line of one command, from the program that is being completed.
-_mozaikan_cli_usage() {
-  "$1" "$2" --help 2>/dev/null | sed -n 's/^usage: //p'
-}
+# The commands, their options, the short forms, which options take a value
+# and the values they allow are read from the program's own help
+# (mozaikan-cli --help, mozaikan-cli COMMAND --help), which is made from its
+# option table, so the completion knows exactly what the installed program knows.
 
 # Files whose names end in one of the given extensions (any case), and folders.
 _mozaikan_cli_files() {
@@ -37,48 +33,53 @@ _mozaikan_cli() {
   local prev=${COMP_WORDS[COMP_CWORD-1]}
   COMPREPLY=()
 
+  # An option line of the help: "  -o, --output FILE   ..." or "      --view far|near   ...".
+  local option_line='^ +(-([A-Za-z]), )?(--[a-z0-9-]+)( ([^ ]+))?( {2}|$)'
+  local line
+
   if [[ $COMP_CWORD -eq 1 ]]; then
-    local commands
-    commands=$("$program" --help 2>/dev/null | sed -n 's/^  mozaikan-cli \([a-z-]*\).*/\1/p')
-    COMPREPLY=($(compgen -W "$commands --help" -- "$cur"))
+    local words=()
+    while IFS= read -r line; do
+      if [[ $line =~ ^\ \ mozaikan-cli\ ([a-z-]+) ]]; then
+        words+=("${BASH_REMATCH[1]}")
+      elif [[ $line =~ $option_line ]]; then
+        words+=("${BASH_REMATCH[3]}" ${BASH_REMATCH[2]:+"-${BASH_REMATCH[2]}"})
+      fi
+    done < <("$program" --help 2>/dev/null)
+    COMPREPLY=($(compgen -W "${words[*]}" -- "$cur"))
     return
   fi
 
   local command=${COMP_WORDS[1]}
-  local usage
-  usage=$(_mozaikan_cli_usage "$program" "$command")
-  [[ -n $usage ]] || return
+  local help usage
+  help=$("$program" "$command" --help 2>/dev/null) || return
+  usage=$(sed -n "s/^Usage: mozaikan-cli $command //p" <<<"$help")
 
-  # The words of the usage line without brackets: "--block N", "--kana |".
-  local -a words
-  read -r -a words <<<"$(tr -d '[]()' <<<"${usage#*"$command"}")"
-  local -a options=(--help) positional=()
-  local -A takes=()
-  local i word next
-  for ((i = 0; i < ${#words[@]}; i++)); do
-    word=${words[i]}
-    next=${words[i+1]:-}
-    if [[ $word == --* ]]; then
-      options+=("$word")
-      [[ -n $next && $next != -* && $next != "|" ]] && { takes[$word]=$next; i=$((i + 1)); }
-    elif [[ $word =~ ^[A-Z] ]]; then
-      positional+=("$word")
-    fi
-  done
+  # Options by every form, each naming its long form; values by long form.
+  local -A long=() takes=()
+  local -a options=()
+  while IFS= read -r line; do
+    [[ $line =~ $option_line ]] || continue
+    local name=${BASH_REMATCH[3]} short=${BASH_REMATCH[2]} value=${BASH_REMATCH[5]}
+    options+=("$name")
+    long[$name]=$name
+    [[ -n $short ]] && long[-$short]=$name
+    [[ -n $value ]] && takes[$name]=$value
+  done <<<"$help"
 
   # The value of an option.
-  if [[ -n ${takes[$prev]:-} ]]; then
-    local value=${takes[$prev]}
-    case $prev in
+  local given=${long[$prev]:-}
+  if [[ -n $given && -n ${takes[$given]:-} ]]; then
+    local value=${takes[$given]}
+    case $given in
       --table) _mozaikan_cli_files "$cur" dll ;;
       --text) _mozaikan_cli_files "$cur" txt ;;
       --output-dir) COMPREPLY=($(compgen -d -- "$cur")); compopt -o filenames 2>/dev/null ;;
-      --heatmap) _mozaikan_cli_pictures "$cur" ;;
+      --heatmap) _mozaikan_cli_files "$cur" png ;;
       *)
-        if [[ $value == *[a-z]* ]]; then
-          # A choice such as "tone|shape" (an "|-" for standard output is kept).
+        if [[ $value == *'|'* ]]; then
           COMPREPLY=($(compgen -W "${value//|/ }" -- "$cur"))
-        elif [[ $value == FILE* || $value == OUT ]]; then
+        elif [[ $value == FILE || $value == OUT ]]; then
           _mozaikan_cli_files "$cur"
         fi
         ;;
@@ -91,11 +92,26 @@ _mozaikan_cli() {
     return
   fi
 
-  # Which positional argument this word is: count the earlier ones.
+  # The operands of the usage line, without the options it shows:
+  # "PICTURE...", "PICTURE ART", "TEXT".
+  local -a positional=() words
+  read -r -a words <<<"$(tr -d '[]()' <<<"$usage")"
+  local i word
+  for ((i = 0; i < ${#words[@]}; i++)); do
+    word=${words[i]}
+    if [[ $word == --* && -n ${takes[$word]:-} ]]; then
+      i=$((i + 1))
+    elif [[ $word =~ ^[A-Z] && $word != OPTION* ]]; then
+      positional+=("$word")
+    fi
+  done
+
+  # Which operand this word is: count the earlier ones.
   local n=0
   for ((i = 2; i < COMP_CWORD; i++)); do
     word=${COMP_WORDS[i]}
-    if [[ -n ${takes[$word]:-} ]]; then
+    given=${long[$word]:-}
+    if [[ -n $given && -n ${takes[$given]:-} ]]; then
       i=$((i + 1))
     elif [[ $word != -* ]]; then
       n=$((n + 1))

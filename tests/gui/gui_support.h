@@ -16,6 +16,7 @@
 #include "app/gui/main_window.h"
 #include "base/bytes.h"
 #include "base/cp932.h"
+#include "base/cp932_qstring.h"
 #include "base/gui/message_boxes.h"
 #include "scratch_dir.h"
 

@@ -1,4 +1,4 @@
-#include "cli/gui_application.h"
+#include "cli/full/gui_application.h"
 
 namespace mozaikan::cli {
 

@@ -7,9 +7,12 @@
 #include <cstdio>
 #include <string>
 
+#include "base/file_system.h"
 #include "base/signing.h"
 #include "base/text_pane.h"
-#include "cli/commands.h"
+#include "cli/full/commands.h"
+#include "cli/full/gui_application.h"
+#include "cli/messages.h"
 #include "output/printing/art_printer.h"
 
 namespace mozaikan::cli {
@@ -18,36 +21,34 @@ namespace {
 // Reads the answer from standard input: y, yes or ok (any case) is OK;
 // anything else, or no input at all, cancels.
 bool AnswerIsOk() {
-  std::fputs("印刷しますか？ [y/N] ", stderr);
-  std::fflush(stderr);
+  std::fputs("印刷しますか？ [y/N] ", Messages());
+  std::fflush(Messages());
   std::string answer;
   int c;
   while ((c = std::fgetc(stdin)) != EOF && c != '\n') answer.push_back(static_cast<char>(c));
   // A terminal echoes the Enter key; otherwise the question's line ends here.
-  if (!isatty(STDIN_FILENO)) std::fputc('\n', stderr);
+  if (!isatty(STDIN_FILENO)) std::fputc('\n', Messages());
   if (!answer.empty() && answer.back() == '\r') answer.pop_back();
   for (char& ch : answer) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
   return answer == "y" || answer == "yes" || answer == "ok";
 }
 
-int Print(const ParsedArgs& args) {
-  if (args.positional.size() != 1) throw UsageError("expected one TEXT");
-  const GuiApplication application;
-
-  const Bytes text = FromArg(args.positional[0]);
-  TextPane pane;
-  pane.Load(text);
-  SignText(pane);
-  if (!args.Has("--yes") && !AnswerIsOk()) {
-    std::fputs("印刷を中止しました。\n", stderr);
-    return 0;
-  }
-  PrintOnDefaultPrinter(pane, text);
-  return 0;
-}
-
 }  // namespace
 
-const Command kPrintCommand = {"print", "mozaikan-cli print TEXT [--yes]", Print, {}, {"--yes"}};
+int RunPrint(const ParsedArgs& args) {
+  if (args.positional.size() != 1) throw UsageError("文字絵のテキストを一つ指定してください");
+  const GuiApplication application;
+
+  TextPane pane;
+  pane.Load(FromArg(args.positional[0]));
+  SignText(pane);
+  if (!args.Has("--yes") && !AnswerIsOk()) {
+    std::fputs("印刷を中止しました。\n", Messages());
+    return 0;
+  }
+  // The job's title shows the name as CP932 holds it.
+  PrintOnDefaultPrinter(pane, NameFromOs(args.positional[0]));
+  return 0;
+}
 
 }  // namespace mozaikan::cli

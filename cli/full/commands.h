@@ -1,0 +1,15 @@
+// The commands that only the full program of the command line runs; each
+// lives in its own file. convert is shared with the program the user starts.
+#pragma once
+
+#include "cli/arguments.h"
+
+namespace mozaikan::cli {
+
+int RunRender(const ParsedArgs& args);
+int RunMeasure(const ParsedArgs& args);
+int RunBuildTable(const ParsedArgs& args);
+int RunPrint(const ParsedArgs& args);
+int RunScore(const ParsedArgs& args);
+
+}  // namespace mozaikan::cli

@@ -1,0 +1,36 @@
+// mozaikan-cli render: the picture page without the window. Loads TEXT into
+// the text pane, signs it, draws it on the 1280 x 960 (or 960 x 1280) white
+// raster and saves that as a JPEG of quality 90 (P_TEXT.Jpg), or to --output:
+// PNG for a name ending in ".png", JPEG otherwise; "-" is standard output.
+#include "base/text_pane.h"
+#include "cli/full/commands.h"
+#include "cli/full/gui_application.h"
+#include "cli/output_file.h"
+#include "output/jpeg_writer.h"
+#include "output/picture.h"
+#include "output/png_writer.h"
+
+namespace mozaikan::cli {
+
+int RunRender(const ParsedArgs& args) {
+  if (args.positional.size() != 1) throw UsageError("文字絵のテキストを一つ指定してください");
+  const std::string output = args.Value("--output", "");
+  const bool png = output != "-" && WantsPng(output);
+  if (args.Has("--output")) RequireFormatOfName("--output", output, png ? "png" : "jpeg");
+  const GuiApplication application;
+
+  const Bytes text = FromArg(args.positional[0]);
+  TextPane pane;
+  pane.Load(text);
+  RenderedPicture picture;
+  picture.Render(pane);
+  if (!args.Has("--output")) {
+    picture.Save(text);
+  } else {
+    WriteOutput(output,
+                png ? EncodePng(picture.Raster()) : EncodeJpeg(picture.Raster(), kPictureQuality));
+  }
+  return 0;
+}
+
+}  // namespace mozaikan::cli

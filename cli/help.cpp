@@ -1,0 +1,64 @@
+#include "cli/help.h"
+
+#include <algorithm>
+
+#include "cli/option_table.h"
+
+#ifndef MOZAIKAN_VERSION
+#define MOZAIKAN_VERSION "unknown"
+#endif
+
+namespace mozaikan::cli {
+namespace {
+
+constexpr int kHelpColumn = 30;
+
+// "  -o, --output FILE" or "      --method tone|shape".
+std::string OptionForm(const OptionRow& row) {
+  std::string form = row.shortName ? std::string("  -") + row.shortName + ", " : "      ";
+  form += row.name;
+  if (row.value) form += std::string(" ") + (row.allowed ? row.allowed : row.value);
+  return form;
+}
+
+void PrintLine(std::FILE* out, const std::string& left, const char* help) {
+  const int pad = std::max(2, kHelpColumn - static_cast<int>(left.size()));
+  std::fprintf(out, "%s%*s%s\n", left.c_str(), pad, "", help);
+}
+
+void PrintOptions(std::string_view command, std::FILE* out) {
+  std::fputs("\nOptions:\n", out);
+  for (const OptionRow* row : OptionsOf(command)) PrintLine(out, OptionForm(*row), row->help);
+}
+
+}  // namespace
+
+std::string UsageLine(std::string_view command) {
+  const CommandRow* row = FindCommand(command);
+  std::string line = "mozaikan-cli " + std::string(command);
+  if (row && *row->operands) line += std::string(" ") + row->operands;
+  return line + " [OPTION]...";
+}
+
+void PrintCommandHelp(std::string_view command, std::FILE* out) {
+  std::fprintf(out, "Usage: %s\n", UsageLine(command).c_str());
+  if (const CommandRow* row = FindCommand(command)) std::fprintf(out, "%s.\n", row->help);
+  PrintOptions(command, out);
+}
+
+void PrintProgramHelp(std::FILE* out) {
+  std::fputs(
+      "Usage: mozaikan-cli COMMAND [ARGUMENT]... [OPTION]...\n"
+      "Pictures into character art of full-width Japanese characters (CP932 text).\n"
+      "\nCommands:\n",
+      out);
+  for (const CommandRow& row : Commands())
+    std::fprintf(out, "  mozaikan-cli %s %s\n      %s\n", row.name, row.operands, row.help);
+  PrintOptions("top", out);
+  std::fputs("\n\"mozaikan-cli COMMAND --help\" describes a command and each of its options.\n",
+             out);
+}
+
+void PrintVersion(std::FILE* out) { std::fputs("mozaikan-cli " MOZAIKAN_VERSION "\n", out); }
+
+}  // namespace mozaikan::cli

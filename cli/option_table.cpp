@@ -1,0 +1,123 @@
+#include "cli/option_table.h"
+
+#include <algorithm>
+
+namespace mozaikan::cli {
+namespace {
+
+const std::vector<CommandRow> kCommands = {
+    {"convert", "PICTURE...", "Convert pictures into character art, saved as text"},
+    {"score", "PICTURE ART", "Score how much the character art ART looks like PICTURE"},
+    {"render", "TEXT", "Draw character art as a picture (P_TEXT.Jpg)"},
+    {"measure", "TEXT...", "Measure the density and bias class of texts"},
+    {"build-table", "(--kana | --abcd | --text FILE) --output OUT", "Build a glyph table"},
+    {"print", "TEXT", "Print character art on the default printer"},
+};
+
+const std::vector<OptionRow> kOptions = {
+    // clang-format off
+    {"--block", 'b', "N", nullptr, "convert",
+     "one character per N x N pixels (default 1)", true},
+    {"--method", 0, "METHOD", "tone|shape", "convert",
+     "choose characters by tone (default) or by shape", true},
+    {"--tone", 0, "TONE", "auto|linear", "convert",
+     "map tones per picture, or linearly (tone's default)", true},
+    {"--effort", 0, "EFFORT", "1|2", "convert",
+     "by shape: 2 also refines the whole art (slower)", true},
+    {"--seed", 0, "S", nullptr, "convert",
+     "seed the random choice: same S, same art", true},
+    {"--table", 0, "FILE", nullptr, "convert measure build-table",
+     "glyph table (default: ./MSG.dll, else installed)", true},
+    {"--output", 'o', "FILE", nullptr, "convert",
+     "write the art to FILE (- for standard output)", true},
+    {"--output-dir", 0, "DIR", nullptr, "convert",
+     "write each art into DIR (made when missing)", true},
+    {"--full-names", 0, nullptr, nullptr, "convert",
+     "name each art by its picture's path (x.jpg.txt)", true},
+    {"--jobs", 'j', "N", nullptr, "convert",
+     "convert N pictures at a time (default: cores)", true},
+    {"--encoding", 0, "ENCODING", "cp932|utf-8", "convert",
+     "write the art in CP932 (default) or UTF-8", true},
+    {"--verbose", 0, nullptr, nullptr, "convert measure build-table",
+     "say which glyph table is used", true},
+    {"--block", 'b', "N", nullptr, "score",
+     "cells of N x N pixels (default: stretch PICTURE)"},
+    {"--encoding", 0, "ENCODING", "cp932|utf-8", "score",
+     "read ART as CP932 (default) or UTF-8"},
+    {"--view", 0, "VIEW", "far|near", "score",
+     "compare from afar (default) or close up"},
+    {"--rank", 0, nullptr, nullptr, "score",
+     "also print the rank correlation of cell tones"},
+    {"--heatmap", 0, "FILE", nullptr, "score",
+     "write where they differ most as PNG (- stdout)"},
+    {"--output", 'o', "FILE", nullptr, "render",
+     "write to FILE: PNG if .png, else JPEG (- stdout)"},
+    {"--kana", 0, nullptr, nullptr, "build-table",
+     "file the pairs of half-width katakana"},
+    {"--abcd", 0, nullptr, nullptr, "build-table",
+     "file the pairs of half-width letters and signs"},
+    {"--text", 0, "FILE", nullptr, "build-table",
+     "file the two-byte characters of the CP932 FILE"},
+    {"--output", 'o', "OUT", nullptr, "build-table",
+     "write the table to OUT (- for standard output)"},
+    {"--yes", 0, nullptr, nullptr, "print",
+     "print without asking"},
+    {"--help", 'h', nullptr, nullptr, "*",
+     "describe the command and its options"},
+    {"--help", 'h', nullptr, nullptr, "top",
+     "list the commands"},
+    {"--version", 'V', nullptr, nullptr, "top",
+     "print the version"},
+    // clang-format on
+};
+
+// True when the space-separated list names the command.
+bool Lists(std::string_view list, std::string_view command) {
+  if (list == "*") return command != "top";
+  for (size_t start = 0; start <= list.size();) {
+    const size_t end = std::min(list.find(' ', start), list.size());
+    if (list.substr(start, end - start) == command) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+}  // namespace
+
+const std::vector<CommandRow>& Commands() { return kCommands; }
+
+const CommandRow* FindCommand(std::string_view name) {
+  for (const CommandRow& row : kCommands)
+    if (name == row.name) return &row;
+  return nullptr;
+}
+
+std::vector<const OptionRow*> OptionsOf(std::string_view command) {
+  std::vector<const OptionRow*> rows;
+  for (const OptionRow& row : kOptions)
+    if (Lists(row.commands, command)) rows.push_back(&row);
+  return rows;
+}
+
+const OptionRow* FindOption(std::string_view command, std::string_view option) {
+  for (const OptionRow* row : OptionsOf(command)) {
+    if (option == row->name) return row;
+    if (row->shortName && option.size() == 2 && option[0] == '-' && option[1] == row->shortName)
+      return row;
+  }
+  return nullptr;
+}
+
+std::vector<std::string_view> AllowedValues(const OptionRow& row) {
+  std::vector<std::string_view> values;
+  if (!row.allowed) return values;
+  const std::string_view all = row.allowed;
+  for (size_t start = 0; start <= all.size();) {
+    const size_t end = std::min(all.find('|', start), all.size());
+    values.push_back(all.substr(start, end - start));
+    start = end + 1;
+  }
+  return values;
+}
+
+}  // namespace mozaikan::cli

@@ -1,0 +1,272 @@
+// mozaikan-cli as a user types it: each row a command line, run in a fresh
+// folder, and all it must give: exit status, standard output and error, and
+// the files it leaves (no other file made, changed or removed).
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "convert_fixtures.h"
+#include "test_support.h"
+
+namespace mozaikan {
+namespace {
+
+using test::Sj;
+
+// An expected text: exactly this, or, ending in "…", a text that starts so.
+// "{root}" stands for the folder of the run.
+struct Text {
+  std::string text;
+  Text(const char* t) : text(t) {}  // NOLINT: rows read as plain strings
+
+  bool Matches(const std::string& got, const std::string& root) const {
+    std::string want = text;
+    for (size_t at; (at = want.find("{root}")) != std::string::npos;) want.replace(at, 6, root);
+    const std::string more = "…";
+    const bool start = want.size() >= more.size() && want.substr(want.size() - more.size()) == more;
+    if (!start) return got == want;
+    want.resize(want.size() - more.size());
+    return got.compare(0, want.size(), want) == 0;
+  }
+};
+
+struct Line {
+  const char* args;
+  int status;
+  Text out;
+  Text err;
+  std::set<std::string> made;  // the files it adds, by name in the workspace
+  const char* folder = "";     // where it runs, inside the workspace
+  const char* shell = "";      // shell words before the program: limits, environment
+};
+
+std::string SmallJpeg() {
+  test::Picture picture = test::Picture::Filled(48, 32, 0x808080);
+  for (int x = 0; x < 48; ++x) picture.Set(x, x % 32, 0x000000);
+  return test::Jpeg(picture, test::JpegKind::Colour);
+}
+
+// A JPEG file that declares 10000 x 10000 pixels but ends after its first
+// rows: it is converted whole, the rest grey, into 200 MB of art.
+std::string HugeJpeg() {
+  std::string jpeg = SmallJpeg();
+  const size_t frame = jpeg.find("\xFF\xC0");
+  const std::string size = "\x27\x10\x27\x10";
+  jpeg.replace(frame + 5, 4, size);
+  return jpeg;
+}
+
+// A folder with the default table, pictures and texts, names CP932 cannot
+// hold among them, a folder without a table ("bare") and two data folders
+// holding an installed table ("share", "home").
+class Workspace {
+ public:
+  Workspace() {
+    const std::string table = test::ReadFile(MOZAIKAN_SOURCE_DIR "/data/MSG.dll");
+    const std::string jpeg = SmallJpeg();
+    const std::string bmp =
+        test::Bmp(test::Picture::Filled(48, 32, 0x404040), test::BmpKind::Bits24);
+    for (const char* folder :
+         {"a", "b", "ü", "bare", "share", "share/mozaikan", "home", "home/mozaikan"})
+      mkdir((dir_ / folder).c_str(), 0755);
+    const std::map<std::string, std::string> files = {
+        {"MSG.dll", table},
+        {"share/mozaikan/MSG.dll", table},
+        {"home/mozaikan/MSG.dll", table},
+        {"tablé.dll", table},
+        {"x.jpg", jpeg},
+        {"x.bmp", bmp},
+        {"a/x.jpg", jpeg},
+        {"b/x.jpg", jpeg},
+        {"café.jpg", jpeg},
+        {"-x.jpg", jpeg},
+        {"ü/x.bmp", bmp},
+        {"bare/x.jpg", jpeg},
+        {"huge.jpg", HugeJpeg()},
+        {"broken.png", test::ReadFile(MOZAIKAN_TEST_DATA "/bad/truncated.png")},
+        {"broken.tif", test::ReadFile(MOZAIKAN_TEST_DATA "/bad/junk.tif")},
+        {"art.txt", Sj("■■□□\r\n□□■■\r\n")},
+        {"ärt.txt", Sj("■■□□\r\n□□■■\r\n")},
+        {"u8.txt", "██░░\n░░██\n"},
+        {"k.txt", Sj("漢字\r\n問,x\r\n")},
+    };
+    for (const auto& [name, bytes] : files) test::WriteFile(dir_ / name, bytes);
+  }
+  const std::string& Path() const { return dir_.Path(); }
+
+ private:
+  test::ScratchDir dir_;
+};
+
+void Check(const Line& line) {
+  const Workspace space;
+  const std::map<std::string, std::string> before = test::FilesIn(space.Path());
+  std::string shell = line.shell;
+  for (size_t at; (at = shell.find("{root}")) != std::string::npos;)
+    shell.replace(at, 6, space.Path());
+  const test::CliRun run = test::RunCli(space.Path() + "/" + line.folder, line.args, "", shell);
+  SCOPED_TRACE(std::string(line.shell) + " mozaikan-cli " + line.args);
+  EXPECT_EQ(run.status, line.status) << run.err;
+  EXPECT_TRUE(line.out.Matches(run.out, space.Path())) << run.out.substr(0, 200);
+  EXPECT_TRUE(line.err.Matches(run.err, space.Path())) << run.err;
+
+  std::map<std::string, std::string> after = test::FilesIn(space.Path());
+  std::set<std::string> made;
+  for (const auto& [name, bytes] : after)
+    if (!before.count(name)) made.insert(name);
+  EXPECT_EQ(made, line.made);
+  for (const auto& [name, bytes] : before)
+    EXPECT_TRUE(after.count(name) && after[name] == bytes) << name << " changed or went";
+}
+
+void CheckAll(const std::vector<Line>& lines) {
+  for (const Line& line : lines) Check(line);
+}
+
+TEST(CliCommandLines, TheInstalledTableWhenTheFolderHasNone) {
+  CheckAll({
+      // clang-format off
+      {"convert x.jpg -b 4 --verbose", 0, "", "グリフ表 {root}/share/mozaikan/MSG.dll を使います\n",
+       {"bare/x.txt"}, "bare", "XDG_DATA_DIRS='{root}/share'"},
+      {"convert x.jpg -b 4 --verbose", 0, "", "グリフ表 {root}/home/mozaikan/MSG.dll を使います\n",
+       {"bare/x.txt"}, "bare", "XDG_DATA_HOME='{root}/home' XDG_DATA_DIRS='{root}/share'"},
+      {"convert x.jpg -b 4 --verbose", 0, "", "グリフ表 MSG.dll を使います\n", {"x.txt"}, "",
+       "XDG_DATA_DIRS='{root}/share'"},
+      {"measure 問 --verbose", 0, "問\t…", "グリフ表 {root}/share/mozaikan/MSG.dll を使います\n", {},
+       "bare", "XDG_DATA_DIRS='relative:{root}/share'"},
+      {"build-table --kana -o - --verbose", 0, "0,…",
+       "グリフ表 {root}/share/mozaikan/MSG.dll を使います\n", {}, "bare",
+       "XDG_DATA_DIRS='{root}/share'"},
+      {"convert x.jpg", 1, "", "ファイル MSG.dll は開けません\n", {}, "bare", ""},
+      {"convert x.jpg --table none.dll", 1, "", "ファイル none.dll は開けません\n", {}, "bare",
+       "XDG_DATA_DIRS='{root}/share'"},
+      // clang-format on
+  });
+}
+
+TEST(CliCommandLines, ABatchLosesNoArt) {
+  CheckAll({
+      // clang-format off
+      {"convert a/x.jpg b/x.jpg --output-dir art", 2, "",
+       "mozaikan-cli convert: a/x.jpg と b/x.jpg の文字絵はどちらも art/x.txt に書き出されます"
+       "（--full-names で分けられます）\n使い方: mozaikan-cli convert PICTURE... [OPTION]...…",
+       {}},
+      {"convert x.jpg x.bmp", 2, "",
+       "mozaikan-cli convert: x.jpg と x.bmp の文字絵はどちらも x.txt に書き出されます…", {}},
+      {"convert x.jpg x.jpg", 2, "", "mozaikan-cli convert: x.jpg と x.jpg は同じ画像です\n…", {}},
+      {"convert a/x.jpg b/x.jpg --output-dir art --full-names -b 4", 0, "", "",
+       {"art/a/x.jpg.txt", "art/b/x.jpg.txt"}},
+      {"convert x.jpg x.bmp --full-names -b 4", 0, "", "", {"x.jpg.txt", "x.bmp.txt"}},
+      {"convert x.jpg a/x.jpg --output-dir 出力/ö -b 4 --full-names", 0, "", "",
+       {"出力/ö/x.jpg.txt", "出力/ö/a/x.jpg.txt"}},
+      {"convert x.jpg --output-dir new/deep -b 4", 0, "", "", {"new/deep/x.txt"}},
+      {"convert x.jpg --output-dir x.bmp/art", 1, "", "フォルダ x.bmp/art を作成できません\n", {}},
+      // clang-format on
+  });
+}
+
+TEST(CliCommandLines, NamesAsTheSystemHasThem) {
+  CheckAll({
+      // clang-format off
+      {"convert café.jpg -b 4", 0, "", "", {"café.txt"}},
+      {"convert ü/x.bmp -b 4", 0, "", "", {"ü/x.txt"}},
+      {"convert x.jpg -b 4 -o résumé.txt", 0, "", "", {"résumé.txt"}},
+      {"convert x.jpg -b 4 --table tablé.dll", 0, "", "", {"x.txt"}},
+      {"convert naïve.jpg", 1, "", "ファイル naïve.jpg は開けません\n", {}},
+      {"render ärt.txt", 0, "", "", {"P_ärt.Jpg"}},
+      {"convert -b 4 -- -x.jpg", 0, "", "", {"-x.txt"}},
+      // clang-format on
+  });
+}
+
+TEST(CliCommandLines, OneRuleForOutputs) {
+  CheckAll({
+      // clang-format off
+      {"render art.txt -o -", 0, "\xFF\xD8\xFF…", "", {}},
+      {"render art.txt -o r.png", 0, "", "", {"r.png"}},
+      {"render art.txt -o r.webp", 2, "",
+       "mozaikan-cli render: --output r.webp: 拡張子 .webp は WEBP の名前ですが、"
+       "書き出すのは JPEG です\n…",
+       {}},
+      {"convert x.jpg -o x.png", 2, "",
+       "mozaikan-cli convert: --output x.png: 拡張子 .png は PNG の名前ですが、"
+       "書き出すのは テキスト です\n…",
+       {}},
+      {"score x.bmp art.txt --heatmap -", 0, "\x89PNG\r\n…", "ssim=…", {}},
+      {"score x.bmp art.txt --heatmap h.jpg", 2, "", "mozaikan-cli score: --heatmap…", {}},
+      {"build-table --kana -o -", 0, "0,…", "", {}},
+      {"build-table --kana -o t.PNG", 2, "", "mozaikan-cli build-table: --output…", {}},
+      {"convert x.jpg -b 4 -o -", 0, "…", "", {}},
+      // clang-format on
+  });
+}
+
+TEST(CliCommandLines, HelpVersionAndShortForms) {
+  CheckAll({
+      // clang-format off
+      {"--help", 0, "Usage: mozaikan-cli COMMAND…", "", {}},
+      {"-h", 0, "Usage: mozaikan-cli COMMAND…", "", {}},
+      {"convert -h", 0,
+       "Usage: mozaikan-cli convert PICTURE... [OPTION]...\n"
+       "Convert pictures into character art, saved as text.\n\nOptions:\n"
+       "  -b, --block N               one character per N x N pixels (default 1)\n…",
+       "", {}},
+      {"--version", 0, "mozaikan-cli " MOZAIKAN_VERSION "\n", "", {}},
+      {"-V", 0, "mozaikan-cli " MOZAIKAN_VERSION "\n", "", {}},
+      {"convert x.jpg -b4 -j1 -oshort.txt --seed=3", 0, "", "", {"short.txt"}},
+      {"convert x.jpg -b 4 --encoding UTF8 -o u.txt", 0, "", "", {"u.txt"}},
+      {"convert x.jpg --block", 2, "", "mozaikan-cli convert: --block の後に値がありません\n…", {}},
+      {"convert x.jpg --verbose=yes", 2, "", "mozaikan-cli convert: --verbose は値を取りません\n…",
+       {}},
+      {"convert x.jpg --bogus", 2, "",
+       "mozaikan-cli convert: オプション --bogus はありません\n"
+       "使い方: mozaikan-cli convert PICTURE... [OPTION]...（詳しくは mozaikan-cli convert --help）\n",
+       {}},
+      {"convert x.jpg --method stroke", 2, "",
+       "mozaikan-cli convert: --method には tone, shape のどれかを指定してください\n…", {}},
+      {"frobnicate", 2, "", "mozaikan-cli: コマンド frobnicate はありません\n…", {}},
+      {"", 2, "", "mozaikan-cli: コマンドを指定してください\n…", {}},
+      // clang-format on
+  });
+}
+
+TEST(CliCommandLines, MessagesInTheProgramsVoice) {
+  std::vector<Line> lines = {
+      // clang-format off
+      {"build-table --text k.txt -o t.dll", 0, "",
+       "「,」を含む文字は登録できません（1 個を飛ばしました）\n", {"t.dll"}},
+      {"measure 問 é", 1, "", "「é」は CP932 で表せない文字を含みます\n", {}},
+      {"convert broken.png", 1, "", "PNG イメージが不正です\n", {}},
+      {"convert broken.tif", 1, "", "TIFF イメージが不正です\n", {}},
+      {"convert x.jpg -o big.txt", 1, "", "ストリームへの書き込みエラー\n", {}, "", "ulimit -f 1;"},
+      {"render art.txt -o r.jpg", 1, "", "ストリームへの書き込みエラー\n", {}, "", "ulimit -f 1;"},
+      {"score x.bmp u8.txt", 0, "ssim=…",
+       "警告: 文字絵 u8.txt は CP932 の文字絵ではないようです（--encoding "
+       "を確かめてください）\n",
+       {}},
+      {"score x.bmp art.txt --encoding utf-8", 0, "ssim=…",
+       "警告: 文字絵 art.txt は UTF-8 の文字絵ではないようです（--encoding "
+       "を確かめてください）\n",
+       {}},
+      {"score x.bmp art.txt", 0, "ssim=…", "", {}},
+      // clang-format on
+  };
+  // Address space is no limit under the sanitizers, which reserve terabytes.
+  if (!std::getenv("MOZAIKAN_SANITIZED"))
+    lines.push_back({"convert huge.jpg -o big.txt",
+                     1,
+                     "",
+                     "メモリが不足しています\n",
+                     {},
+                     "",
+                     "ulimit -v 150000;"});
+  CheckAll(lines);
+}
+
+}  // namespace
+}  // namespace mozaikan
