@@ -14,6 +14,8 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 cp "$root/data/MSG.dll" .
+# The units' shapes are stored here by the warm-up run and read by the others.
+export XDG_CACHE_HOME="$work/cache"
 "$build/bench/make_bench_picture" 4000 3000 large.jpg
 "$build/bench/make_bench_picture" 640 480 small.jpg
 mkdir many art
@@ -31,11 +33,15 @@ commands=(
   "jp2a --width=80 --output=/dev/null large.jpg"
   "$cli convert large.jpg --block 8 --method shape $out"
   "$cli convert large.jpg --block 50 --method shape $out"
+  "$cli convert large.jpg --block 8 --method shape --effort 2 $out"
+  "$cli convert large.jpg --block 50 --method shape --effort 2 $out"
+  "$cli convert large.jpg --block 8 --tone auto $out"
   "$cli convert $(echo many/*.jpg) --block 8 --seed 1 --jobs 2 --output-dir art"
   "bash -c 'for f in many/*.jpg; do jp2a --width=80 --output=/dev/null \$f; done'"
 )
 hyperfine -N -i --warmup 1 --runs "${RUNS:-10}" --export-json times.json "${commands[@]}" >/dev/null
-for command in "${commands[3]}" "${commands[5]}" "${commands[8]}"; do
+for command in "${commands[3]}" "${commands[5]}" "${commands[8]}" "${commands[9]}" \
+  "${commands[10]}"; do
   # shellcheck disable=SC2086
   /usr/bin/time -f "%M" -o rss.kb $command
   echo "$command	$(cat rss.kb)" >> rss.txt

@@ -14,6 +14,8 @@ command -v hyperfine >/dev/null || { apt-get update && apt-get install -y --no-i
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp data/MSG.dll "$work/"
+# The units' shapes are stored there, not in the user's cache folder.
+export XDG_CACHE_HOME="$work/cache"
 cd "$work"
 "$maker" 4000 3000 large.jpg
 "$maker" 100 100 small.jpg

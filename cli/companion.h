@@ -4,6 +4,10 @@
 
 namespace mozaikan::cli {
 
+// Raised by the program the user starts when it finds, once under way, that
+// the full program must run the command (nothing is written before).
+struct HandOverToCompanion {};
+
 // The file name of the full program.
 inline constexpr char kCompanionName[] = "mozaikan-cli-full";
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -31,6 +32,12 @@ int32_t BlockSize(const ParsedArgs& args) {
   return static_cast<int32_t>(n);
 }
 
+// --tone auto|linear; none: the method's own. The parser checks the value.
+std::optional<ToneMapping> ToneOf(const ParsedArgs& args) {
+  if (!args.Has("--tone")) return std::nullopt;
+  return args.Value("--tone", "") == "auto" ? ToneMapping::Auto : ToneMapping::Linear;
+}
+
 // --jobs N, by default the number of cores.
 int Jobs(const ParsedArgs& args) {
   if (!args.Has("--jobs"))
@@ -45,6 +52,8 @@ ConvertSettings Settings(const ParsedArgs& args) {
   settings.blockSize = BlockSize(args);
   settings.utf8 = args.Value("--encoding", "cp932") == "utf-8";
   if (args.Has("--seed")) settings.seed = UnsignedArg("--seed", args.Value("--seed", ""));
+  settings.method.tone = ToneOf(args);
+  settings.method.effort = args.Value("--effort", "1") == "2" ? 2 : 1;
   return settings;
 }
 
@@ -81,7 +90,7 @@ int RunConvert(const ParsedArgs& args) {
   TextPane pane;
   GlyphTable table;
   LoadGlyphTableFile(pane, table, FromArg(ChooseGlyphTable(args)));
-  if (byShape && settings.blockSize >= 2) settings.shapes = &ShapesOf(table);
+  if (byShape && settings.blockSize >= 2) settings.method.shapes = &ShapesOf(table);
   const std::vector<std::string>& pictures = args.positional;
   if (args.Has("--output")) {
     ConvertPicture(pictures[0], args.Value("--output", ""), settings, table);

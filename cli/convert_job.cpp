@@ -19,7 +19,7 @@ void ConvertPicture(const std::string& picture, const std::string& output,
   if (settings.seed) random.Seed(*settings.seed);
   TextPane pane;
   ConvertNamedPicture(FromArg(picture), settings.blockSize, table, random, pane,
-                      settings.decodeAhead, settings.shapes);
+                      settings.decodeAhead, settings.method);
 
   // The art goes out as the pane's own pieces, never joined into one copy.
   if (!settings.utf8) return WriteOutput(output, pane.Parts());

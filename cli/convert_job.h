@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/bytes.h"
+#include "convert/art_method.h"
 
 namespace mozaikan {
 class GlyphRandom;
@@ -24,8 +25,8 @@ struct ConvertSettings {
   // Decode a JPEG on a thread of its own while converting it: when cores are
   // free, not when every core already converts a picture of its own.
   bool decodeAhead = true;
-  // Blocks of 2 and more by shape with these unit shapes; by tone without.
-  const UnitShapes* shapes = nullptr;
+  // By shape or by tone, and how the tones map to the inks.
+  ArtMethod method;
 };
 
 // Converts and signs the picture named by the command-line argument and writes
@@ -41,11 +42,12 @@ void ConvertPicture(const std::string& picture, const std::string& output,
 // starts for the JPEG pictures it converts itself (convert_jpeg_picture.cpp).
 void ConvertNamedPicture(const Bytes& name, int32_t blockSize, const GlyphTable& table,
                          GlyphRandom& random, TextPane& pane, bool decodeAhead,
-                         const UnitShapes* shapes);
+                         const ArtMethod& method);
 
-// The unit shapes of the table for conversion by shape, drawn in the glyph
-// meter's font once for the run. Only the full program converts by shape; the
-// one the user starts hands --method to it.
+// The unit shapes of the table for conversion by shape, once for the run. The
+// full program draws them in the glyph meter's font and stores them; the one
+// the user starts reads them as stored, and without them raises
+// HandOverToCompanion before anything is written.
 const UnitShapes& ShapesOf(const GlyphTable& table);
 
 }  // namespace mozaikan::cli

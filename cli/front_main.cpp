@@ -30,7 +30,9 @@ bool RunsOption(const std::string& name) {
 
 // True for "convert" with arguments it parses without a usage error, no
 // --help, only options it runs, and at least one picture, all of which take
-// the JPEG branch.
+// the JPEG branch. By shape it converts only with the units' shapes stored by
+// an earlier run (convert_jpeg_picture.cpp); without them it hands the
+// command on.
 bool ConvertsHere(int argc, char** argv) {
   if (argc < 3 || std::string(argv[1]) != "convert") return false;
   ParsedArgs args;
@@ -55,6 +57,11 @@ bool ConvertsHere(int argc, char** argv) {
 int main(int argc, char** argv) {
   using namespace mozaikan::cli;
   IgnoreFileSizeSignal();
-  if (ConvertsHere(argc, argv)) return RunCommand("convert", RunConvert, argc, argv);
+  if (ConvertsHere(argc, argv)) {
+    try {
+      return RunCommand("convert", RunConvert, argc, argv);
+    } catch (const HandOverToCompanion&) {
+    }
+  }
   return RunCompanion(argv);
 }

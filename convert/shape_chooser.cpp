@@ -106,7 +106,20 @@ float CoarseBound(const float* a, const float* b, int count) {
   return 4 * ((sum[0] + sum[1]) + (sum[2] + sum[3])) * kSumSlack - kRoundingSlack;
 }
 
+// A lower bound of the squared distance of two lattices from their means and
+// spreads (the root of the sum of squares about the mean): the distance is
+// the difference of the means squared, kN times, plus that of the centred
+// lattices, which is at least the difference of their spreads squared. Both
+// are worked out in double precision from the same floats the distance is
+// summed from; the slack covers the rounding of that float sum (far below a
+// part in 10^5 for 64 terms).
+constexpr double kSpreadSlack = 1 - 1e-4;
 }  // namespace
+
+float ShapeChooser::SpreadBound(const Spread& a, const Spread& b) {
+  const double dm = a.mean - b.mean, ds = a.root - b.root;
+  return static_cast<float>((kN * dm * dm + ds * ds) * kSpreadSlack);
+}
 
 ShapeChooser::ShapeChooser(const UnitShapes& shapes, const GlyphTable& table) : shapes_(shapes) {
   // One side's Gaussian; the edges are extended by their own points.
@@ -139,6 +152,7 @@ ShapeChooser::ShapeChooser(const UnitShapes& shapes, const GlyphTable& table) : 
     sortedMean_.push_back(mean_[u]);
     sortedBlurred_.push_back(blurred[u]);
     sortedCoarse_.push_back(CoarseOf(blurred[u]));
+    sortedSpread_.push_back(SpreadOf(blurred[u]));
   }
 
   const int maxRow = std::max(table.MaxRow, 0);
@@ -164,6 +178,15 @@ ShapeChooser::Lattice ShapeChooser::Blur(const float* ink) const {
       for (int x = 0; x < kL; ++x) out[y * kL + x] += w * across[k * kL + x];
     }
   return out;
+}
+
+ShapeChooser::Spread ShapeChooser::SpreadOf(const Lattice& lattice) {
+  double sum = 0;
+  for (float v : lattice) sum += v;
+  const double mean = sum / kN;
+  double squares = 0;
+  for (float v : lattice) squares += (v - mean) * (v - mean);
+  return {mean, std::sqrt(squares)};
 }
 
 ShapeChooser::Coarse ShapeChooser::CoarseOf(const Lattice& fine) {
@@ -201,19 +224,22 @@ float ShapeChooser::Cost(const Lattice& cell, float offset, int unit) const {
   return cost;
 }
 
-int ShapeChooser::Choose(const Lattice& cell, float offset) const {
+int ShapeChooser::Choose(const Lattice& cell, float offset, int hint) const {
   if (order_.empty()) return -1;
   float mean = 0;
   const Lattice seen = Seen(cell, offset, &mean);
   const Coarse coarse = CoarseOf(seen);
+  const Spread spread = SpreadOf(seen);
 
   // The units compared are the kNearestByTone nearest in tone: a run of the
   // order around the cell's place, where a unit further down wins a tie of
-  // distance. The nearest one is weighed first, for a good best to start from;
-  // then the run in order, each unit passed over as soon as a lower bound of
-  // its cost (its tone, then its coarse lattice, then the sum so far) exceeds
-  // the best. A unit passed over could not have won, so the choice is the
-  // same as when every unit's whole cost is summed.
+  // distance. The hint (when in the run) and the nearest one are weighed
+  // first, for a good best to start from; then the run outwards from the
+  // nearest, each unit passed over as soon as a lower bound of its cost (its
+  // tone, then its coarse lattice, then the sum so far) exceeds the best, and
+  // each side left once its tone alone does (tones only grow outwards). A
+  // unit passed over could not have won, so the choice is the same as when
+  // every unit's whole cost is summed.
   const int count = static_cast<int>(order_.size());
   const int place = static_cast<int>(
       std::lower_bound(sortedMean_.begin(), sortedMean_.end(), mean) - sortedMean_.begin());
@@ -233,10 +259,14 @@ int ShapeChooser::Choose(const Lattice& cell, float offset) const {
           : place;
   int best = -1;
   float bestCost = std::numeric_limits<float>::infinity();
-  auto weigh = [&](int at) {
+  auto toneCostAt = [&](int at) {
     const float dm = mean - sortedMean_[at];
-    const float toneCost = kToneWeight * kN * dm * dm;
+    return kToneWeight * kN * dm * dm;
+  };
+  auto weigh = [&](int at) {
+    const float toneCost = toneCostAt(at);
     if (toneCost > bestCost) return;
+    if (toneCost + SpreadBound(spread, sortedSpread_[at]) > bestCost) return;
     if (toneCost + CoarseBound(coarse.data(), sortedCoarse_[at].data(), kCoarse) > bestCost) return;
     float cost = 0;
     if (!DistanceWithin(seen.data(), sortedBlurred_[at].data(), toneCost, bestCost, &cost)) return;
@@ -246,9 +276,13 @@ int ShapeChooser::Choose(const Lattice& cell, float offset) const {
       bestCost = cost;
     }
   };
+  const int hinted = hint >= 0 && hint < count ? placeOf_[hint] : -1;
+  if (hinted >= first && hinted < first + take) weigh(hinted);
   weigh(nearest);
-  for (int at = first; at < first + take; ++at)
-    if (at != nearest) weigh(at);
+  for (int at = nearest - 1; at >= first && toneCostAt(at) <= bestCost; --at)
+    if (at != hinted) weigh(at);
+  for (int at = nearest + 1; at < first + take && toneCostAt(at) <= bestCost; ++at)
+    if (at != hinted) weigh(at);
   return best;
 }
 

@@ -32,8 +32,9 @@ class ShapeChooser {
   // kNearestByTone units nearest to the cell's tone (SeenMean): a run of the
   // units sorted by mean ink and then table order, where of two units as far
   // from the cell's tone the one with less ink is taken. -1 when there are no
-  // units.
-  int Choose(const Lattice& cell, float offset) const;
+  // units. A hint (a unit likely to be near, such as the neighbour's) only
+  // makes the search faster.
+  int Choose(const Lattice& cell, float offset, int hint = -1) const;
   // The cell's mean ink as Choose sees it: blurred, `offset` added to every
   // point (the tone carried from cells before).
   float SeenMean(const Lattice& cell, float offset) const;
@@ -53,6 +54,12 @@ class ShapeChooser {
   // The cell as Choose compares it: blurred, `offset` added, and its mean.
   Lattice Seen(const Lattice& cell, float offset, float* mean) const;
   static Coarse CoarseOf(const Lattice& fine);
+  // A lattice's mean and the root of its sum of squares about the mean.
+  struct Spread {
+    double mean, root;
+  };
+  static Spread SpreadOf(const Lattice& lattice);
+  static float SpreadBound(const Spread& a, const Spread& b);
 
   const UnitShapes& shapes_;
   std::array<std::array<float, UnitShapes::kLattice>, UnitShapes::kLattice> blur1d_{};
@@ -62,6 +69,7 @@ class ShapeChooser {
   std::vector<Lattice> sortedBlurred_;  // each unit's ink as the eye sees it, in that order
   std::vector<int> placeOf_;            // each unit's place in the order
   std::vector<Coarse> sortedCoarse_;
+  std::vector<Spread> sortedSpread_;
   std::array<float, 256> inkOfBrightness_{};
 };
 

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "base/arith.h"
 #include "base/text_pane.h"
-#include "convert/raster_rows.h"
+#include "convert/art_refinement.h"
+#include "convert/cell_samples.h"
 #include "convert/shape_chooser.h"
-#include "convert/source_picture.h"
 #include "picture/pixel_rows.h"
 #include "table/glyph_table.h"
 #include "tone/tone.h"
@@ -20,6 +21,15 @@ constexpr int kL = UnitShapes::kLattice;
 // The most tone a cell may pass on, so that an area the table cannot reach
 // (darker than its darkest unit) does not pile up error without end.
 constexpr float kMostCarried = 0.25f;
+// A cell whose unit misses its tone by less than this share of the darkest
+// unit's ink passes only the rest on: where the table has a unit of nearly
+// the right tone, an area is drawn with it alone rather than dithered
+// between two units into a pattern the picture does not have.
+constexpr float kCalmShare = 0.05f;
+// Auto tone: a level of the picture's curve (0 darkest, 1 lightest) gives
+// the share 1 - level^kAutoInkCurve of the darkest unit's ink: a step from
+// the straight line towards linear light, as the linear mapping takes.
+constexpr double kAutoInkCurve = 1.5;
 
 inline int32_t BrightnessAt(const uint8_t* p) { return BrightnessOf(p[0], p[1], p[2]); }
 
@@ -47,38 +57,81 @@ class FirstCellQuadrants {
   int64_t sums_[4] = {0, 0, 0, 0};
 };
 
-// The lattice point a pixel offset of the block falls in, and back.
-std::vector<int> LatticeOfOffset(int n) {
-  std::vector<int> at(n);
-  for (int d = 0; d < n; ++d) at[d] = d * kL / n;
-  return at;
+// The tone a cell passes on when it misses by `error`.
+float Carried(float error, float calm) {
+  const float beyond = std::max(std::fabs(error) - calm, 0.f);
+  return std::copysign(std::min(beyond, kMostCarried), error);
 }
 
-// How many pixels of a block of n fall on each lattice point; none when the
-// block is smaller than the lattice and the point lies between pixels.
-std::array<float, kL * kL> PixelsPerPoint(const std::vector<int>& lattice) {
-  std::array<float, kL * kL> count{};
-  for (int ly : lattice)
-    for (int lx : lattice) count[ly * kL + lx] += 1;
-  return count;
+// The ink of every brightness in the style's tone mapping.
+std::array<float, 256> InkOfTones(const ShapeChooser& chooser, ToneMapping tone,
+                                  const CellSamples& samples) {
+  std::array<float, 256> ink{};
+  if (tone == ToneMapping::Linear) {
+    for (int b = 0; b < 256; ++b) ink[b] = chooser.InkOfBrightness(b);
+    return ink;
+  }
+  const ToneCurve curve = ToneCurve::Fitted(samples.Histogram());
+  const double darkest = chooser.InkOfBrightness(0);
+  for (int b = 0; b < 256; ++b)
+    ink[b] = static_cast<float>(darkest * (1 - std::pow(curve.Level(b), kAutoInkCurve)));
+  return ink;
 }
 
-// Sums of ink to means; a block smaller than the lattice leaves points
-// without pixels, which take the pixel they lie on.
-void FillLattice(ShapeChooser::Lattice& cell, const std::array<float, kL * kL>& count, int n) {
-  for (int i = 0; i < kL * kL; ++i)
-    if (count[i] > 0) cell[i] /= count[i];
-  if (n >= kL) return;
-  for (int y = 0; y < kL; ++y)
-    for (int x = 0; x < kL; ++x)
-      if (count[y * kL + x] == 0)
-        cell[y * kL + x] = cell[((y * n / kL) * kL / n) * kL + (x * n / kL) * kL / n];
+// Every row of the cells' pixels as brightness samples; the one-row table is
+// refused once the first line of cells is read, as the tone method does.
+CellSamples ReadSamples(PixelRows& pixels, const GlyphTable& table, int64_t cols, int64_t lines,
+                        int n) {
+  CellSamples samples(cols, lines, n);
+  FirstCellQuadrants first(n);
+  std::vector<uint16_t> brightness(static_cast<size_t>(cols * n));
+  for (int64_t y = 0; y < lines * n; ++y) {
+    const uint8_t* p = pixels.Row(static_cast<int>(y));
+    if (y < n) first.AddRow(static_cast<int>(y), p);
+    if (y == n - 1 && table.MaxRow == 0) first.Classify(table.MaxRow);
+    RowBrightness(p, static_cast<int>(cols * n), brightness.data());
+    samples.AddRow(y, brightness.data());
+  }
+  return samples;
+}
+
+// Each cell's unit, chosen line by line (serpentine: even lines left to
+// right, odd lines right to left) with the tone each misses carried on.
+std::vector<int> ChooseByCells(const ShapeChooser& chooser, const CellSamples& samples,
+                               const std::array<float, 256>& inkOf, int64_t cols, int64_t lines) {
+  std::vector<int> chosen(static_cast<size_t>(cols * lines), -1);
+  std::vector<float> carried(cols + 2), next(cols + 2);
+  const float calm = kCalmShare * chooser.InkOfBrightness(0);
+  ShapeChooser::Lattice cell;
+  for (int64_t j = 0; j < lines; ++j) {
+    std::fill(next.begin(), next.end(), 0.f);
+    const bool forward = j % 2 == 0;
+    for (int64_t k = 0; k < cols; ++k) {
+      const int64_t i = forward ? k : cols - 1 - k;
+      samples.Lattice(i, j, inkOf, cell.data());
+      const float offset = carried[i + 1];
+      const int unit =
+          chooser.Choose(cell, offset, k > 0 ? chosen[j * cols + i + (forward ? -1 : 1)] : -1);
+      chosen[j * cols + i] = unit;
+      if (unit < 0) continue;
+      float mean = offset;
+      for (float v : cell) mean += v / (kL * kL);
+      const float error = Carried(mean - chooser.MeanInk(unit), calm);
+      const int64_t ahead = forward ? i + 2 : i, behind = forward ? i : i + 2;
+      carried[ahead] += error * 7 / 16;
+      next[behind] += error * 3 / 16;
+      next[i + 1] += error * 5 / 16;
+      next[ahead] += error * 1 / 16;
+    }
+    std::swap(carried, next);
+  }
+  return chosen;
 }
 
 }  // namespace
 
 void ConvertShapes(PixelRows& pixels, const GlyphTable& table, const UnitShapes& shapes,
-                   TextPane& pane, int32_t n) {
+                   TextPane& pane, int32_t n, const ShapeStyle& style) {
   const int64_t lines = IntDiv(pixels.Height(), n), cols = IntDiv(pixels.Width(), n);
   if (lines <= 0) return;
   if (cols <= 0) {
@@ -87,70 +140,21 @@ void ConvertShapes(PixelRows& pixels, const GlyphTable& table, const UnitShapes&
   }
   table.RequireRows();
   const ShapeChooser chooser(shapes, table);
-  FirstCellQuadrants first(n);
-  const std::vector<int> lattice = LatticeOfOffset(n);
-
-  // Each row of blocks is read into the ink lattices of its cells: a block of
-  // at least kL pixels a side averages its pixels onto the lattice, a smaller
-  // one spreads each pixel over the points it covers.
-  const std::array<float, kL* kL> counts = PixelsPerPoint(lattice);
-  std::vector<ShapeChooser::Lattice> cells(cols);
-  std::vector<float> carried(cols + 2), next(cols + 2);
+  const CellSamples samples = ReadSamples(pixels, table, cols, lines, n);
+  const std::array<float, 256> inkOf = InkOfTones(chooser, style.tone, samples);
+  std::vector<int> chosen = ChooseByCells(chooser, samples, inkOf, cols, lines);
+  if (style.effort >= 2) {
+    const ArtRefiner refiner(shapes, RefinementSettings{});
+    refiner.Refine([&](int64_t i, int64_t j, float* ink) { samples.Lattice(i, j, inkOf, ink); },
+                   cols, lines, chosen);
+  }
   for (int64_t j = 0; j < lines; ++j) {
-    for (auto& c : cells) c.fill(0);
-    for (int dy = 0; dy < n; ++dy) {
-      const uint8_t* p = pixels.Row(static_cast<int>(n * j + dy));
-      const int ly = lattice[dy];
-      if (j == 0) first.AddRow(dy, p);
-      for (int64_t i = 0; i < cols; ++i) {
-        float* cell = cells[i].data() + ly * kL;
-        for (int dx = 0; dx < n; ++dx, p += 3)
-          cell[lattice[dx]] += chooser.InkOfBrightness(BrightnessAt(p));
-      }
-    }
-    if (j == 0 && table.MaxRow == 0) first.Classify(table.MaxRow);
-    for (int64_t i = 0; i < cols; ++i) FillLattice(cells[i], counts, n);
-
     Bytes line;
     line.reserve(2 * static_cast<size_t>(cols));
-    std::fill(next.begin(), next.end(), 0.f);
-    // Serpentine: even lines left to right, odd lines right to left.
-    const bool forward = j % 2 == 0;
-    std::vector<int> chosen(cols, -1);
-    for (int64_t k = 0; k < cols; ++k) {
-      const int64_t i = forward ? k : cols - 1 - k;
-      const float offset = carried[i + 1];
-      const int unit = chooser.Choose(cells[i], offset);
-      chosen[i] = unit;
-      if (unit < 0) continue;
-      float mean = offset;
-      for (float v : cells[i]) mean += v / (kL * kL);
-      const float error = std::clamp(mean - chooser.MeanInk(unit), -kMostCarried, kMostCarried);
-      const int64_t ahead = forward ? i + 2 : i, behind = forward ? i : i + 2;
-      carried[ahead] += error * 7 / 16;
-      next[behind] += error * 3 / 16;
-      next[i + 1] += error * 5 / 16;
-      next[ahead] += error * 1 / 16;
-    }
-    for (int unit : chosen)
-      if (unit >= 0) line.append(chooser.Unit(unit));
+    for (int64_t i = 0; i < cols; ++i)
+      if (const int unit = chosen[j * cols + i]; unit >= 0) line.append(chooser.Unit(unit));
     pane.Add(std::move(line));
-    std::swap(carried, next);
   }
-}
-
-void ConvertShapes(const SourcePicture& picture, const GlyphTable& table, const UnitShapes& shapes,
-                   TextPane& pane, int32_t n) {
-  const int width = picture.IsRaster ? picture.Pixels.Width() : picture.Width;
-  const int height = picture.IsRaster ? picture.Pixels.Height() : picture.Height;
-  const int64_t lines = IntDiv(height, n), cols = IntDiv(width, n);
-  if (lines <= 0) return;
-  if (cols <= 0) {
-    for (int64_t j = 0; j < lines; ++j) pane.Add(Bytes());
-    return;
-  }
-  RasterRows pixels(picture.RequirePixels());
-  ConvertShapes(pixels, table, shapes, pane, n);
 }
 
 }  // namespace mozaikan

@@ -1,8 +1,15 @@
 // Conversion by shape: blocks of n x n pixels (n >= 2), each given the unit
 // of the whole table (every row and class) whose drawn shape best matches
 // the block's pixels, with the tone it misses carried on to the next cells
-// (error diffusion) so that areas keep their tone. No randomness: the same
-// picture, table and shapes give the same art.
+// (error diffusion) so that areas keep their tone; then, at an effort of 2
+// and more, a pass over the whole art (art_refinement.h) that changes units
+// while the art seen through a blur comes nearer to the picture. No
+// randomness: the same picture, table, shapes and style give the same art.
+//
+// The picture's tones map to the units' inks by the style's tone mapping:
+// linear on the tone method's curve (brightness to row, bent towards linear
+// light), auto by the picture's own curve (tone/tone_curve.h) over every ink
+// from blank paper to the darkest unit.
 //
 // It walks the same grid as the tone method (H div n lines of W div n cells)
 // and refuses what the tone method refuses, with the same messages: a picture
@@ -13,6 +20,8 @@
 
 #include <cstdint>
 
+#include "tone/tone_curve.h"
+
 namespace mozaikan {
 
 class PixelRows;
@@ -21,9 +30,14 @@ struct GlyphTable;
 struct SourcePicture;
 struct UnitShapes;
 
+struct ShapeStyle {
+  ToneMapping tone = ToneMapping::Auto;
+  int effort = 1;
+};
+
 void ConvertShapes(PixelRows& pixels, const GlyphTable& table, const UnitShapes& shapes,
-                   TextPane& pane, int32_t n);
+                   TextPane& pane, int32_t n, const ShapeStyle& style = {});
 void ConvertShapes(const SourcePicture& picture, const GlyphTable& table, const UnitShapes& shapes,
-                   TextPane& pane, int32_t n);
+                   TextPane& pane, int32_t n, const ShapeStyle& style = {});
 
 }  // namespace mozaikan

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "base/bytes.h"
+#include "convert/art_method.h"
 
 namespace mozaikan {
 
@@ -13,14 +14,17 @@ class PixelRows;
 class TextPane;
 struct GlyphTable;
 struct SourcePicture;
-struct UnitShapes;
 
 // The mode a block size selects: 1 per pixel, 2 two by two, 3 and more
 // blocks of that size; 0 or less converts nothing. With the table's unit
-// shapes given, blocks of 2 and more are converted by shape instead (per
-// pixel stays as it is); without them, by tone.
+// shapes in the method, blocks of 2 and more are converted by shape instead
+// (per pixel stays as it is); without them, by tone. The picture's tones are
+// mapped as the method says.
 void ConvertInMode(const SourcePicture& picture, int32_t blockSize, const GlyphTable& table,
-                   GlyphRandom& random, TextPane& pane, const UnitShapes* shapes = nullptr);
+                   GlyphRandom& random, TextPane& pane, const ArtMethod& method = {});
+// The same over rows of pixels handed out from the top down.
+void ConvertInMode(PixelRows& pixels, int32_t blockSize, const GlyphTable& table,
+                   GlyphRandom& random, TextPane& pane, const ArtMethod& method);
 
 // Clears the pane, reloads the picture from its file (it replaces picture
 // only once it has loaded), converts it in the mode of blockSize and signs the
@@ -28,14 +32,14 @@ void ConvertInMode(const SourcePicture& picture, int32_t blockSize, const GlyphT
 // the old picture; a failed mode leaves its lines unsigned in the pane.
 void ConvertAndSign(const Bytes& name, int32_t blockSize, const GlyphTable& table,
                     GlyphRandom& random, TextPane& pane, SourcePicture& picture,
-                    const UnitShapes* shapes = nullptr);
+                    const ArtMethod& method = {});
 
 // The same for a caller that does not show the picture: a file that takes the
 // JPEG branch is converted row by row as it is decoded, never held whole, with
 // the same result. With decodeAhead, and a second core, the rows are decoded
 // on a thread of their own while the conversion reads the ones before.
 void ConvertAndSign(const Bytes& name, int32_t blockSize, const GlyphTable& table,
-                    GlyphRandom& random, TextPane& pane, const UnitShapes* shapes = nullptr,
+                    GlyphRandom& random, TextPane& pane, const ArtMethod& method = {},
                     bool decodeAhead = false);
 
 // The whole command for the name in the name field. Does nothing and returns
@@ -45,6 +49,6 @@ void ConvertAndSign(const Bytes& name, int32_t blockSize, const GlyphTable& tabl
 // It is a WorkJob run and handed over at once (see convert/work_job.h).
 bool RunWorkCommand(const Bytes& name, int32_t blockSize, const GlyphTable& table,
                     GlyphRandom& random, TextPane& pane, SourcePicture& picture,
-                    const UnitShapes* shapes = nullptr);
+                    const ArtMethod& method = {});
 
 }  // namespace mozaikan

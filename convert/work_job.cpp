@@ -15,11 +15,11 @@
 namespace mozaikan {
 
 WorkJob::WorkJob(Bytes name, int32_t blockSize, const GlyphTable& table, const GlyphRandom& random,
-                 const UnitShapes* shapes)
+                 const ArtMethod& method)
     : name_(std::move(name)),
       blockSize_(blockSize),
       table_(table),
-      shapes_(shapes),
+      method_(method),
       random_(random) {}
 
 bool WorkJob::Applies() const { return FileExists(name_) && name_ != kPictureMask; }
@@ -41,12 +41,10 @@ void WorkJob::Convert(Progress* progress) {
   // Only a raster has rows to count; any other picture converts to empty
   // lines or fails at its first pixel, at once.
   if (!progress || !picture_->IsRaster)
-    return ConvertInMode(*picture_, blockSize_, table_, random_, pane_, shapes_);
+    return ConvertInMode(*picture_, blockSize_, table_, random_, pane_, method_);
   RasterRows rows(picture_->Pixels);
   ReportingRows reporting(rows, *progress);
-  if (shapes_ && blockSize_ >= 2)
-    return ConvertShapes(reporting, table_, *shapes_, pane_, blockSize_);
-  ConvertInMode(reporting, blockSize_, table_, random_, pane_);
+  ConvertInMode(reporting, blockSize_, table_, random_, pane_, method_);
 }
 
 void WorkJob::Commit(TextPane& pane, SourcePicture& picture, GlyphRandom& random) {

@@ -11,6 +11,7 @@
 
 #include "base/bytes.h"
 #include "base/text_pane.h"
+#include "convert/art_method.h"
 #include "convert/source_picture.h"
 #include "table/glyph_random.h"
 
@@ -18,18 +19,19 @@ namespace mozaikan {
 
 class Progress;
 struct GlyphTable;
-struct UnitShapes;
 
 class WorkJob {
  public:
   // The table is only read, and must not change until the job has run; the
   // generator is copied.
   WorkJob(Bytes name, int32_t blockSize, const GlyphTable& table, const GlyphRandom& random,
-          const UnitShapes* shapes = nullptr);
+          const ArtMethod& method = {});
 
   // Blocks of 2 and more are converted by these unit shapes instead of by
   // tone (per pixel stays as it is); null converts by tone.
-  void ChooseByShape(const UnitShapes* shapes) { shapes_ = shapes; }
+  void ChooseByShape(const UnitShapes* shapes) { method_.shapes = shapes; }
+  // How the picture's tones map to the inks; none: the method's own.
+  void MapTones(std::optional<ToneMapping> tone) { method_.tone = tone; }
 
   // False when the command does nothing for the name: no existing file (a
   // folder does not count, "*" and "?" are taken literally), or the picture
@@ -54,7 +56,7 @@ class WorkJob {
   Bytes name_;
   int32_t blockSize_;
   const GlyphTable& table_;
-  const UnitShapes* shapes_;
+  ArtMethod method_;
   GlyphRandom random_;
   TextPane pane_;
   std::optional<SourcePicture> picture_;

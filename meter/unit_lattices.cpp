@@ -11,6 +11,7 @@
 #include "base/cp932_qstring.h"
 #include "base/error.h"
 #include "meter/measuring_font.h"
+#include "meter/unit_shape_store.h"
 #include "table/glyph_table.h"
 
 namespace mozaikan {
@@ -19,6 +20,8 @@ namespace {
 constexpr int kL = UnitShapes::kLattice;
 // Pixels a lattice point side: the font is drawn with anti-aliasing at
 // kL * kSubpixels pixels a line, whose grey levels are the ink's coverage.
+// (A change to the drawing raises kDrawing in unit_shape_store.cpp, so that
+// lattices stored by an older drawing are not used.)
 constexpr int kSubpixels = 6;
 constexpr int kPixelHeight = kL * kSubpixels;
 
@@ -122,7 +125,17 @@ const UnitShapes& UnitShapeCache::For(const GlyphTable& table) {
   std::vector<Bytes> units = TableUnits(table, &rows);
   if (drawn_ && units == shapes_.units && rows == shapes_.rows) return shapes_;
   if (!font_) font_ = FindMeasuringFont();
-  shapes_ = DrawUnitShapes(*font_, table);
+  const std::optional<uint64_t> key = ShapeStoreKey(*font_, units, rows);
+  std::optional<std::vector<float>> stored;
+  if (key) stored = LoadStoredShapes(*key, units.size());
+  if (stored) {
+    shapes_.units = std::move(units);
+    shapes_.rows = std::move(rows);
+    shapes_.ink = std::move(*stored);
+  } else {
+    shapes_ = DrawUnitShapes(*font_, table);
+    if (key) StoreShapes(*key, shapes_.ink);
+  }
   drawn_ = true;
   return shapes_;
 }

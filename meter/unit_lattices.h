@@ -19,8 +19,9 @@ struct GlyphTable;
 UnitShapes DrawUnitShapes(const MeasuringFont& font, const GlyphTable& table);
 
 // The shapes of the table last asked for, drawn again only when its units
-// change, in the meter's font (found at the first use). Holds one table's
-// shapes: 256 bytes of lattice and the unit's own bytes a unit.
+// change, in the meter's font (found at the first use), and kept between runs
+// in the user's cache folder (unit_shape_store.h). Holds one table's shapes:
+// 256 bytes of lattice and the unit's own bytes a unit.
 class UnitShapeCache {
  public:
   const UnitShapes& For(const GlyphTable& table);

@@ -64,7 +64,10 @@ ArtScore ScoreArt(const Raster& picture, const ArtText& art, GlyphMeter& meter,
   const LinearImage drawn = DrawArt(art, meter, cell);
 
   ArtScore score;
-  score.corr = Correlation(BlockMeans(drawn, half, cell), BlockMeans(photo, half, cell));
+  const std::vector<double> artTones = BlockMeans(drawn, half, cell);
+  const std::vector<double> photoTones = BlockMeans(photo, half, cell);
+  score.corr = Correlation(artTones, photoTones);
+  score.rank = RankCorrelation(artTones, photoTones);
   const double sigma = options.view == ScoreView::Far ? cell / 2.0 : cell / 4.0;
   const int step = cell / 4;
   const LinearImage seenPhoto = Subsample(GaussianBlur(photo, sigma), step);

@@ -29,6 +29,7 @@ struct ArtScore {
   double ssim = 0;         // structural similarity of the two as they are
   double fit = 0;          // the same after the art's tones are fitted linearly
   double corr = 0;         // correlation of the mean tones of the half-width cells
+  double rank = 0;         // rank correlation of the same tones
   LinearImage difference;  // |fitted art - picture| on the sampling grid
 };
 

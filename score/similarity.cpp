@@ -1,6 +1,8 @@
 #include "score/similarity.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace mozaikan {
 namespace {
@@ -9,6 +11,22 @@ LinearImage Product(const LinearImage& a, const LinearImage& b) {
   LinearImage p(a.width, a.height);
   for (size_t i = 0; i < p.pixels.size(); ++i) p.pixels[i] = a.pixels[i] * b.pixels[i];
   return p;
+}
+
+// Each value's rank from 1, ties given the mean of the ranks they span.
+std::vector<double> Ranks(const std::vector<double>& values) {
+  std::vector<size_t> order(values.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::sort(order.begin(), order.end(), [&](size_t i, size_t j) { return values[i] < values[j]; });
+  std::vector<double> ranks(values.size());
+  for (size_t first = 0; first < order.size();) {
+    size_t last = first + 1;
+    while (last < order.size() && values[order[last]] == values[order[first]]) ++last;
+    const double mean = (first + 1 + last) / 2.0;
+    for (size_t k = first; k < last; ++k) ranks[order[k]] = mean;
+    first = last;
+  }
+  return ranks;
 }
 
 }  // namespace
@@ -66,6 +84,11 @@ double Correlation(const std::vector<double>& a, const std::vector<double>& b) {
   }
   if (saa < 1e-12 * n || sbb < 1e-12 * n) return 0;
   return sab / std::sqrt(saa * sbb);
+}
+
+double RankCorrelation(const std::vector<double>& a, const std::vector<double>& b) {
+  if (a.size() != b.size()) return 0;
+  return Correlation(Ranks(a), Ranks(b));
 }
 
 std::vector<double> BlockMeans(const LinearImage& image, int blockWidth, int blockHeight) {

@@ -23,6 +23,10 @@ LinearImage ApplyFit(const LinearImage& image, const LinearFit& fit);
 // Pearson's correlation of two series; 0 when either is flat.
 double Correlation(const std::vector<double>& a, const std::vector<double>& b);
 
+// Spearman's rank correlation: Pearson's of the two series' ranks, tied
+// values sharing the mean of their ranks; 0 when either is flat.
+double RankCorrelation(const std::vector<double>& a, const std::vector<double>& b);
+
 // The mean of every blockWidth x blockHeight block, row by row.
 std::vector<double> BlockMeans(const LinearImage& image, int blockWidth, int blockHeight);
 

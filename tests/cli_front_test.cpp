@@ -142,6 +142,13 @@ TEST(CliFront, SameAsFullProgram) {
       "convert sunset.jpg --block x",
       "convert sunset.jpg --jobs 0",
       "convert sunset.jpg Ripples.JPEG --output x.txt",
+      "convert sunset.jpg --block 4 --seed 5 --tone auto",
+      "convert sunset.jpg --block 4 --tone dark",
+      // by shape: handed on until the units' shapes are stored, then here
+      "convert sunset.jpg --block 8 --method shape",
+      "convert sunset.jpg --block 8 --method shape --output art.txt",
+      "convert sunset.jpg Ripples.JPEG --block 6 --method shape --effort 2 --tone linear "
+      "--output-dir .",
       "convert sunset.jpg -b8 -j1 --seed=5 --verbose",
       "convert sunset.jpg Ripples.JPEG --full-names -b 8 --seed 5 --output-dir new",
       "convert sunset.jpg sunset.jpg",

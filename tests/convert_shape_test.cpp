@@ -56,14 +56,16 @@ ShapeTable HalvesTable() {
   return t;
 }
 
-std::string Convert(const Picture& pic, const ShapeTable& t, int n) {
+std::string Convert(const Picture& pic, const ShapeTable& t, int n, const ShapeStyle& style = {}) {
   SourcePicture picture;
   picture.IsRaster = true;
   picture.Pixels = Raster(pic.ToImage());
   TextPane pane;
-  ConvertShapes(picture, t.table, t.shapes, pane, n);
+  ConvertShapes(picture, t.table, t.shapes, pane, n, style);
   return pane.Text();
 }
+
+const ShapeStyle kLinear = {ToneMapping::Linear, 1};
 
 // A picture of cells of n x n pixels, each black where rule says so.
 Picture CellsOf(int cols, int lines, int n, const std::function<bool(int, int, int, int)>& black) {
@@ -106,9 +108,9 @@ TEST(ConvertShapes, AnAreaKeepsItsToneAndAFlatCellTakesACalmUnit) {
   t.Add(1, "XX", [](int x, int y) { return (x + y) % 2 ? 1.f : 0.f; });
   t.Add(1, "::", [](int, int) { return 0.5f; });
   t.Add(2, "##", kInk);
-  // The grey whose ink is half the darkest unit's (147 on the curve).
+  // The grey whose ink is half the darkest unit's (147 on the linear curve).
   const Picture grey = Picture::Filled(80, 80, 0x939393);
-  const std::string art = Convert(grey, t, 4);
+  const std::string art = Convert(grey, t, 4, kLinear);
   // The calm unit of the right tone, everywhere, before the busy one.
   EXPECT_EQ(std::count(art.begin(), art.end(), ':'), 2 * 400);
 
@@ -116,9 +118,68 @@ TEST(ConvertShapes, AnAreaKeepsItsToneAndAFlatCellTakesACalmUnit) {
   ShapeTable bare;
   bare.Add(0, "  ", kPaper);
   bare.Add(1, "##", kInk);
-  const std::string dithered = Convert(grey, bare, 4);
+  const std::string dithered = Convert(grey, bare, 4, kLinear);
   const double inked = std::count(dithered.begin(), dithered.end(), '#') / 2 / 400.0;
   EXPECT_NEAR(inked, 0.5, 0.03);
+}
+
+// Each style the shape method runs in: the picture's own tones or the linear
+// mapping, each cell in turn or with the pass over the whole art.
+const ShapeStyle kStyles[] = {
+    {ToneMapping::Auto, 1}, {ToneMapping::Auto, 2}, {ToneMapping::Linear, 1}};
+
+std::string Describe(const ShapeStyle& style) {
+  return std::string(style.tone == ToneMapping::Auto ? "auto" : "linear") + ", effort " +
+         std::to_string(style.effort);
+}
+
+TEST(ConvertShapes, AOnePixelLineIsDrawnByAStrokeWhereItRuns) {
+  // Strokes one lattice point wide through the middle of a cell, and a calm
+  // unit of their tone that would win if the line were averaged away.
+  ShapeTable t;
+  t.Add(0, "  ", kPaper);
+  t.Add(1, "::", [](int, int) { return 1.f / kL; });
+  t.Add(1, "||", [](int x, int) { return x == kL / 2 ? 1.f : 0.f; });
+  t.Add(1, "--", [](int, int y) { return y == kL / 2 ? 1.f : 0.f; });
+  t.Add(2, "##", kInk);
+  // White with lines of one black pixel: down through column 1 of lines 0
+  // and 1, across line 2 from column 3 on.
+  const int n = 12;
+  Picture pic = Picture::Filled(6 * n, 3 * n, 0xFFFFFF);
+  for (int y = 0; y < 2 * n; ++y) pic.Set(n + n / 2, y, 0);
+  for (int x = 3 * n; x < 6 * n; ++x) pic.Set(x, 2 * n + n / 2, 0);
+  for (const ShapeStyle& style : {kStyles[0], kStyles[1]})
+    EXPECT_EQ(Convert(pic, t, n, style),
+              "  ||        \r\n"
+              "  ||        \r\n"
+              "      ------\r\n")
+        << Describe(style);
+}
+
+TEST(ConvertShapes, AFlatAreaIsDrawnWithCalmUnitsOnly) {
+  // An arch (ink along the top and the sides) of exactly the area's tone,
+  // and even units a little lighter and darker.
+  ShapeTable t;
+  t.Add(0, "  ", kPaper);
+  t.Add(1, "AA", [](int x, int y) { return y < 2 || x < 2 || x >= kL - 2 ? 1.f : 0.f; });
+  t.Add(1, "~~", [](int, int) { return 0.605f; });
+  t.Add(1, "==", [](int, int) { return 0.645f; });
+  t.Add(2, "##", kInk);
+  // The grey whose ink is the arch's (0.625) on the auto curve of a flat
+  // picture; on the linear curve another tone, as calm.
+  const Picture grey = Picture::Filled(96, 96, 0x858585);
+  for (const ShapeStyle& style : kStyles) {
+    const std::string art = Convert(grey, t, 8, style);
+    EXPECT_EQ(art.find('A'), std::string::npos) << Describe(style);
+    EXPECT_EQ(std::count(art.begin(), art.end(), '~') + std::count(art.begin(), art.end(), '='),
+              2 * 144)
+        << Describe(style);
+    // Each cell in turn, an area within reach of one unit's tone takes it
+    // alone, not two of them dithered into a pattern.
+    if (style.effort == 1) {
+      EXPECT_EQ(art.find(art[0] == '~' ? '=' : '~'), std::string::npos) << Describe(style);
+    }
+  }
 }
 
 TEST(ConvertShapes, TiesGoToTheTablesOrderAndRunsRepeat) {

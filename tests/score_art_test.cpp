@@ -9,6 +9,7 @@
 #include "score/art_drawing.h"
 #include "score/art_score.h"
 #include "score/art_text.h"
+#include "score/similarity.h"
 #include "test_support.h"
 #include "tone/raster.h"
 
@@ -95,6 +96,27 @@ std::string Ring(const std::string& ink, const std::string& paper) {
     art += "\r\n";
   }
   return art;
+}
+
+TEST(ScoreRankCorrelation, JudgesOnlyTheOrderOfTones) {
+  const std::vector<double> tones = {0.01, 0.02, 0.05, 0.4, 0.9, 0.95};
+  std::vector<double> squared, reversed;
+  for (double t : tones) squared.push_back(t * t), reversed.push_back(1 - t);
+  struct Case {
+    const char* what;
+    std::vector<double> other;
+    double rank;
+  };
+  const Case cases[] = {
+      {"a monotone curve", squared, 1},
+      {"the order reversed", reversed, -1},
+      {"a flat series", std::vector<double>(tones.size(), 0.5), 0},
+      // Ranks 1, 2.5, 2.5, 4, 5, 6 against 1 to 6.
+      {"tied tones share their ranks", {0, 0.3, 0.3, 0.6, 0.7, 0.8}, 17 / std::sqrt(17.5 * 17)},
+      {"series of different lengths", {1, 2}, 0},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(RankCorrelation(tones, c.other), c.rank, 1e-12) << c.what;
+  EXPECT_LT(Correlation(tones, squared), 0.99);  // where the linear figure falls short
 }
 
 class ScoreFigures : public ::testing::Test {

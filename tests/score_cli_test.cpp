@@ -55,6 +55,65 @@ TEST_F(ShapeAndScoreCli, ShapeArtRepeatsAndToneStaysTheDefault) {
             std::string::npos);
 }
 
+TEST_F(ShapeAndScoreCli, ToneMappingAndEffortAreChosenByOptions) {
+  auto art = [&](const std::string& args) {
+    const test::CliRun run = Cli("convert disc.bmp --block 8 --output - " + args);
+    EXPECT_EQ(run.status, 0) << args << ": " << run.err;
+    return run.out;
+  };
+  // By shape the picture's own curve is the default; by tone the linear
+  // mapping, the tone method's art as it always was.
+  EXPECT_EQ(art("--method shape"), art("--method shape --tone auto"));
+  EXPECT_NE(art("--method shape"), art("--method shape --tone linear"));
+  EXPECT_EQ(art("--seed 3"), art("--seed 3 --tone linear"));
+  EXPECT_NE(art("--seed 3"), art("--seed 3 --tone auto"));
+  const std::string refined = art("--method shape --effort 2");
+  EXPECT_EQ(refined, art("--method shape --effort 2"));
+  EXPECT_EQ(std::count(refined.begin(), refined.end(), '\n'), 64 / 8);
+
+  struct Case {
+    const char* args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"convert disc.bmp --tone bright", "--tone には auto, linear のどれか"},
+      {"convert disc.bmp --method shape --effort 3", "--effort には 1, 2 のどれか"},
+      {"convert disc.bmp --effort x", "--effort"},
+  };
+  for (const Case& c : cases) {
+    const test::CliRun run = Cli(c.args);
+    EXPECT_EQ(run.status, 2) << c.args;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args << ": " << run.err;
+  }
+}
+
+TEST_F(ShapeAndScoreCli, AOnePixelLineOnAFlatGroundSurvives) {
+  // White, a line of one black pixel down column 10 of the cells and one
+  // across line 2, in blocks of 12 pixels.
+  Picture pic = Picture::Filled(240, 60, 0xFFFFFF);
+  for (int y = 0; y < 60; ++y) pic.Set(126, y, 0);
+  for (int x = 0; x < 240; ++x) pic.Set(x, 30, 0);
+  WriteFile(dir_ / "lines.bmp", test::Bmp(pic, BmpKind::Bits24));
+  const Bytes blank = Sj("　");
+  for (const char* effort : {"1", "2"}) {
+    const test::CliRun run = Cli(
+        std::string("convert lines.bmp --block 12 --method shape --output - --effort ") + effort);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < run.out.size();) {
+      const size_t end = run.out.find("\r\n", at);
+      lines.push_back(run.out.substr(at, end - at));
+      at = end + 2;
+    }
+    ASSERT_EQ(lines.size(), 5u);
+    // The last line holds the signature.
+    for (size_t j = 0; j + 1 < lines.size(); ++j)
+      for (size_t i = 0; i < 20; ++i)
+        EXPECT_EQ(lines[j].substr(2 * i, 2) != blank, i == 10 || j == 2)
+            << "effort " << effort << ", line " << j << ", column " << i;
+  }
+}
+
 TEST_F(ShapeAndScoreCli, ScoresArtAndDrawsWhereItDiffers) {
   ASSERT_EQ(Cli("convert disc.bmp --block 8 --method shape --output shape.txt").status, 0);
   WriteFile(dir_ / "blank.txt", [] {
@@ -75,6 +134,15 @@ TEST_F(ShapeAndScoreCli, ScoresArtAndDrawsWhereItDiffers) {
   EXPECT_GT(shape[2], 0.9);
   EXPECT_EQ(blank[2], 0);
   EXPECT_GT(figures("shape.txt --view far")[1], figures("shape.txt --view near")[1]);
+
+  double ssim = 0, fit = 0, corr = 0, rank = 0;
+  const test::CliRun ranked = Cli("score disc.bmp shape.txt --block 8 --rank");
+  ASSERT_EQ(std::sscanf(ranked.out.c_str(), "ssim=%lf fit=%lf corr=%lf rank=%lf\n", &ssim, &fit,
+                        &corr, &rank),
+            4)
+      << ranked.out;
+  EXPECT_GT(rank, 0.5);
+  EXPECT_LE(rank, 1);
 
   ASSERT_EQ(Cli("score disc.bmp shape.txt --heatmap where.png").status, 0);
   EXPECT_EQ(ReadFile(dir_ / "where.png").substr(0, 8), "\x89PNG\r\n\x1a\n");

@@ -1,5 +1,6 @@
 // The shape chooser passes over units by lower bounds of their cost; what it
-// picks must still be the unit of least cost, ties to the table's order.
+// picks must still be the unit of least cost, ties to the table's order,
+// whatever unit it is given to start from.
 #include "convert/shape_chooser.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,9 @@ TEST(ShapeChooser, PicksTheUnitOfLeastCostAsIfEveryCostWereSummed) {
     for (int u = 1; u < 120; ++u)
       if (chooser.Cost(cell, offset, u) < chooser.Cost(cell, offset, least)) least = u;
     ASSERT_EQ(chooser.Choose(cell, offset), least) << "trial " << trial;
+    // A hint, near or anywhere in the table, changes nothing.
+    const int hint = trial % 4 ? (like + trial) % 120 : least;
+    ASSERT_EQ(chooser.Choose(cell, offset, hint), least) << "trial " << trial << " hint " << hint;
   }
 }
 

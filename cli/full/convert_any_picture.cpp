@@ -8,8 +8,8 @@ namespace mozaikan::cli {
 
 void ConvertNamedPicture(const Bytes& name, int32_t blockSize, const GlyphTable& table,
                          GlyphRandom& random, TextPane& pane, bool decodeAhead,
-                         const UnitShapes* shapes) {
-  ConvertAndSign(name, blockSize, table, random, pane, shapes, decodeAhead);
+                         const ArtMethod& method) {
+  ConvertAndSign(name, blockSize, table, random, pane, method, decodeAhead);
 }
 
 const UnitShapes& ShapesOf(const GlyphTable& table) {

@@ -72,8 +72,10 @@ int RunScore(const ParsedArgs& args) {
   meter.SetUp(kDpi);
   const ArtScore score = ScoreArt(picture.RequirePixels(), art, meter, options);
   if (args.Has("--heatmap")) WriteOutput(heatmap, HeatmapPng(score.difference));
-  std::fprintf(heatmap == "-" ? Messages() : stdout, "ssim=%.4f fit=%.4f corr=%.4f\n", score.ssim,
-               score.fit, score.corr);
+  std::FILE* figures = heatmap == "-" ? Messages() : stdout;
+  std::fprintf(figures, "ssim=%.4f fit=%.4f corr=%.4f", score.ssim, score.fit, score.corr);
+  if (args.Has("--rank")) std::fprintf(figures, " rank=%.4f", score.rank);
+  std::fprintf(figures, "\n");
   return 0;
 }
 

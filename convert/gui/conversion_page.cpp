@@ -13,6 +13,7 @@
 #include "base/gui/spin_edit.h"
 #include "base/progress.h"
 #include "convert/gui/shape_method_setting.h"
+#include "convert/gui/tone_mapping_setting.h"
 #include "convert/work_job.h"
 
 namespace mozaikan {
@@ -113,6 +114,7 @@ void ConversionPage::Button2Click() {
   if (!job.Applies()) return;
   // The shapes are drawn only for a Work that converts by them.
   if (CheckBox1->isChecked() && block >= 2) job.ChooseByShape(&shapesOf_(table_));
+  job.MapTones(ChosenToneMapping());
   if (!LongWork::Run(&shared_.window, QStringLiteral("文字に変換しています…"),
                      [&job](Progress& progress) { job.Run(&progress); }))
     return;

@@ -77,7 +77,7 @@ _mozaikan_cli() {
       --output-dir) COMPREPLY=($(compgen -d -- "$cur")); compopt -o filenames 2>/dev/null ;;
       --heatmap) _mozaikan_cli_files "$cur" png ;;
       *)
-        if [[ $value == *[a-z]* ]]; then
+        if [[ $value == *'|'* ]]; then
           COMPREPLY=($(compgen -W "${value//|/ }" -- "$cur"))
         elif [[ $value == FILE || $value == OUT ]]; then
           _mozaikan_cli_files "$cur"

@@ -15,6 +15,7 @@
 #include "base/gui/memo_view.h"
 #include "base/gui/spin_edit.h"
 #include "base/signing.h"
+#include "convert/gui/tone_mapping_setting.h"
 #include "convert/work_command.h"
 #include "gui_support.h"
 #include "meter/unit_lattices.h"
@@ -206,7 +207,8 @@ class WindowWorkTest : public QObject {
 
   // The check box below Work and eXit takes the panel's empty space and
   // moves nothing; it is remembered in the settings, and Work with it
-  // checked writes the art of the conversion by shape (per pixel, by tone).
+  // checked writes the art of the conversion by shape (per pixel, by tone),
+  // its tones mapped as the settings say.
   void workByShape() {
     QTemporaryDir config;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
@@ -237,6 +239,22 @@ class WindowWorkTest : public QObject {
     GlyphRandom random(1);
     ConvertAndSign("cat.bmp", 4, w.form.Table(), random, expected, &shapes.For(w.form.Table()));
     QCOMPARE(ReadFile(dir / "cat.txt"), expected.Text());
+
+    // The tone mapping remembered in the settings is the one Work uses.
+    ChooseToneMapping(ToneMapping::Linear);
+    QCOMPARE(QSettings(QStringLiteral("Mozaikan"), QStringLiteral("Mozaikan"))
+                 .value(QStringLiteral("convert/tone"))
+                 .toString(),
+             QStringLiteral("linear"));
+    w.Click("Button2");
+    ArtMethod linear(&shapes.For(w.form.Table()));
+    linear.tone = ToneMapping::Linear;
+    TextPane expectedLinear;
+    ConvertAndSign("cat.bmp", 4, w.form.Table(), random, expectedLinear, linear);
+    QCOMPARE(ReadFile(dir / "cat.txt"), expectedLinear.Text());
+    QVERIFY(expectedLinear.Text() != expected.Text());
+    ChooseToneMapping(std::nullopt);
+    QVERIFY(!ChosenToneMapping());
     w.operator[]<QCheckBox>("CheckBox1")->click();
   }
 };
