@@ -1,6 +1,7 @@
 // Picture to character art on a 4000 x 3000 colour JPEG: decoding alone, and
 // each mode (per pixel, two by two, blocks of 8) on the decoded raster.
-// The picture is written once to the temporary folder.
+// The picture is written once to the temporary folder; colour_bench.cpp
+// converts it too.
 // clang-format off
 #include <cstdio>  // jpeglib.h needs FILE
 #include <jpeglib.h>
@@ -65,6 +66,11 @@ void WritePicture(const std::string& path) {
   std::fclose(out);
 }
 
+}  // namespace
+
+// Shared with colour_bench.cpp.
+namespace bench {
+
 const Bytes& PictureName() {
   static const Bytes name = [] {
     const std::string path = "/tmp/mozaikan-bench-4000x3000.jpg";
@@ -72,11 +78,6 @@ const Bytes& PictureName() {
     return NameFromOs(path);
   }();
   return name;
-}
-
-const SourcePicture& Picture() {
-  static const SourcePicture picture = LoadSourcePicture(PictureName());
-  return picture;
 }
 
 // 51 rows, eight candidates a cell: every cell draws from the generator.
@@ -92,6 +93,18 @@ const GlyphTable& Table() {
     return t;
   }();
   return table;
+}
+
+}  // namespace bench
+
+namespace {
+
+using bench::PictureName;
+using bench::Table;
+
+const SourcePicture& Picture() {
+  static const SourcePicture picture = LoadSourcePicture(PictureName());
+  return picture;
 }
 
 void BM_DecodeJpeg(benchmark::State& state) {

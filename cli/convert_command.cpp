@@ -1,9 +1,11 @@
 // mozaikan-cli convert: the Work command without the window. Loads the glyph
 // table through the text pane as start-up does, converts the picture in the
-// mode --block selects, signs the art and writes it (CP932, or UTF-8 for
-// terminals) to the picture's name with ".txt", to --output FILE, or to
-// standard output with --output -. Nothing is written when a step fails.
-// Several pictures are converted by --jobs workers, each to its own file.
+// mode --block (or --width) selects, for the ground --background names, signs
+// the art and writes it in the format of --format (text: CP932, or UTF-8 for
+// terminals; an HTML page, SVG or a picture) to the picture's name with the
+// format's extension, to --output FILE, or to standard output with
+// --output -. Nothing is written when a step fails. Several pictures are
+// converted by --jobs workers, each to its own file.
 #include "cli/convert_command.h"
 
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include "cli/art_names.h"
 #include "cli/convert_batch.h"
 #include "cli/convert_job.h"
+#include "cli/convert_settings.h"
 #include "cli/glyph_table_choice.h"
 #include "cli/output_file.h"
 #include "table/glyph_table.h"
@@ -24,13 +27,6 @@
 
 namespace mozaikan::cli {
 namespace {
-
-int32_t BlockSize(const ParsedArgs& args) {
-  const long long n = IntegerArg("--block", args.Value("--block", "1"));
-  if (n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<int32_t>::max())
-    throw UsageError("--block には 32 ビットの整数を指定してください");
-  return static_cast<int32_t>(n);
-}
 
 // --tone auto|linear; none: the method's own. The parser checks the value.
 std::optional<ToneMapping> ToneOf(const ParsedArgs& args) {
@@ -48,17 +44,15 @@ int Jobs(const ParsedArgs& args) {
 }
 
 ConvertSettings Settings(const ParsedArgs& args) {
-  ConvertSettings settings;
-  settings.blockSize = BlockSize(args);
-  settings.utf8 = args.Value("--encoding", "cp932") == "utf-8";
-  if (args.Has("--seed")) settings.seed = UnsignedArg("--seed", args.Value("--seed", ""));
+  ConvertSettings settings = SettingsOf(args);
   settings.method.tone = ToneOf(args);
   settings.method.effort = args.Value("--effort", "1") == "2" ? 2 : 1;
   return settings;
 }
 
-ArtNaming Naming(const ParsedArgs& args) {
+ArtNaming Naming(const ParsedArgs& args, const ConvertSettings& settings) {
   ArtNaming naming;
+  naming.extension = ExtensionOf(settings.format);
   naming.folder = args.Value("--output-dir", "");
   if (args.Has("--output-dir") && naming.folder.empty())
     throw UsageError("--output-dir にはフォルダを指定してください");
@@ -66,31 +60,32 @@ ArtNaming Naming(const ParsedArgs& args) {
   return naming;
 }
 
-// Checks the command line whole before anything is read or written.
-void CheckArguments(const ParsedArgs& args, const ArtNaming& naming) {
+// Checks the pictures and where their art goes.
+void CheckPictures(const ParsedArgs& args) {
   const std::vector<std::string>& pictures = args.positional;
   if (pictures.empty()) throw UsageError("画像を指定してください");
   if (args.Has("--output") && (pictures.size() > 1 || args.Has("--output-dir")))
     throw UsageError("--output は画像が一つで --output-dir がないときだけ使えます");
-  if (args.Has("--output"))
-    RequireFormatOfName("--output", args.Value("--output", ""), "text");
-  else
-    RefuseCollisions(pictures, naming);
 }
 
 }  // namespace
 
 int RunConvert(const ParsedArgs& args) {
-  ConvertSettings settings = Settings(args);
-  const ArtNaming naming = Naming(args);
   const int jobs = Jobs(args);
+  CheckPictures(args);
+  // The whole command line is checked before anything is read or written.
+  ConvertSettings settings = Settings(args);
+  const ArtNaming naming = Naming(args, settings);
+  if (!args.Has("--output")) RefuseCollisions(args.positional, naming);
   const bool byShape = args.Value("--method", "tone") == "shape";
-  CheckArguments(args, naming);
 
   TextPane pane;
   GlyphTable table;
   LoadGlyphTableFile(pane, table, FromArg(ChooseGlyphTable(args)));
-  if (byShape && settings.blockSize >= 2) settings.method.shapes = &ShapesOf(table);
+  // With a width the block is the picture's to choose.
+  if (byShape && (settings.blockSize >= 2 || settings.columns > 0))
+    settings.method.shapes = &ShapesOf(table);
+  if (settings.format == "png" || settings.format == "jpeg") ReadyToDrawPictures();
   const std::vector<std::string>& pictures = args.positional;
   if (args.Has("--output")) {
     ConvertPicture(pictures[0], args.Value("--output", ""), settings, table);

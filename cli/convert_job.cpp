@@ -3,10 +3,11 @@
 #include <string_view>
 #include <vector>
 
-#include "base/cp932.h"
+#include "base/cell_colours.h"
 #include "base/text_pane.h"
 #include "cli/arguments.h"
-#include "cli/output_file.h"
+#include "cli/art_output.h"
+#include "convert/art_options.h"
 #include "table/glyph_random.h"
 
 namespace mozaikan::cli {
@@ -18,12 +19,14 @@ void ConvertPicture(const std::string& picture, const std::string& output,
   GlyphRandom random;
   if (settings.seed) random.Seed(*settings.seed);
   TextPane pane;
+  CellColours colours;
+  ArtOptions options;
+  options.columns = settings.columns;
+  options.background = settings.background;
+  if (settings.colour != ColourDepth::None) options.colours = &colours;
   ConvertNamedPicture(FromArg(picture), settings.blockSize, table, random, pane,
-                      settings.decodeAhead, settings.method);
-
-  // The art goes out as the pane's own pieces, never joined into one copy.
-  if (!settings.utf8) return WriteOutput(output, pane.Parts());
-  WriteOutput(output, Utf8FromCp932(pane.Text()));
+                      settings.decodeAhead, settings.method, options);
+  WriteArt(output, pane, options.colours, settings, picture);
 }
 
 }  // namespace mozaikan::cli

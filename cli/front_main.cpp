@@ -14,6 +14,7 @@
 #include "cli/convert_command.h"
 #include "cli/glyph_table_choice.h"
 #include "cli/option_table.h"
+#include "cli/output_file.h"
 #include "cli/run_command.h"
 #include "picture/picture_file.h"
 
@@ -29,10 +30,10 @@ bool RunsOption(const std::string& name) {
 }
 
 // True for "convert" with arguments it parses without a usage error, no
-// --help, only options it runs, and at least one picture, all of which take
-// the JPEG branch. By shape it converts only with the units' shapes stored by
-// an earlier run (convert_jpeg_picture.cpp); without them it hands the
-// command on.
+// --help, only options it runs, text to write (no --output name of another
+// format), and at least one picture, all of which take the JPEG branch. By shape it converts only
+// with the units' shapes stored by an earlier run (convert_jpeg_picture.cpp); without them it hands
+// the command on.
 bool ConvertsHere(int argc, char** argv) {
   if (argc < 3 || std::string(argv[1]) != "convert") return false;
   ParsedArgs args;
@@ -42,6 +43,9 @@ bool ConvertsHere(int argc, char** argv) {
     return false;
   }
   if (args.help || args.positional.empty()) return false;
+  const std::string output = args.Value("--output", "-");
+  if (output != "-" && !FormatOfName(output).empty() && FormatOfName(output) != "text")
+    return false;
   for (const auto& [name, value] : args.values)
     if (!RunsOption(name)) return false;
   for (const std::string& name : args.switches)

@@ -21,6 +21,11 @@ constexpr double kBlurSigma = 1.0;
 // the art's areas in the picture's proportions of light without losing the
 // strokes of the mid-tones.
 constexpr double kToneCurve = 1.25;
+// On a dark ground the ink itself is the light, which adds up linearly, so
+// the curve leans further toward linear light: on the four photos of
+// bench/score.md, 1.6 gave the best fit far and near (1.25 turned over lost
+// up to 0.09 against art on paper, 1.6 gains up to 0.15).
+constexpr double kDarkToneCurve = 1.6;
 // How much a difference of the whole cell's tone weighs beside its shape.
 constexpr float kToneWeight = 1.0f;
 
@@ -157,12 +162,16 @@ ShapeChooser::ShapeChooser(const UnitShapes& shapes, const GlyphTable& table) : 
 
   const int maxRow = std::max(table.MaxRow, 0);
   const std::vector<float> rowInk = RowInk(shapes, mean_, maxRow);
-  for (int y = 0; y < 256; ++y) {
-    const double row = maxRow * (1 - std::pow(y / 256.0, kToneCurve));
+  const auto inkOfRow = [&](double row) {
     const int low = static_cast<int>(row);
     const int high = std::min(low + 1, maxRow);
-    inkOfBrightness_[y] =
-        static_cast<float>(rowInk[low] + (rowInk[high] - rowInk[low]) * (row - low));
+    return static_cast<float>(rowInk[low] + (rowInk[high] - rowInk[low]) * (row - low));
+  };
+  for (int y = 0; y < 256; ++y) {
+    inkOfBrightness_[y] = inkOfRow(maxRow * (1 - std::pow(y / 256.0, kToneCurve)));
+    // On a dark ground the rows are turned over: the brightest cells take
+    // the most ink.
+    inkOnDarkOfBrightness_[y] = inkOfRow(maxRow * std::pow(y / 256.0, kDarkToneCurve));
   }
 }
 

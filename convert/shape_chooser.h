@@ -25,6 +25,9 @@ class ShapeChooser {
   // picks a point between the table's rows as the tone method's row does, and
   // the mean ink of the units there is the cell's ink.
   float InkOfBrightness(int brightness) const { return inkOfBrightness_[brightness]; }
+  // The same for light ink on a dark ground: the brighter a cell, the more
+  // ink, on a curve nearer linear light.
+  float InkOnDarkOfBrightness(int brightness) const { return inkOnDarkOfBrightness_[brightness]; }
   // Units weighed for one cell: those nearest to its tone.
   static constexpr int kNearestByTone = 400;
 
@@ -71,6 +74,7 @@ class ShapeChooser {
   std::vector<Coarse> sortedCoarse_;
   std::vector<Spread> sortedSpread_;
   std::array<float, 256> inkOfBrightness_{};
+  std::array<float, 256> inkOnDarkOfBrightness_{};
 };
 
 }  // namespace mozaikan

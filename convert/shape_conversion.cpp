@@ -30,6 +30,10 @@ constexpr float kCalmShare = 0.05f;
 // the share 1 - level^kAutoInkCurve of the darkest unit's ink: a step from
 // the straight line towards linear light, as the linear mapping takes.
 constexpr double kAutoInkCurve = 1.5;
+// On a dark ground the level itself gives the share level^kDarkAutoInkCurve:
+// the ink is the light there, and adds up linearly (see kDarkToneCurve of
+// shape_chooser.cpp).
+constexpr double kDarkAutoInkCurve = 1.5;
 
 inline int32_t BrightnessAt(const uint8_t* p) { return BrightnessOf(p[0], p[1], p[2]); }
 
@@ -63,18 +67,24 @@ float Carried(float error, float calm) {
   return std::copysign(std::min(beyond, kMostCarried), error);
 }
 
-// The ink of every brightness in the style's tone mapping.
-std::array<float, 256> InkOfTones(const ShapeChooser& chooser, ToneMapping tone,
+// The ink of every brightness in the style's tone mapping, for its ground.
+std::array<float, 256> InkOfTones(const ShapeChooser& chooser, const ShapeStyle& style,
                                   const CellSamples& samples) {
   std::array<float, 256> ink{};
-  if (tone == ToneMapping::Linear) {
-    for (int b = 0; b < 256; ++b) ink[b] = chooser.InkOfBrightness(b);
+  const bool dark = style.ground == Background::Dark;
+  if (style.tone == ToneMapping::Linear) {
+    for (int b = 0; b < 256; ++b)
+      ink[b] = dark ? chooser.InkOnDarkOfBrightness(b) : chooser.InkOfBrightness(b);
     return ink;
   }
   const ToneCurve curve = ToneCurve::Fitted(samples.Histogram());
   const double darkest = chooser.InkOfBrightness(0);
-  for (int b = 0; b < 256; ++b)
-    ink[b] = static_cast<float>(darkest * (1 - std::pow(curve.Level(b), kAutoInkCurve)));
+  for (int b = 0; b < 256; ++b) {
+    const double level = curve.Level(b);
+    const double share =
+        dark ? std::pow(level, kDarkAutoInkCurve) : 1 - std::pow(level, kAutoInkCurve);
+    ink[b] = static_cast<float>(darkest * share);
+  }
   return ink;
 }
 
@@ -141,7 +151,7 @@ void ConvertShapes(PixelRows& pixels, const GlyphTable& table, const UnitShapes&
   table.RequireRows();
   const ShapeChooser chooser(shapes, table);
   const CellSamples samples = ReadSamples(pixels, table, cols, lines, n);
-  const std::array<float, 256> inkOf = InkOfTones(chooser, style.tone, samples);
+  const std::array<float, 256> inkOf = InkOfTones(chooser, style, samples);
   std::vector<int> chosen = ChooseByCells(chooser, samples, inkOf, cols, lines);
   if (style.effort >= 2) {
     const ArtRefiner refiner(shapes, RefinementSettings{});

@@ -20,6 +20,7 @@
 
 #include <cstdint>
 
+#include "base/background.h"
 #include "tone/tone_curve.h"
 
 namespace mozaikan {
@@ -33,6 +34,8 @@ struct UnitShapes;
 struct ShapeStyle {
   ToneMapping tone = ToneMapping::Auto;
   int effort = 1;
+  // For a dark ground the units' ink is light and follows the bright parts.
+  Background ground = Background::Light;
 };
 
 void ConvertShapes(PixelRows& pixels, const GlyphTable& table, const UnitShapes& shapes,

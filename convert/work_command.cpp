@@ -15,59 +15,45 @@
 
 namespace mozaikan {
 
-ShapeStyle StyleOf(const ArtMethod& method, int32_t blockSize) {
-  return {method.ToneFor(blockSize), method.effort};
-}
-
-void ConvertInMode(PixelRows& pixels, int32_t blockSize, const GlyphTable& table,
-                   GlyphRandom& random, TextPane& pane, const ArtMethod& method) {
-  if (method.ByShape(blockSize))
-    return ConvertShapes(pixels, table, *method.shapes, pane, blockSize,
-                         StyleOf(method, blockSize));
-  if (method.ToneFor(blockSize) == ToneMapping::Linear || blockSize <= 0)
-    return ConvertInMode(pixels, blockSize, table, random, pane);
-  ToneMappedRows mapped(pixels);
-  ConvertInMode(mapped, blockSize, table, random, pane);
-}
-
 void ConvertInMode(const SourcePicture& picture, int32_t blockSize, const GlyphTable& table,
-                   GlyphRandom& random, TextPane& pane, const ArtMethod& method) {
-  if (method.ByShape(blockSize)) {
-    ConvertShapes(picture, table, *method.shapes, pane, blockSize, StyleOf(method, blockSize));
-  } else if (method.ToneFor(blockSize) == ToneMapping::Auto && picture.IsRaster && blockSize > 0) {
+                   GlyphRandom& random, TextPane& pane, const ArtMethod& method,
+                   const ArtOptions& options) {
+  if (picture.IsRaster) {
     RasterRows rows(picture.Pixels);
-    ConvertInMode(rows, blockSize, table, random, pane, method);
-  } else if (blockSize == 1) {
+    return ConvertRowsInMode(rows, blockSize, table, random, pane, method, options);
+  }
+  // Only its grid is known: the modes give empty lines, or fail at the first
+  // pixel they read.
+  const int32_t n = ChosenBlockSize(blockSize, picture.Width, options);
+  if (method.ByShape(n)) {
+    ConvertShapes(picture, table, *method.shapes, pane, n, StyleOf(method, n, options.background));
+  } else if (n == 1) {
     ConvertPerPixel(picture, table, random, pane);
-  } else if (blockSize == 2) {
+  } else if (n == 2) {
     ConvertTwoByTwo(picture, table, random, pane);
-  } else if (blockSize >= 3) {
-    ConvertBlocks(picture, table, random, pane, blockSize);
+  } else if (n >= 3) {
+    ConvertBlocks(picture, table, random, pane, n);
   }
 }
 
 void ConvertAndSign(const Bytes& name, int32_t blockSize, const GlyphTable& table,
-                    GlyphRandom& random, TextPane& pane, const ArtMethod& method,
-                    bool decodeAhead) {
+                    GlyphRandom& random, TextPane& pane, const ArtMethod& method, bool decodeAhead,
+                    const ArtOptions& options) {
   if (!TakesJpegBranch(name)) {
     SourcePicture picture;
-    return ConvertAndSign(name, blockSize, table, random, pane, picture, method);
+    return ConvertAndSign(name, blockSize, table, random, pane, picture, method, options);
   }
-  if (method.ByShape(blockSize) || method.ToneFor(blockSize) == ToneMapping::Auto) {
-    ConvertJpegRowsAndSign(name, pane, decodeAhead, [&](PixelRows& rows) {
-      ConvertInMode(rows, blockSize, table, random, pane, method);
-    });
-  } else {
-    ConvertJpegAndSign(name, blockSize, table, random, pane, decodeAhead);
-  }
+  ConvertJpegRowsAndSign(name, pane, decodeAhead, [&](PixelRows& rows) {
+    ConvertRowsInMode(rows, blockSize, table, random, pane, method, options);
+  });
 }
 
 void ConvertAndSign(const Bytes& name, int32_t blockSize, const GlyphTable& table,
                     GlyphRandom& random, TextPane& pane, SourcePicture& picture,
-                    const ArtMethod& method) {
+                    const ArtMethod& method, const ArtOptions& options) {
   pane.Clear();
   picture = LoadSourcePicture(name);
-  ConvertInMode(picture, blockSize, table, random, pane, method);
+  ConvertInMode(picture, blockSize, table, random, pane, method, options);
   SignText(pane);
 }
 

@@ -25,6 +25,7 @@ WorkJob::WorkJob(Bytes name, int32_t blockSize, const GlyphTable& table, const G
 bool WorkJob::Applies() const { return FileExists(name_) && name_ != kPictureMask; }
 
 void WorkJob::Run(Progress* progress) {
+  colours_ = CellColours();
   error_ = ErrorRaisedBy([&] {
     Start(progress, 0);
     picture_ = LoadSourcePicture(name_);
@@ -41,10 +42,10 @@ void WorkJob::Convert(Progress* progress) {
   // Only a raster has rows to count; any other picture converts to empty
   // lines or fails at its first pixel, at once.
   if (!progress || !picture_->IsRaster)
-    return ConvertInMode(*picture_, blockSize_, table_, random_, pane_, method_);
+    return ConvertInMode(*picture_, blockSize_, table_, random_, pane_, method_, options_);
   RasterRows rows(picture_->Pixels);
   ReportingRows reporting(rows, *progress);
-  ConvertInMode(reporting, blockSize_, table_, random_, pane_, method_);
+  ConvertRowsInMode(reporting, blockSize_, table_, random_, pane_, method_, options_);
 }
 
 void WorkJob::Commit(TextPane& pane, SourcePicture& picture, GlyphRandom& random) {

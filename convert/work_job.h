@@ -10,8 +10,10 @@
 #include <optional>
 
 #include "base/bytes.h"
+#include "base/cell_colours.h"
 #include "base/text_pane.h"
 #include "convert/art_method.h"
+#include "convert/art_options.h"
 #include "convert/source_picture.h"
 #include "table/glyph_random.h"
 
@@ -32,6 +34,10 @@ class WorkJob {
   void ChooseByShape(const UnitShapes* shapes) { method_.shapes = shapes; }
   // How the picture's tones map to the inks; none: the method's own.
   void MapTones(std::optional<ToneMapping> tone) { method_.tone = tone; }
+  // The ground the art is made for, and whether the cells' colours are
+  // gathered (a picture that is not a raster gives none).
+  void MakeFor(Background background) { options_.background = background; }
+  void GatherColours(bool gather) { options_.colours = gather ? &colours_ : nullptr; }
 
   // False when the command does nothing for the name: no existing file (a
   // folder does not count, "*" and "?" are taken literally), or the picture
@@ -49,6 +55,9 @@ class WorkJob {
   // lines, the picture is replaced when it loaded, the generator goes on from
   // where the job left it; then raises the error the job stopped at.
   void Commit(TextPane& pane, SourcePicture& picture, GlyphRandom& random);
+  // The cells' colours of the art, when gathered and the conversion finished;
+  // empty otherwise. Taking them leaves the job without.
+  CellColours TakeColours() { return std::move(colours_); }
 
  private:
   void Convert(Progress* progress);
@@ -57,6 +66,8 @@ class WorkJob {
   int32_t blockSize_;
   const GlyphTable& table_;
   ArtMethod method_;
+  ArtOptions options_;
+  CellColours colours_;
   GlyphRandom random_;
   TextPane pane_;
   std::optional<SourcePicture> picture_;

@@ -1,9 +1,12 @@
 #include "output/character_art.h"
 
 #include <algorithm>
+#include <string>
 
 #include "base/arith.h"
+#include "base/cell_colours.h"
 #include "base/cp932.h"
+#include "base/error.h"
 #include "base/text_pane.h"
 #include "output/canvas.h"
 
@@ -18,7 +21,25 @@ const Bytes& FitSample() {
   return sample;
 }
 
+// A drawn picture may be as large as a loaded one: 2^27 pixels.
+constexpr int64_t kMaxDrawnPixels = int64_t{1} << 27;
+
+void CheckDrawnSize(int64_t width, int64_t height) {
+  if (width > 0 && height > 0 && width <= kMaxDrawnPixels / height) return;
+  throw Error::FromUtf8("画像が大きすぎます（" + std::to_string(width) + " x " +
+                        std::to_string(height) + " ピクセル）。描けるのは " +
+                        std::to_string(kMaxDrawnPixels) + " ピクセルまでです");
+}
+
 }  // namespace
+
+int32_t GroundColour(Background background) {
+  return background == Background::Dark ? kBlack : kWhite;
+}
+
+int32_t InkColour(Background background) {
+  return background == Background::Dark ? kWhite : kBlack;
+}
 
 ArtLayout LayoutCharacterArt(int32_t width, int32_t height, int32_t cols, int32_t rows) {
   ArtLayout l;
@@ -51,20 +72,23 @@ int FitFontHeight(Canvas& canvas, int pitch) {
 }
 
 void DrawCharacterArt(Canvas& canvas, int width, int height, bool NoClear, const TextPane& pane,
-                      Progress* progress) {
-  if (!NoClear) {
-    canvas.SetBrushColor(kWhite);
-    canvas.SetPenColor(kWhite);
-    canvas.Rectangle(0, 0, width - 1, height - 1);
+                      Progress* progress, const ArtLook& look) {
+  const int32_t ground = GroundColour(look.background), ink = InkColour(look.background);
+  if (!NoClear || ground != kWhite) {
+    canvas.SetBrushColor(ground);
+    canvas.SetPenColor(ground);
   }
+  if (!NoClear) canvas.Rectangle(0, 0, width - 1, height - 1);
   canvas.SetFontName(pane.FontName());
   const int32_t cols = ArtColumns(pane);
   const int32_t rows = pane.Count();
   const ArtLayout layout = LayoutCharacterArt(width, height, cols, rows);
   canvas.SetFontHeight(FitFontHeight(canvas, layout.pitch));
-  canvas.SetFontColor(kBlack);
+  canvas.SetFontColor(ink);
 
   const int64_t pitch = layout.pitch;
+  const CellColours* colours = look.colours;
+  int32_t inkNow = ink;
   Bytes unit;
   Start(progress, rows);
   for (int32_t row = 0; row < rows; ++row) {
@@ -75,10 +99,30 @@ void DrawCharacterArt(Canvas& canvas, int width, int height, bool NoClear, const
     // not drawn.
     const size_t shown = std::min<size_t>(line.size(), 2 * static_cast<size_t>(cols));
     for (size_t start = 0; start < shown; start += 2) {
+      const int col = static_cast<int>(start / 2);
+      if (colours) {
+        const int32_t colour = colours->At(row, col, ink);
+        if (colour != inkNow) canvas.SetFontColor(inkNow = colour);
+      }
       unit.assign(line, start, std::min<size_t>(2, shown - start));
-      const int64_t x = layout.x0 + static_cast<int64_t>(start / 2) * pitch;
+      const int64_t x = layout.x0 + static_cast<int64_t>(col) * pitch;
       canvas.TextOut(static_cast<int>(x), static_cast<int>(y), unit);
     }
+  }
+}
+
+CellPicture CellPictureFor(int32_t cols, int32_t rows, int32_t cell) {
+  CheckDrawnSize(int64_t{cols} * cell, int64_t{rows} * cell);
+  // The margin grows by less than a pixel for each two pixels of the sides,
+  // so the loop reaches a margin that the sides' own margin matches.
+  for (int64_t m = 0;; ++m) {
+    CellPicture p;
+    p.width = static_cast<int32_t>(int64_t{cols} * cell + 2 * m);
+    p.height = static_cast<int32_t>(int64_t{rows} * cell + 2 * m);
+    p.layout = LayoutCharacterArt(p.width, p.height, cols, rows);
+    if (p.layout.pitch != cell) continue;
+    CheckDrawnSize(p.width, p.height);
+    return p;
   }
 }
 

@@ -5,12 +5,26 @@
 
 #include <cstdint>
 
+#include "base/background.h"
 #include "base/progress.h"
 
 namespace mozaikan {
 
 class Canvas;
 class TextPane;
+struct CellColours;
+
+// How the units are drawn: black on white, or white on black for a dark
+// ground; with colours, each unit in its cell's colour (row and column of the
+// pane), units beyond the colours' grid in the ground's ink.
+struct ArtLook {
+  Background background = Background::Light;
+  const CellColours* colours = nullptr;
+};
+
+// The ground's colour and the ink's, packed 0x00BBGGRR.
+int32_t GroundColour(Background background);
+int32_t InkColour(Background background);
 
 // The arrangement of a grid of cols x rows cells on a width x height canvas.
 struct ArtLayout {
@@ -37,8 +51,21 @@ int FitFontHeight(Canvas& canvas, int pitch);
 // Draws every line of the pane, cols cells a row (cols taken from line 0),
 // with NoClear false painting the canvas white first (all but its last column
 // and row). The face is the pane's font name; units are drawn in black on
-// opaque boxes of the brush colour. A progress counts the lines drawn.
+// opaque boxes of the brush colour. A progress counts the lines drawn. A look
+// other than the default paints the ground's colour, draws on opaque boxes of
+// it and in its ink or the cells' colours.
 void DrawCharacterArt(Canvas& canvas, int width, int height, bool NoClear, const TextPane& pane,
-                      Progress* progress = nullptr);
+                      Progress* progress = nullptr, const ArtLook& look = {});
+
+// The size of a picture on which DrawCharacterArt lays a grid of cols x rows
+// out at exactly cell pixels a cell: the smallest one (the margin is part of
+// the layout) whose layout has that pitch. cols, rows and cell at least 1; a
+// picture larger than the loader takes raises the picture-size error.
+struct CellPicture {
+  int32_t width = 0;
+  int32_t height = 0;
+  ArtLayout layout;
+};
+CellPicture CellPictureFor(int32_t cols, int32_t rows, int32_t cell);
 
 }  // namespace mozaikan

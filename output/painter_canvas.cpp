@@ -35,10 +35,7 @@ QString DrawnText(const Bytes& text) {
 
 PainterCanvas::PainterCanvas(QPainter& painter) : painter_(painter) {}
 
-void PainterCanvas::SetBrushColor(int32_t color) {
-  brush_ = ToQColor(color);
-  ++style_;
-}
+void PainterCanvas::SetBrushColor(int32_t color) { brush_ = ToQColor(color); }
 
 void PainterCanvas::SetPenColor(int32_t color) { pen_ = ToQColor(color); }
 
@@ -67,10 +64,7 @@ void PainterCanvas::SetFontHeight(int height) {
   ApplyFont();
 }
 
-void PainterCanvas::SetFontColor(int32_t color) {
-  fontColor_ = ToQColor(color);
-  ++style_;
-}
+void PainterCanvas::SetFontColor(int32_t color) { fontColor_ = ToQColor(color); }
 
 int PainterCanvas::TextHeight(const Bytes&) { return cellHeight_; }
 
@@ -99,7 +93,7 @@ void PainterCanvas::ApplyFont() {
   ascent_ = metrics.ascent();
   cellHeight_ = metrics.height();
   pixelSize_ = font_.pixelSize() > 0 ? font_.pixelSize() : painter_.fontInfo().pixelSize();
-  ++style_;
+  ++fontStyle_;
 }
 
 int PainterCanvas::CellHeightAt(int pixelSize) {
@@ -137,9 +131,9 @@ RasterCanvas::RasterCanvas(QImage& image, bool cacheUnits)
 }
 
 const RasterCanvas::Tile& RasterCanvas::TileFor(const Bytes& text) {
-  if (tileStyle_ != style_) {
+  if (tileStyle_ != fontStyle_) {
     tiles_.clear();
-    tileStyle_ = style_;
+    tileStyle_ = fontStyle_;
   }
   // Units of up to two bytes: the length, then the bytes.
   uint32_t key = static_cast<uint32_t>(text.size()) << 16;
@@ -161,6 +155,8 @@ const RasterCanvas::Tile& RasterCanvas::TileFor(const Bytes& text) {
   layout.endLayout();
   if (line.isValid()) {
     tile.runs = line.glyphRuns();
+    for (const QGlyphRun& run : tile.runs)
+      tile.glyphs += static_cast<int>(run.glyphIndexes().size());
     for (QGlyphRun& run : tile.runs) {
       QList<QPointF> positions = run.positions();
       for (QPointF& p : positions) p.ry() -= line.ascent();
@@ -181,7 +177,7 @@ const RasterCanvas::Tile& RasterCanvas::TileFor(const Bytes& text) {
   {
     QPainter p(&probe);
     p.setFont(CurrentFont());
-    p.setPen(fontColor_);
+    p.setPen(Qt::black);
     p.drawText(QPoint(-probeArea.left(), Ascent() - probeArea.top()), s);
   }
   const QRect inner = box.translated(-probeArea.topLeft());
@@ -195,11 +191,36 @@ const RasterCanvas::Tile& RasterCanvas::TileFor(const Bytes& text) {
   tile.image.setDotsPerMeterX(image_.dotsPerMeterX());
   tile.image.setDotsPerMeterY(image_.dotsPerMeterY());
   QPainter p(&tile.image);
-  p.fillRect(box, brush_);
+  p.fillRect(box, Qt::white);
   p.setFont(CurrentFont());
-  p.setPen(fontColor_);
+  p.setPen(Qt::black);
   p.drawText(QPoint(0, Ascent()), s);
   return tile;
+}
+
+const QImage& RasterCanvas::Tinted(const QImage& tile) {
+  if (tinted_.size() != tile.size() || tinted_.format() != tile.format()) tinted_ = tile.copy();
+  const QRgb box = brush_.rgb(), ink = fontColor_.rgb();
+  // Each channel: its shade v of white over black is the ink's coverage
+  // 255 - v of one glyph, mixed as Qt's raster engine lays a glyph over the
+  // box (each product rounded by itself), so that the unit comes out as
+  // drawing it in these colours would make it.
+  const auto byteMul = [](unsigned x, unsigned a) {
+    const unsigned t = x * a;
+    return (t + (t >> 8) + 0x80) >> 8;
+  };
+  const auto mix = [&](unsigned v, unsigned b, unsigned i) {
+    return static_cast<int>(byteMul(i, 255 - v) + byteMul(b, v));
+  };
+  for (int y = 0; y < tile.height(); ++y) {
+    const QRgb* in = reinterpret_cast<const QRgb*>(tile.constScanLine(y));
+    QRgb* out = reinterpret_cast<QRgb*>(tinted_.scanLine(y));
+    for (int x = 0; x < tile.width(); ++x)
+      out[x] =
+          qRgb(mix(qRed(in[x]), qRed(box), qRed(ink)), mix(qGreen(in[x]), qGreen(box), qGreen(ink)),
+               mix(qBlue(in[x]), qBlue(box), qBlue(ink)));
+  }
+  return tinted_;
 }
 
 void RasterCanvas::CopyTile(int x, int y, const QImage& tile) {
@@ -234,7 +255,13 @@ void RasterCanvas::TextOut(int x, int y, const Bytes& text) {
   }
   const Tile& tile = TileFor(text);
   if (!tile.image.isNull()) {
-    CopyTile(x, y, tile.image);
+    const bool blackOnWhite =
+        brush_.rgb() == qRgb(255, 255, 255) && fontColor_.rgb() == qRgb(0, 0, 0);
+    if (blackOnWhite) return CopyTile(x, y, tile.image);
+    // Only tiles of one glyph in 32-bit pixels are mixed (glyphs that overlap
+    // are laid over each other in turn); others are drawn as they come.
+    if (tile.glyphs <= 1 && tile.image.depth() == 32) return CopyTile(x, y, Tinted(tile.image));
+    PainterCanvas::TextOut(x, y, text);
     return;
   }
   painter_.fillRect(QRect(x, y, tile.advance, CellHeight()), brush_);

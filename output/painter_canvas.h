@@ -59,8 +59,8 @@ class PainterCanvas : public Canvas {
   QColor brush_ = Qt::white;
   QColor pen_ = Qt::black;
   QColor fontColor_ = Qt::black;
-  // Bumped whenever the look of a drawn unit may change.
-  uint64_t style_ = 0;
+  // Bumped whenever the font, and with it the shape of a drawn unit, changes.
+  uint64_t fontStyle_ = 0;
 
  private:
   void ApplyFont();
@@ -84,6 +84,9 @@ struct OwnPainter {
 }  // namespace detail
 
 // The canvas of a QImage (Format_RGB32 or any format QPainter draws on).
+// Each unit is drawn once in black on white; in other colours that drawing
+// is mixed from the box's colour and the ink's by its shade, so that art in
+// many colours costs no more than art in one.
 class RasterCanvas : private detail::OwnPainter, public PainterCanvas {
  public:
   explicit RasterCanvas(QImage& image, bool cacheUnits = true);
@@ -96,14 +99,18 @@ class RasterCanvas : private detail::OwnPainter, public PainterCanvas {
     QImage image;  // the opaque box with the glyphs on it, when no ink leaves the box
     int advance = 0;
     QList<QGlyphRun> runs;  // the shaped glyphs, baseline at 0, for the others
+    int glyphs = 0;
   };
   const Tile& TileFor(const Bytes& text);
   void CopyTile(int x, int y, const QImage& tile);
+  // The tile with its white in the brush colour and its black in the ink's.
+  const QImage& Tinted(const QImage& tile);
 
   QImage& image_;
   bool cacheUnits_;
   uint64_t tileStyle_ = ~uint64_t{0};
   std::unordered_map<uint32_t, Tile> tiles_;
+  QImage tinted_;
 };
 
 }  // namespace mozaikan

@@ -33,27 +33,38 @@ void ZoomCycle::Press() {
 
 namespace {
 
-// A new white raster of the size, with the art drawn on it.
-void DrawOnNewRaster(QImage& raster, QSize size, const TextPane& pane,
-                     Progress* progress = nullptr) {
+// A new raster of the size in the ground's colour, with the art drawn on it.
+void DrawOnNewRaster(QImage& raster, QSize size, const TextPane& pane, Progress* progress,
+                     const ArtLook& look) {
   raster = QImage(size, QImage::Format_RGB32);
-  raster.fill(Qt::white);
+  raster.fill(look.background == Background::Dark ? Qt::black : Qt::white);
   RasterCanvas canvas(raster);
-  DrawCharacterArt(canvas, size.width(), size.height(), false, pane, progress);
+  DrawCharacterArt(canvas, size.width(), size.height(), false, pane, progress, look);
 }
 
 }  // namespace
 
-QImage RenderCharacterArt(const TextPane& pane, Progress* progress) {
+QImage RenderCharacterArt(const TextPane& pane, Progress* progress, const ArtLook& look) {
   QImage raster;
-  DrawOnNewRaster(raster, PictureSizeFor(pane), pane, progress);
+  DrawOnNewRaster(raster, PictureSizeFor(pane), pane, progress, look);
   return raster;
 }
 
-void RenderSignedArt(const TextPane& pane, QImage& raster, Progress* progress) {
+void RenderSignedArt(const TextPane& pane, QImage& raster, Progress* progress,
+                     const ArtLook& look) {
   TextPane signedPane = pane;
   SignText(signedPane);
-  DrawOnNewRaster(raster, PictureSizeFor(signedPane), signedPane, progress);
+  DrawOnNewRaster(raster, PictureSizeFor(signedPane), signedPane, progress, look);
+}
+
+QImage RenderArtAtCell(const TextPane& pane, int cell, const ArtLook& look) {
+  const int32_t cols = ArtColumns(pane), rows = pane.Count();
+  if (cols < 1 || rows < 1) throw Error::FromUtf8("画像にする文字絵がありません");
+  if (cell < 1) throw Error::FromUtf8("文字の大きさは 1 ピクセル以上にしてください");
+  const CellPicture picture = CellPictureFor(cols, rows, cell);
+  QImage raster;
+  DrawOnNewRaster(raster, QSize(picture.width, picture.height), pane, nullptr, look);
+  return raster;
 }
 
 void RenderedPicture::Adopt(QImage raster) {
@@ -61,10 +72,10 @@ void RenderedPicture::Adopt(QImage raster) {
   raster_ = std::move(raster);
 }
 
-void RenderedPicture::Render(TextPane& pane) {
+void RenderedPicture::Render(TextPane& pane, const ArtLook& look) {
   SignText(pane);
   zoom_.Reset(PictureSizeFor(pane));
-  DrawOnNewRaster(raster_, zoom_.ShownSize(), pane);
+  DrawOnNewRaster(raster_, zoom_.ShownSize(), pane, nullptr, look);
 }
 
 Bytes PictureFileName(const Bytes& pictureName) {

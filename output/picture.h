@@ -8,6 +8,7 @@
 
 #include "base/bytes.h"
 #include "base/progress.h"
+#include "output/character_art.h"
 
 namespace mozaikan {
 
@@ -42,8 +43,9 @@ class ZoomCycle {
 class RenderedPicture {
  public:
   // Signs the pane, makes the white raster of the pane's size and draws the
-  // art on it; the zoom cycle starts again.
-  void Render(TextPane& pane);
+  // art on it; the zoom cycle starts again. Another look paints its ground
+  // and draws in its ink or colours.
+  void Render(TextPane& pane, const ArtLook& look = {});
   void Zoom() { zoom_.Press(); }
   // Takes a raster that RenderSignedArt made of the pane Render would have
   // signed: the result of Render, once the pane is signed.
@@ -71,11 +73,19 @@ Bytes PictureFileName(const Bytes& pictureName);
 constexpr int kPictureQuality = 90;
 
 // Renders the pane as Render does, onto a new raster, without signing.
-QImage RenderCharacterArt(const TextPane& pane, Progress* progress = nullptr);
+QImage RenderCharacterArt(const TextPane& pane, Progress* progress = nullptr,
+                          const ArtLook& look = {});
 
 // The raster Render makes of the pane, from a signed copy: the pane itself is
 // only read, so this may run while others read it too. When drawing fails,
 // the raster holds what Render's would.
-void RenderSignedArt(const TextPane& pane, QImage& raster, Progress* progress);
+void RenderSignedArt(const TextPane& pane, QImage& raster, Progress* progress,
+                     const ArtLook& look = {});
+
+// The pane (as it is) drawn at cell pixels a cell on the smallest picture
+// that holds it with the renderer's margin (CellPictureFor), in the look's
+// ground and ink or colours. Raises an error for a picture too large, for
+// cells of less than a pixel and for a pane without columns.
+QImage RenderArtAtCell(const TextPane& pane, int cell, const ArtLook& look = {});
 
 }  // namespace mozaikan

@@ -52,9 +52,11 @@ Coverage GlyphCoverage(GlyphMeter& meter, char32_t c, int width, int height) {
 
 }  // namespace
 
-LinearImage DrawArt(const ArtText& art, GlyphMeter& meter, int cellHeight) {
+LinearImage DrawArt(const ArtText& art, GlyphMeter& meter, int cellHeight, Background background) {
   const int half = cellHeight / 2;
-  LinearImage image(art.columns * half, static_cast<int>(art.lines.size()) * cellHeight, 1.0f);
+  const bool dark = background == Background::Dark;
+  LinearImage image(art.columns * half, static_cast<int>(art.lines.size()) * cellHeight,
+                    dark ? 0.0f : 1.0f);
   std::map<std::pair<char32_t, int>, Coverage> drawn;
   for (size_t row = 0; row < art.lines.size(); ++row)
     for (const ArtCharacter& ch : art.lines[row]) {
@@ -68,7 +70,10 @@ LinearImage DrawArt(const ArtText& art, GlyphMeter& meter, int cellHeight) {
       const Coverage& ink = it->second;
       const int x0 = ch.column * half, y0 = static_cast<int>(row) * cellHeight;
       for (int y = 0; y < cellHeight; ++y)
-        for (int x = 0; x < width; ++x) image.At(x0 + x, y0 + y) = 1 - ink[size_t(y) * width + x];
+        for (int x = 0; x < width; ++x) {
+          const float v = ink[size_t(y) * width + x];
+          image.At(x0 + x, y0 + y) = dark ? v : 1 - v;
+        }
     }
   return image;
 }

@@ -1,7 +1,7 @@
-// Character art drawn as the eye model sees it: black ink on white paper in
-// linear light, cellHeight pixels a line and cellHeight / 2 a half-width
-// column. Characters are drawn in the glyph meter's font, squeezed to the
-// columns they take; block elements are drawn as their exact fractions.
+// Character art drawn as the eye model sees it: black ink on white paper (or
+// white ink on a black ground) in linear light, cellHeight pixels a line and
+// cellHeight / 2 a half-width column. Characters are drawn in the glyph meter's font, squeezed to
+// the columns they take; block elements are drawn as their exact fractions.
 //
 // The renderer (output/character_art.h) cannot draw this: it lays CP932
 // two-byte units on square cells in the toolkit's fonts and gives 8-bit sRGB
@@ -12,6 +12,7 @@
 // table's tones were measured from.
 #pragma once
 
+#include "base/background.h"
 #include "score/linear_image.h"
 
 namespace mozaikan {
@@ -20,6 +21,7 @@ class GlyphMeter;
 struct ArtText;
 
 // The art's picture: art.columns * cellHeight / 2 by lines * cellHeight.
-LinearImage DrawArt(const ArtText& art, GlyphMeter& meter, int cellHeight);
+LinearImage DrawArt(const ArtText& art, GlyphMeter& meter, int cellHeight,
+                    Background background = Background::Light);
 
 }  // namespace mozaikan

@@ -61,7 +61,7 @@ ArtScore ScoreArt(const Raster& picture, const ArtText& art, GlyphMeter& meter,
 
   const LinearImage photo =
       ResampleToLinear(picture, regionWidth, regionHeight, int(width), int(height));
-  const LinearImage drawn = DrawArt(art, meter, cell);
+  const LinearImage drawn = DrawArt(art, meter, cell, options.background);
 
   ArtScore score;
   const std::vector<double> artTones = BlockMeans(drawn, half, cell);

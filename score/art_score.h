@@ -5,6 +5,7 @@
 // line height.
 #pragma once
 
+#include "base/background.h"
 #include "score/linear_image.h"
 
 namespace mozaikan {
@@ -23,6 +24,8 @@ struct ScoreOptions {
   // onto the art.
   int block = 0;
   ScoreView view = ScoreView::Far;
+  // The art is drawn black on white, or white on black for a dark ground.
+  Background background = Background::Light;
 };
 
 struct ArtScore {

@@ -197,9 +197,14 @@ TEST(CliCommandLines, OneRuleForOutputs) {
        "mozaikan-cli render: --output r.webp: 拡張子 .webp は WEBP の名前ですが、"
        "書き出すのは JPEG です\n…",
        {}},
-      {"convert x.jpg -o x.png", 2, "",
-       "mozaikan-cli convert: --output x.png: 拡張子 .png は PNG の名前ですが、"
+      {"convert x.jpg -o x.gif", 2, "",
+       "mozaikan-cli convert: --output x.gif: 拡張子 .gif は GIF の名前ですが、"
        "書き出すのは テキスト です\n…",
+       {}},
+      {"convert x.jpg -o x.png --seed 1", 0, "", "", {"x.png"}},
+      {"convert x.jpg -o x.svg --format html", 2, "",
+       "mozaikan-cli convert: --output x.svg: 拡張子 .svg は SVG の名前ですが、"
+       "書き出すのは HTML です\n…",
        {}},
       {"score x.bmp art.txt --heatmap -", 0, "\x89PNG\r\n…", "ssim=…", {}},
       {"score x.bmp art.txt --heatmap h.jpg", 2, "", "mozaikan-cli score: --heatmap…", {}},

@@ -103,6 +103,37 @@ TEST_F(PdfPrinterTest, PrintsOnePageWithTheArtOnTheGrid) {
   EXPECT_GT(ink.height(), grid.height() * 0.9);
 }
 
+// For a dark ground the printable area is painted black and the art drawn
+// white on it.
+TEST_F(PdfPrinterTest, DarkGroundPrintsLightInkOnABlackPage) {
+  printer_->setOutputFileName(QString::fromStdString(dir_ / "dark.pdf"));
+  PrintCharacterArt(*printer_, PaneOf(3, 4, Sj("問")), "dark", nullptr,
+                    ArtLook{Background::Dark, nullptr});
+  if (!HavePoppler()) GTEST_SKIP() << "pdftoppm is not installed";
+  ASSERT_EQ(std::system(("pdftoppm -r 50 -png -singlefile '" + dir_ / "dark.pdf" + "' '" +
+                         dir_ / "page" + "'")
+                            .c_str()),
+            0);
+  const QImage page(QString::fromStdString(dir_ / "page.png"));
+  ASSERT_FALSE(page.isNull());
+  const QRect area = printer_->pageLayout().paintRectPixels(printer_->resolution());
+  const double scale = 50.0 / printer_->resolution();
+  const QRect inside =
+      QRectF(area.x() * scale, area.y() * scale, area.width() * scale, area.height() * scale)
+          .toRect()
+          .adjusted(2, 2, -2, -2);
+  int black = 0, white = 0;
+  for (int y = inside.top(); y <= inside.bottom(); ++y)
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+      const int grey = qGray(page.pixel(x, y));
+      black += grey < 32;
+      white += grey > 224;
+    }
+  const int all = inside.width() * inside.height();
+  EXPECT_GT(black, all * 0.5);
+  EXPECT_GT(white, all * 0.05);
+}
+
 TEST_F(PdfPrinterTest, WiderTextPrintsLandscape) {
   PrintTo(dir_ / "wide.pdf", PaneOf(40, 30, Sj("木")), "wide");
   EXPECT_EQ(printer_->pageLayout().orientation(), QPageLayout::Landscape);

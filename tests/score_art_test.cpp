@@ -173,6 +173,22 @@ TEST_F(ScoreFigures, BlankInvertedAndShiftedArtScoreLower) {
   EXPECT_LT(near, far);
 }
 
+TEST_F(ScoreFigures, ArtForADarkGroundIsDrawnLightOnBlack) {
+  // The ring drawn white on black is the light drawing turned over.
+  const ArtText ring = ReadCp932Art(Ring(Sj("■"), Sj("　")));
+  const LinearImage light = DrawArt(ring, *meter_, kScoreCellPixels);
+  const LinearImage dark = DrawArt(ring, *meter_, kScoreCellPixels, Background::Dark);
+  ASSERT_EQ(dark.pixels.size(), light.pixels.size());
+  for (size_t i = 0; i < dark.pixels.size(); ++i) ASSERT_EQ(dark.pixels[i], 1 - light.pixels[i]);
+  // Scored against a picture of that dark drawing, only a dark drawing fits.
+  const Raster picture = PictureOf(dark);
+  ScoreOptions options{16, ScoreView::Far};
+  options.background = Background::Dark;
+  EXPECT_GT(ScoreArt(picture, ring, *meter_, options).fit, 0.999);
+  options.background = Background::Light;
+  EXPECT_LT(ScoreArt(picture, ring, *meter_, options).corr, -0.99);
+}
+
 TEST_F(ScoreFigures, TerminalBlocksAreExactFractionsOfTheirCells) {
   // A picture dark in its left quarter and its bottom half, as half-width
   // terminal columns of block elements draw it.

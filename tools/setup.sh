@@ -17,6 +17,7 @@ if [ "${1:-}" = "--test" ]; then
     cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
     libjpeg-turbo-progs
     dpkg-dev lintian appstream desktop-file-utils man-db zsh
+    chromium libxml2-utils
   )
 fi
 

@@ -76,9 +76,10 @@ void TForm1::RunUserEvent(const std::function<void()>& handler) noexcept {
 void TForm1::MakePages() {
   conversionPage_ = new ConversionPage(
       Notebook1, shared_, table_, random_,
-      [this](const GlyphTable& table) -> const UnitShapes& { return shapes_->For(table); });
+      [this](const GlyphTable& table) -> const UnitShapes& { return shapes_->For(table); },
+      paneColours_);
   mojiDataPage_ = new MojiDataPage(Notebook1, shared_);
-  picturePage_ = new PicturePage(Notebook1, shared_);
+  picturePage_ = new PicturePage(Notebook1, shared_, paneColours_);
   kanjiSetPage_ =
       new KanjiSetPage(Notebook1, shared_, table_, *meter_, [this] { ShowPage(kBuilderPage); });
   new SettingsPage(Notebook1, shared_);

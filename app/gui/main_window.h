@@ -18,6 +18,7 @@
 
 #include "base/gui/event_sink.h"
 #include "base/gui/page_context.h"
+#include "base/pane_colours.h"
 #include "base/text_pane.h"
 #include "table/glyph_random.h"
 #include "table/glyph_table.h"
@@ -86,6 +87,8 @@ class TForm1 : public QWidget, public EventSink {
   std::unique_ptr<GlyphMeter> meter_;
   // The units' shapes for Work by shape, drawn at its first use.
   std::unique_ptr<UnitShapeCache> shapes_;
+  // The colours of the art a Work put in the pane, for page 画像.
+  PaneColours paneColours_;
   const PageContext shared_;
   int eventDepth_ = 0;
 

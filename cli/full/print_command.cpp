@@ -1,6 +1,7 @@
 // mozaikan-cli print: the print command without the window. Loads TEXT into
 // the text pane, signs it, asks "印刷しますか？" unless --yes, and prints one
-// page on the default printer with TEXT as the job's title.
+// page on the default printer with TEXT as the job's title; with
+// --background dark, white on a black page.
 #include <unistd.h>
 
 #include <cctype>
@@ -47,7 +48,9 @@ int RunPrint(const ParsedArgs& args) {
     return 0;
   }
   // The job's title shows the name as CP932 holds it.
-  PrintOnDefaultPrinter(pane, NameFromOs(args.positional[0]));
+  ArtLook look;
+  if (args.Value("--background", "light") == "dark") look.background = Background::Dark;
+  PrintOnDefaultPrinter(pane, NameFromOs(args.positional[0]), nullptr, look);
   return 0;
 }
 

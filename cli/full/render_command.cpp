@@ -1,7 +1,8 @@
 // mozaikan-cli render: the picture page without the window. Loads TEXT into
 // the text pane, signs it, draws it on the 1280 x 960 (or 960 x 1280) white
-// raster and saves that as a JPEG of quality 90 (P_TEXT.Jpg), or to --output:
-// PNG for a name ending in ".png", JPEG otherwise; "-" is standard output.
+// raster (black, with light ink, for --background dark) and saves that as a JPEG of quality 90
+// (P_TEXT.Jpg), or to --output: PNG for a name ending in ".png", JPEG otherwise; "-" is standard
+// output.
 #include "base/text_pane.h"
 #include "cli/full/commands.h"
 #include "cli/full/gui_application.h"
@@ -23,7 +24,9 @@ int RunRender(const ParsedArgs& args) {
   TextPane pane;
   pane.Load(text);
   RenderedPicture picture;
-  picture.Render(pane);
+  ArtLook look;
+  if (args.Value("--background", "light") == "dark") look.background = Background::Dark;
+  picture.Render(pane, look);
   if (!args.Has("--output")) {
     picture.Save(text);
   } else {

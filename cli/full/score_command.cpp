@@ -63,6 +63,7 @@ int RunScore(const ParsedArgs& args) {
   ScoreOptions options;
   options.block = BlockOf(args);
   options.view = args.Value("--view", "far") == "near" ? ScoreView::Near : ScoreView::Far;
+  if (args.Value("--background", "light") == "dark") options.background = Background::Dark;
   const std::string heatmap = args.Value("--heatmap", "");
   if (args.Has("--heatmap")) RequireFormatOfName("--heatmap", heatmap, "png");
 

@@ -11,6 +11,7 @@
 #include "base/gui/long_work.h"
 #include "base/gui/panel.h"
 #include "base/gui/spin_edit.h"
+#include "base/pane_colours.h"
 #include "base/progress.h"
 #include "convert/gui/shape_method_setting.h"
 #include "convert/gui/tone_mapping_setting.h"
@@ -46,11 +47,13 @@ constexpr ControlRow kControls[] = {
 }  // namespace
 
 ConversionPage::ConversionPage(QStackedWidget* notebook, const PageContext& shared,
-                               const GlyphTable& table, GlyphRandom& random, ShapesOf shapesOf)
+                               const GlyphTable& table, GlyphRandom& random, ShapesOf shapesOf,
+                               PaneColours& colours)
     : WindowPage(notebook, "Main", shared, kControls),
       table_(table),
       random_(random),
       shapesOf_(std::move(shapesOf)),
+      colours_(colours),
       Edit2(Find<ByteEdit>("Edit2")),
       FileListBox1(Find<FileListBox>("FileListBox1")),
       SpinEdit2(Find<SpinEdit>("SpinEdit2")),
@@ -115,20 +118,24 @@ void ConversionPage::Button2Click() {
   // The shapes are drawn only for a Work that converts by them.
   if (CheckBox1->isChecked() && block >= 2) job.ChooseByShape(&shapesOf_(table_));
   job.MapTones(ChosenToneMapping());
+  // Cheap beside the conversion, and what page 画像 draws in colour.
+  job.GatherColours(true);
   if (!LongWork::Run(&shared_.window, QStringLiteral("文字に変換しています…"),
                      [&job](Progress& progress) { job.Run(&progress); }))
     return;
-  // Image1 shows the picture the command reloaded, even when a later step
-  // failed.
-  struct ShowPictureAfter {
+  // Image1 shows the picture the command reloaded, and the art in the pane
+  // keeps its colours, even when a later step failed.
+  struct AfterCommit {
     ConversionPage* page;
-    ~ShowPictureAfter() {
+    WorkJob& job;
+    ~AfterCommit() {
       try {
+        page->colours_.Take(job.TakeColours(), page->shared_.pane);
         page->ShowSourcePicture();
       } catch (...) {
       }
     }
-  } showAfter{this};
+  } after{this, job};
   job.Commit(shared_.pane, picture_, random_);
 }
 

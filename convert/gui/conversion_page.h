@@ -3,8 +3,8 @@
 // shown on Panel6, the picture itself on Image1, the check box CheckBox1 that
 // has Work choose units by shape, the Work command and e&Xit.
 //
-// The page holds the source picture; the glyph table and the random choice
-// are the window's.
+// The page holds the source picture; the glyph table, the random choice and
+// the colours of the art its Work makes are the window's.
 #pragma once
 
 #include <functional>
@@ -20,6 +20,7 @@ class ByteEdit;
 class FileListBox;
 class GlyphRandom;
 class ImageView;
+class PaneColours;
 class Panel;
 class SpinEdit;
 struct GlyphTable;
@@ -34,7 +35,7 @@ class ConversionPage : public WindowPage {
   using ShapesOf = std::function<const UnitShapes&(const GlyphTable&)>;
 
   ConversionPage(QStackedWidget* notebook, const PageContext& shared, const GlyphTable& table,
-                 GlyphRandom& random, ShapesOf shapesOf);
+                 GlyphRandom& random, ShapesOf shapesOf, PaneColours& colours);
 
   const SourcePicture& Picture() const { return picture_; }
   // The name field Edit2, and the picture list's mask.
@@ -57,6 +58,7 @@ class ConversionPage : public WindowPage {
   const GlyphTable& table_;
   GlyphRandom& random_;
   ShapesOf shapesOf_;
+  PaneColours& colours_;
   SourcePicture picture_ = SourcePicture::Blank();
 
   ByteEdit* Edit2;

@@ -1,11 +1,14 @@
 #include "output/gui/picture_page.h"
 
+#include <QCheckBox>
 #include <exception>
 
 #include "base/gui/image_view.h"
 #include "base/gui/long_work.h"
+#include "base/pane_colours.h"
 #include "base/progress.h"
 #include "base/signing.h"
+#include "output/gui/colour_setting.h"
 
 namespace mozaikan {
 namespace {
@@ -21,15 +24,36 @@ constexpr ControlRow kControls[] = {
     ButtonRow("Button10", "Panel7", {160, 8, 75, 25}, "保存"),
     ButtonRow("Button12", "Panel7", {88, 8, 65, 25}, "伸縮"),
     ButtonRow("Button9", "Panel7", {8, 8, 73, 25}, "画像化"),
+    // Right of the buttons, where the bar was empty.
+    CheckBoxRow("CheckBox2", "Panel7", {244, 10, 80, 20}, kColourCaption)
+        .Described("作った画像の色で文字を描く"),
 };
 
 }  // namespace
 
-PicturePage::PicturePage(QStackedWidget* notebook, const PageContext& shared)
-    : WindowPage(notebook, "Picture", shared, kControls), Image3(Find<ImageView>("Image3")) {
+PicturePage::PicturePage(QStackedWidget* notebook, const PageContext& shared,
+                         const PaneColours& colours)
+    : WindowPage(notebook, "Picture", shared, kControls),
+      colours_(colours),
+      Image3(Find<ImageView>("Image3")),
+      CheckBox2(Find<QCheckBox>("CheckBox2")) {
   OnClick("Button9", [this] { Button9Click(); });
   OnClick("Button12", [this] { Button12Click(); });
   OnClick("Button10", [this] { Button10Click(); });
+  CheckBox2->setChecked(ColourChosen());
+  CheckBox2->setEnabled(false);
+  connect(CheckBox2, &QCheckBox::toggled, this, [](bool checked) { ChooseColour(checked); });
+}
+
+void PicturePage::showEvent(QShowEvent* event) {
+  CheckBox2->setEnabled(colours_.For(shared_.pane) != nullptr);
+  WindowPage::showEvent(event);
+}
+
+ArtLook PicturePage::Look() const {
+  ArtLook look;
+  if (CheckBox2->isChecked()) look.colours = colours_.For(shared_.pane);
+  return look;
 }
 
 void PicturePage::ShowRenderedPicture() {
@@ -44,8 +68,9 @@ void PicturePage::Button9Click() {
   // so that a Cancel leaves both as they were.
   QImage raster;
   std::exception_ptr error;
+  const ArtLook look = Look();
   if (!LongWork::Run(&shared_.window, QStringLiteral("画像にしています…"), [&](Progress& progress) {
-        error = ErrorRaisedBy([&] { RenderSignedArt(shared_.pane, raster, &progress); });
+        error = ErrorRaisedBy([&] { RenderSignedArt(shared_.pane, raster, &progress, look); });
       }))
     return;
   SignText(shared_.pane);

@@ -1,22 +1,29 @@
 // Page "Picture" (tab 画像): the character art of the text pane rendered as
 // a picture on Image3 (画像化), zoomed in a fixed cycle (伸縮) and saved as a
-// JPEG file named after the source picture (保存).
+// JPEG file named after the source picture (保存). With the check box
+// CheckBox2 (カラー) checked, art that a Work made from a picture in this run
+// is drawn in its cells' colours; the box is greyed for any other text, and
+// remembered in the settings.
 //
-// The page holds the rendered picture.
+// The page holds the rendered picture; the colours of the pane's art are the
+// window's.
 #pragma once
 
 #include "base/gui/window_page.h"
 #include "output/picture.h"
 
+class QCheckBox;
+
 namespace mozaikan {
 
 class ImageView;
+class PaneColours;
 
 class PicturePage : public WindowPage {
   Q_OBJECT
 
  public:
-  PicturePage(QStackedWidget* notebook, const PageContext& shared);
+  PicturePage(QStackedWidget* notebook, const PageContext& shared, const PaneColours& colours);
 
   const RenderedPicture& Rendered() const { return rendered_; }
 
@@ -27,9 +34,15 @@ class PicturePage : public WindowPage {
  private:
   // Image3 shows the rendered raster at the zoom cycle's size and stretch.
   void ShowRenderedPicture();
+  // CheckBox2 is greyed unless the pane holds art with colours.
+  void showEvent(QShowEvent* event) override;
+  // How 画像化 draws the pane now.
+  ArtLook Look() const;
 
+  const PaneColours& colours_;
   RenderedPicture rendered_;
   ImageView* Image3;
+  QCheckBox* CheckBox2;
 };
 
 }  // namespace mozaikan

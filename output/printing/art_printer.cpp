@@ -67,24 +67,27 @@ void RunPrintJob(QPrinter& printer, QPageLayout::Orientation orientation, const 
 }
 
 void PrintCharacterArt(QPrinter& printer, const TextPane& pane, const Bytes& title,
-                       Progress* progress) {
+                       Progress* progress, const ArtLook& look) {
+  // Paper is white: only a dark ground is painted.
+  const bool noClear = look.background == Background::Light;
   const QPageLayout::Orientation orientation = PrintOrientationFor(pane);
   if (printer.printerState() != QPrinter::Active && printer.setPageOrientation(orientation)) {
     // Not every print system can withdraw a job once it has begun (Qt's CUPS
     // and PDF engines cannot), so whatever the layout raises is raised now.
     DryRunCanvas dryRun;
-    DrawCharacterArt(dryRun, printer.width(), printer.height(), true, pane, progress);
+    DrawCharacterArt(dryRun, printer.width(), printer.height(), noClear, pane, progress, look);
   }
   Check(progress);
   if (progress) progress->EnterLastStep();
   RunPrintJob(printer, orientation, title, [&](Canvas& page, int width, int height) {
-    DrawCharacterArt(page, width, height, true, pane, progress);
+    DrawCharacterArt(page, width, height, noClear, pane, progress, look);
   });
 }
 
-void PrintOnDefaultPrinter(const TextPane& pane, const Bytes& title, Progress* progress) {
+void PrintOnDefaultPrinter(const TextPane& pane, const Bytes& title, Progress* progress,
+                           const ArtLook& look) {
   const std::unique_ptr<QPrinter> printer = DefaultPrinter();
-  PrintCharacterArt(*printer, pane, title, progress);
+  PrintCharacterArt(*printer, pane, title, progress, look);
 }
 
 }  // namespace mozaikan

@@ -7,6 +7,7 @@
 
 #include "base/bytes.h"
 #include "base/progress.h"
+#include "output/character_art.h"
 
 class QPrinter;
 
@@ -31,12 +32,14 @@ std::unique_ptr<QPrinter> DefaultPrinter();
 // over raises an error. A progress counts the lines of the layout's walk,
 // where a Cancel stops with nothing printed, then those of the page; a job
 // once begun is not withdrawn (Qt's CUPS and PDF engines cannot), so from
-// there on Cancel is no longer offered.
+// there on Cancel is no longer offered. For a dark ground the page is
+// painted black and the art drawn light on it.
 void PrintCharacterArt(QPrinter& printer, const TextPane& pane, const Bytes& title,
-                       Progress* progress = nullptr);
+                       Progress* progress = nullptr, const ArtLook& look = {});
 
 // PrintCharacterArt on a new printer object for the default printer.
-void PrintOnDefaultPrinter(const TextPane& pane, const Bytes& title, Progress* progress = nullptr);
+void PrintOnDefaultPrinter(const TextPane& pane, const Bytes& title, Progress* progress = nullptr,
+                           const ArtLook& look = {});
 
 // One job of one page: draw gets the page canvas and the printable area's
 // width and height in device pixels. When draw raises, the job is aborted
