@@ -12,7 +12,7 @@ constexpr int kL = UnitShapes::kLattice;
 }  // namespace
 
 CellSamples::CellSamples(int64_t cols, int64_t lines, int n)
-    : cols_(cols), lines_(lines), n_(n), side_(std::min(n, kL)), sampleOf_(n), perSample_(side_) {
+    : cols_(cols), n_(n), side_(std::min(n, kL)), sampleOf_(n), perSample_(side_) {
   for (int d = 0; d < n; ++d) ++perSample_[sampleOf_[d] = d * side_ / n];
   sums_.resize(static_cast<size_t>(cols * side_ * side_));
   samples_.resize(static_cast<size_t>(cols * side_ * lines * side_));

@@ -30,7 +30,7 @@ class CellSamples {
   void Lattice(int64_t col, int64_t line, const std::array<float, 256>& inkOf, float* ink) const;
 
  private:
-  int64_t cols_, lines_;
+  int64_t cols_;
   int n_, side_;
   std::vector<int> sampleOf_;   // the sample of each pixel offset of a block
   std::vector<int> perSample_;  // pixel offsets in each sample, one side

@@ -62,7 +62,8 @@ struct JpegRows::Session {
   jpeg_decompress_struct cinfo{};
   ErrorManager err{};
   jpeg_progress_mgr progress{};
-  std::vector<JSAMPLE> row;  // the decoder's output, for grey and CMYK
+  std::vector<JSAMPLE> row;   // the decoder's output, for grey and CMYK
+  JSAMPROW target = nullptr;  // where the next scan line goes
   bool grey = false, cmyk = false, inverted = false;
 
   ~Session() { jpeg_destroy_decompress(&cinfo); }
@@ -114,12 +115,21 @@ JpegRows::JpegRows(std::string_view data) : s_(std::make_unique<Session>()) {
 
 JpegRows::~JpegRows() = default;
 
+// The library's jump back lands here, apart from the caller's locals, so that
+// none of them lives across the setjmp.
+bool JpegRows::ReadScanline() {
+  Session& s = *s_;
+  MOZAIKAN_JPEG_GUARD(s);
+  JSAMPROW rows[1] = {s.target};
+  return s.cinfo.output_scanline < s.cinfo.output_height &&
+         jpeg_read_scanlines(&s.cinfo, rows, 1) == 1;
+}
+
 void JpegRows::ReadRow(uint8_t* out) {
   Session& s = *s_;
   jpeg_decompress_struct& cinfo = s.cinfo;
-  MOZAIKAN_JPEG_GUARD(s);
-  JSAMPROW rows[1] = {s.grey || s.cmyk ? s.row.data() : out};
-  if (cinfo.output_scanline >= cinfo.output_height || jpeg_read_scanlines(&cinfo, rows, 1) != 1) {
+  s.target = s.grey || s.cmyk ? s.row.data() : out;
+  if (!ReadScanline()) {
     std::fill(out, out + 3 * static_cast<size_t>(width_), 0);
     return;
   }

@@ -44,6 +44,8 @@ class JpegRows : public PixelRows {
 
  private:
   struct Session;
+  // Reads the next scan line where the session points; false past the end.
+  bool ReadScanline();
   std::unique_ptr<Session> s_;
   int width_ = 0, height_ = 0;
   int next_ = 0;  // the next row Row decodes
