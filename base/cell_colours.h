@@ -16,10 +16,12 @@ struct CellColours {
   std::vector<int32_t> colours;
 
   bool Empty() const { return colours.empty(); }
-  // The colour of the cell, or fallback outside the grid.
+  // The colour of the cell, or fallback outside the grid or past the colours
+  // gathered (a conversion cancelled half way gathers fewer).
   int32_t At(int row, int col, int32_t fallback) const {
     if (row < 0 || col < 0 || row >= rows || col >= cols) return fallback;
-    return colours[static_cast<size_t>(row) * cols + col];
+    const size_t at = static_cast<size_t>(row) * static_cast<size_t>(cols) + col;
+    return at < colours.size() ? colours[at] : fallback;
   }
 };
 
