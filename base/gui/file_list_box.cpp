@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QFileSystemWatcher>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <cerrno>
@@ -13,6 +14,7 @@
 #include "base/file_system.h"
 #include "base/gui/byte_edit.h"
 #include "base/gui/event_sink.h"
+#include "base/gui/message_boxes.h"
 
 namespace mozaikan {
 namespace {
@@ -90,19 +92,27 @@ bool MatchesPattern(const Bytes& name, const Bytes& pattern) {
   return j == p.size();
 }
 
-std::vector<Bytes> ListFiles(const std::string& osFolder, const Bytes& mask) {
+std::vector<ListedFile> ListFolder(const std::string& osFolder, const Bytes& mask) {
   const std::vector<std::string> files = RegularFiles(osFolder);
-  std::vector<Bytes> names;
+  std::vector<ListedFile> listed;
   for (const Bytes& part : SplitMask(mask)) {
     if (part.empty()) continue;
     for (const std::string& file : files) {
       Bytes name = NameFromOs(file);
-      if (MatchesPattern(name, part)) names.push_back(std::move(name));
+      if (!MatchesPattern(name, part)) continue;
+      const bool exact = OsPath(name) == file;
+      listed.push_back({std::move(name), file, exact});
     }
   }
-  std::stable_sort(names.begin(), names.end(), [](const Bytes& a, const Bytes& b) {
-    return Cp932ToQString(a).compare(Cp932ToQString(b), Qt::CaseInsensitive) < 0;
+  std::stable_sort(listed.begin(), listed.end(), [](const ListedFile& a, const ListedFile& b) {
+    return Cp932ToQString(a.name).compare(Cp932ToQString(b.name), Qt::CaseInsensitive) < 0;
   });
+  return listed;
+}
+
+std::vector<Bytes> ListFiles(const std::string& osFolder, const Bytes& mask) {
+  std::vector<Bytes> names;
+  for (ListedFile& file : ListFolder(osFolder, mask)) names.push_back(std::move(file.name));
   return names;
 }
 
@@ -111,6 +121,18 @@ FileListBox::FileListBox(QWidget* parent) : QListWidget(parent), folder_(Working
   setUniformItemSizes(true);
   connect(this, &QListWidget::itemSelectionChanged, this,
           [this] { RunUserEvent(sink_, this, [this] { SelectionMoved(); }); });
+  // A burst of changes (a file being written, renamed into place) is read once.
+  folderChanged_.setSingleShot(true);
+  folderChanged_.setInterval(100);
+  connect(&folderChanged_, &QTimer::timeout, this,
+          [this] { RunUserEvent(sink_, this, [this] { Follow(); }); });
+}
+
+void FileListBox::WatchFolder() {
+  auto* watcher = new QFileSystemWatcher(this);
+  watcher->addPath(QString::fromStdString(folder_));
+  connect(watcher, &QFileSystemWatcher::directoryChanged, &folderChanged_,
+          qOverload<>(&QTimer::start));
 }
 
 int FileListBox::SelectedIndex() const {
@@ -119,20 +141,39 @@ int FileListBox::SelectedIndex() const {
 }
 
 void FileListBox::Read() {
+  if (!hasRead_) WatchFolder();
   hasRead_ = true;
-  names_ = ListFiles(folder_, mask_);
-  {
-    const QSignalBlocker quiet(this);
-    clear();
-    for (const Bytes& name : names_) {
-      auto* item = new QListWidgetItem(Cp932ToQString(name));
-      item->setSizeHint(QSize(0, 16));
-      addItem(item);
-    }
-    setCurrentRow(-1);
-    clearSelection();
-  }
+  ShowFiles(ListFolder(folder_, mask_), -1);
   Publish();
+}
+
+void FileListBox::Follow() {
+  if (!hasRead_) return;
+  const int selected = SelectedIndex();
+  const std::string chosen = selected >= 0 ? files_[static_cast<size_t>(selected)].osName : "";
+  const std::vector<ListedFile> files = ListFolder(folder_, mask_);
+  int keep = -1;
+  for (size_t i = 0; i < files.size() && selected >= 0; ++i)
+    if (files[i].osName == chosen) keep = static_cast<int>(i);
+  ShowFiles(files, keep);
+  // The name published stays; only its place in the list may have moved.
+  lastPublished_ = keep;
+}
+
+void FileListBox::ShowFiles(const std::vector<ListedFile>& files, int selected) {
+  const QSignalBlocker quiet(this);
+  files_ = files;
+  names_.clear();
+  clear();
+  for (const ListedFile& file : files_) {
+    names_.push_back(file.name);
+    auto* item = new QListWidgetItem(file.exact ? Cp932ToQString(file.name)
+                                                : QString::fromStdString(file.osName));
+    item->setSizeHint(QSize(0, 16));
+    addItem(item);
+  }
+  setCurrentRow(selected);
+  if (selected < 0) clearSelection();
 }
 
 void FileListBox::Publish() {
@@ -143,7 +184,23 @@ void FileListBox::Publish() {
 }
 
 void FileListBox::SelectionMoved() {
-  if (SelectedIndex() != lastPublished_) Publish();
+  const int selected = SelectedIndex();
+  if (selected == lastPublished_) return;
+  if (selected >= 0 && !files_[static_cast<size_t>(selected)].exact) {
+    // The program's names are CP932: this one would name another file.
+    const QString shown = item(selected)->text();
+    {
+      const QSignalBlocker quiet(this);
+      setCurrentRow(lastPublished_);
+      if (lastPublished_ < 0) clearSelection();
+    }
+    MessageBoxes::ShowNotice(
+        this, QStringLiteral("「%1」は CP932 で表せない文字を含む名前なので開けません。"
+                             "名前を変えてください。")
+                  .arg(shown));
+    return;
+  }
+  Publish();
 }
 
 void FileListBox::showEvent(QShowEvent* event) {

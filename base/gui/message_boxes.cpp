@@ -66,6 +66,10 @@ void MessageBoxes::ShowMessage(QWidget* parent, const Bytes& text) {
   Show(parent, Kind::Plain, Cp932ToQString(text));
 }
 
+void MessageBoxes::ShowNotice(QWidget* parent, const QString& text) {
+  Show(parent, Kind::Plain, text);
+}
+
 bool MessageBoxes::Ask(QWidget* parent, const Bytes& text) {
   return Show(parent, Kind::Question, Cp932ToQString(text));
 }

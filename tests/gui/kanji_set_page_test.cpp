@@ -409,7 +409,8 @@ class KanjiSetPageTest : public QObject {
   }
 
   // Save writes rows 0 to MaxRow under their densities to "MSG.dll", in
-  // place of the old file, and leaves the text pane empty.
+  // place of the old file, which it keeps as "MSG.dll.bak" (one generation),
+  // and leaves the text pane empty.
   void save() {
     const Measured m = Measure("漢", 2);
     WorkingDir dir;
@@ -423,10 +424,28 @@ class KanjiSetPageTest : public QObject {
     Bytes expected = file;
     expected.insert(expected.find(Cell(2, m.biasClass)), Sj("漢"));
     QCOMPARE(ReadFile(dir / "MSG.dll"), expected);
+    QCOMPARE(ReadFile(dir / "MSG.dll.bak"), file);
     QVERIFY(page.form.Pane().Empty());
     QCOMPARE(QDir(QString::fromStdString(dir.Path())).entryList(QDir::Files | QDir::Hidden),
-             QStringList{"MSG.dll"});
+             QStringList({"MSG.dll", "MSG.dll.bak"}));
+    page.Click("Button8");
+    QCOMPARE(ReadFile(dir / "MSG.dll.bak"), expected);
     QVERIFY(boxes.boxes.empty());
+  }
+
+  // A backup that cannot be written stops Save before "MSG.dll" is touched.
+  void saveKeepsTheTableWhenTheBackupFails() {
+    const Measured m = Measure("漢", 2);
+    ScratchDir dir;
+    const Bytes file = TableFile({0, 1, m.density});
+    WriteFile(dir / "MSG.dll", file);
+    QDir().mkdir("MSG.dll.bak");
+    BoxRecorder boxes;
+    KanjiPage page;
+    page.Click("Button6");
+    page.Click("Button8");
+    QCOMPARE(boxes.Texts(), QStringList{Q("ファイル MSG.dll.bak を作成できません")});
+    QCOMPARE(ReadFile(dir / "MSG.dll"), file);
   }
 
   // A file that cannot be replaced: the error names it, and the pane keeps

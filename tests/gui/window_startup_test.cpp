@@ -44,6 +44,8 @@ class WindowStartupTest : public QObject {
         return "mozaikan::SpinEdit";
       case ControlKind::CheckBox:
         return "QCheckBox";
+      case ControlKind::ComboBox:
+        return "QComboBox";
       case ControlKind::FileList:
         return "mozaikan::FileListBox";
       case ControlKind::Image:
@@ -211,7 +213,6 @@ class WindowStartupTest : public QObject {
     QStringList pages;
     for (int i = 0; i < notebook->count(); ++i) pages << notebook->widget(i)->objectName();
     QCOMPARE(pages, QStringList({"Main", "MojiData", "Picture", "Kanji_set", "ini", "else"}));
-    QVERIFY(notebook->widget(4)->children().isEmpty());
     QStringList captions;
     for (int i = 0; i < tabs->count(); ++i) captions << tabs->tabText(i);
     QCOMPARE(captions,

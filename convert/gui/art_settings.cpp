@@ -1,0 +1,38 @@
+#include "convert/gui/art_settings.h"
+
+#include "base/cp932.h"
+#include "base/gui/remembered_options.h"
+#include "base/text_pane.h"
+#include "convert/work_job.h"
+#include "table/glyph_table.h"
+#include "table/table_file.h"
+
+namespace mozaikan {
+
+ArtSettings ArtSettings::Remembered() {
+  ArtSettings settings;
+  settings.byShape =
+      RememberedOptions::Value(QLatin1String(kShapeMethodKey)) == QLatin1String("true");
+  settings.tableFile = QStringToCp932(RememberedOptions::Value(QLatin1String(kTableFileKey)));
+  return settings;
+}
+
+GlyphTable ArtSettings::TableFrom(const GlyphTable& windowTable) const {
+  if (tableFile.empty()) return windowTable;
+  GlyphTable table;
+  TextPane pane;
+  LoadGlyphTableFile(pane, table, tableFile);
+  return table;
+}
+
+std::shared_ptr<const UnitShapes> ArtSettings::SetUp(WorkJob& job, int32_t blockSize,
+                                                     const GlyphTable& table,
+                                                     const ShapesOf& shapesOf) const {
+  // The shapes are drawn only for a conversion that goes by them.
+  std::shared_ptr<const UnitShapes> shapes;
+  if (byShape && blockSize >= 2) shapes = shapesOf(table);
+  job.ChooseByShape(shapes.get());
+  return shapes;
+}
+
+}  // namespace mozaikan
