@@ -58,7 +58,7 @@ std::vector<ControlRow> OptionRows() {
                          .Named(Keep("--" + std::string(option.name) + " のファイルを選ぶ")));
     }
     rows.push_back(LabelRow(Keep(std::string(option.name) + "Label"), kOnPage,
-                            {kLabelX, y + 4, kLabelWidth, kHeight - 4}, LabelOf(option))
+                            {kLabelX, y, kLabelWidth, kHeight}, LabelOf(option))
                        .Explains(option.name));
     y += kRowHeight;
   }
