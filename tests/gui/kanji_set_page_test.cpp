@@ -352,6 +352,30 @@ class KanjiSetPageTest : public QObject {
     QVERIFY(boxes.boxes.empty());
   }
 
+  // The first click on the legend, while another control has the focus,
+  // picks the column clicked (the focus it takes does not move the pointer);
+  // keyboard focus then starts at that column.
+  void legendFirstClickAndTheKeyboard() {
+    const int d = Measure("漢", 2).density;
+    ScratchDir dir;
+    WriteFile(dir / "MSG.dll", TableFile({0, 1, d}));
+    BoxRecorder boxes;
+    KanjiPage page;
+    page.edit4->setFocus();
+    QVERIFY(page.edit4->hasFocus());
+    page.ClickLegend(130);
+    QVERIFY(page.legend->hasFocus());
+    QCOMPARE(page.biasClass->Caption(), QStringLiteral("6"));
+    page.edit4->setFocus();
+    page.legend->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(page.legend, Qt::Key_Space);
+    QCOMPARE(page.biasClass->Caption(), QStringLiteral("6"));
+    QTest::keyClick(page.legend, Qt::Key_Right);
+    QTest::keyClick(page.legend, Qt::Key_Space);
+    QCOMPARE(page.biasClass->Caption(), QStringLiteral("7"));
+    QVERIFY(boxes.boxes.empty());
+  }
+
   // Add puts the unit in front and stores Edit3's whole text as the user
   // left it; the same unit again is refused.
   void addTwice() {
