@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/cp932.h"
+#include "base/cp932_qstring.h"
 #include "base/gui/byte_edit.h"
 #include "base/gui/remembered_options.h"
 #include "convert/gui/art_settings.h"
@@ -70,6 +71,10 @@ ControlTable OptionControls() {
   return ControlTable(rows.data(), rows.size());
 }
 
+// The settings file holds names as the system has them.
+Bytes NameOf(const QString& text) { return Cp932NameFromUtf8(text.toUtf8().toStdString()); }
+QString TextOf(const Bytes& name) { return QString::fromStdString(Utf8FromCp932Name(name)); }
+
 }  // namespace
 
 SettingsPage::SettingsPage(QStackedWidget* notebook, const PageContext& shared)
@@ -103,10 +108,11 @@ void SettingsPage::BindChoice(QComboBox* combo, const char* key) {
 }
 
 void SettingsPage::BindFileName(ByteEdit* edit, const char* key) {
-  edit->SetText(QStringToCp932(RememberedOptions::Value(QLatin1String(key))));
+  edit->SetHoldsFileName(true);
+  edit->SetText(NameOf(RememberedOptions::Value(QLatin1String(key))));
   // A name is taken once it is typed whole, not at every letter.
   connect(edit, &QLineEdit::editingFinished, this, [this, edit, key] {
-    shared_.options.SetValue(QLatin1String(key), Cp932ToQString(edit->Text()));
+    shared_.options.SetValue(QLatin1String(key), TextOf(edit->Text()));
   });
 }
 
@@ -117,8 +123,8 @@ void SettingsPage::ChooseFile(ByteEdit* edit, const char* key) {
   if (chosen.isEmpty()) return;
   // A file of the working folder is named as the window names files there.
   const QString name = QDir::current().relativeFilePath(chosen);
-  edit->SetText(QStringToCp932(name.startsWith(QLatin1String("..")) ? chosen : name));
-  shared_.options.SetValue(QLatin1String(key), Cp932ToQString(edit->Text()));
+  edit->SetText(NameOf(name.startsWith(QLatin1String("..")) ? chosen : name));
+  shared_.options.SetValue(QLatin1String(key), TextOf(edit->Text()));
 }
 
 }  // namespace mozaikan

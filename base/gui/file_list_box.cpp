@@ -14,7 +14,6 @@
 #include "base/file_system.h"
 #include "base/gui/byte_edit.h"
 #include "base/gui/event_sink.h"
-#include "base/gui/message_boxes.h"
 
 namespace mozaikan {
 namespace {
@@ -98,10 +97,9 @@ std::vector<ListedFile> ListFolder(const std::string& osFolder, const Bytes& mas
   for (const Bytes& part : SplitMask(mask)) {
     if (part.empty()) continue;
     for (const std::string& file : files) {
-      Bytes name = NameFromOs(file);
+      Bytes name = ExactNameFromOs(file);
       if (!MatchesPattern(name, part)) continue;
-      const bool exact = OsPath(name) == file;
-      listed.push_back({std::move(name), file, exact});
+      listed.push_back({std::move(name), file});
     }
   }
   std::stable_sort(listed.begin(), listed.end(), [](const ListedFile& a, const ListedFile& b) {
@@ -133,6 +131,11 @@ void FileListBox::WatchFolder() {
   watcher->addPath(QString::fromStdString(folder_));
   connect(watcher, &QFileSystemWatcher::directoryChanged, &folderChanged_,
           qOverload<>(&QTimer::start));
+}
+
+void FileListBox::SetFileEdit(ByteEdit* edit) {
+  edit_ = edit;
+  edit_->SetHoldsFileName(true);
 }
 
 int FileListBox::SelectedIndex() const {
@@ -167,8 +170,7 @@ void FileListBox::ShowFiles(const std::vector<ListedFile>& files, int selected) 
   clear();
   for (const ListedFile& file : files_) {
     names_.push_back(file.name);
-    auto* item = new QListWidgetItem(file.exact ? Cp932ToQString(file.name)
-                                                : QString::fromStdString(file.osName));
+    auto* item = new QListWidgetItem(Cp932NamesToQString(file.name));
     item->setSizeHint(QSize(0, 16));
     addItem(item);
   }
@@ -184,23 +186,7 @@ void FileListBox::Publish() {
 }
 
 void FileListBox::SelectionMoved() {
-  const int selected = SelectedIndex();
-  if (selected == lastPublished_) return;
-  if (selected >= 0 && !files_[static_cast<size_t>(selected)].exact) {
-    // The program's names are CP932: this one would name another file.
-    const QString shown = item(selected)->text();
-    {
-      const QSignalBlocker quiet(this);
-      setCurrentRow(lastPublished_);
-      if (lastPublished_ < 0) clearSelection();
-    }
-    MessageBoxes::ShowNotice(
-        this, QStringLiteral("「%1」は CP932 で表せない文字を含む名前なので開けません。"
-                             "名前を変えてください。")
-                  .arg(shown));
-    return;
-  }
-  Publish();
+  if (SelectedIndex() != lastPublished_) Publish();
 }
 
 void FileListBox::showEvent(QShowEvent* event) {

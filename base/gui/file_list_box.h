@@ -14,8 +14,8 @@
 //
 // The list also follows the folder: files that come, go or are renamed show
 // (or vanish) at once, the selection staying on its name and nothing being
-// published. A name that CP932 cannot hold is listed as the system has it;
-// choosing it publishes nothing and says why it cannot be opened.
+// published. A name that CP932 cannot hold is listed and published as the
+// system has it (see ExactNameFromOs), so that it opens the very file.
 #pragma once
 
 #include <QListWidget>
@@ -30,12 +30,11 @@ namespace mozaikan {
 class ByteEdit;
 class EventSink;
 
-// A file of the list: its name as the program holds it, the name as the
-// system has it, and whether the first stands for the second exactly.
+// A file of the list: its name as the program holds it, and as the system
+// has it.
 struct ListedFile {
   Bytes name;
   std::string osName;
-  bool exact = true;
 };
 
 // The folder's regular, non-hidden files matching each part of the mask in
@@ -53,7 +52,8 @@ class FileListBox : public QListWidget {
 
   void SetMask(const Bytes& mask) { mask_ = mask; }
   const Bytes& Mask() const { return mask_; }
-  void SetFileEdit(ByteEdit* edit) { edit_ = edit; }
+  // The edit the list publishes into, which then holds file names.
+  void SetFileEdit(ByteEdit* edit);
   void SetEventSink(EventSink* sink) { sink_ = sink; }
   const std::string& Folder() const { return folder_; }
 

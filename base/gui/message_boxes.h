@@ -30,10 +30,8 @@ class MessageBoxes {
   static QString Title();
 
   static void ShowError(QWidget* parent, const Error& error);
+  // A name in a text (see Cp932NameFromUtf8) shows as the system has it.
   static void ShowMessage(QWidget* parent, const Bytes& text);
-  // A message that holds text from outside the program (a file name as the
-  // system has it), which CP932 may not hold.
-  static void ShowNotice(QWidget* parent, const QString& text);
   // True when the user answered OK.
   static bool Ask(QWidget* parent, const Bytes& text);
 };

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/cp932.h"
+#include "base/cp932_qstring.h"
 #include "base/error.h"
 #include "base/gui/image_view.h"
 #include "base/progress.h"
@@ -36,7 +37,7 @@ LatestWork::HandOver ArtPreview::Make(const Request& request, Progress& progress
     QImage art = drawArt_(job.Art(), progress);
     return [this, art = std::move(art)] { Show(art, QString()); };
   } catch (const Error& error) {
-    note = Cp932ToQString(error.Message());
+    note = Cp932NamesToQString(error.Message());
   } catch (const std::bad_alloc&) {
     note = QStringLiteral("メモリが不足しています");
   }

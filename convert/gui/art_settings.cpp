@@ -13,7 +13,9 @@ ArtSettings ArtSettings::Remembered() {
   ArtSettings settings;
   settings.byShape =
       RememberedOptions::Value(QLatin1String(kShapeMethodKey)) == QLatin1String("true");
-  settings.tableFile = QStringToCp932(RememberedOptions::Value(QLatin1String(kTableFileKey)));
+  // Names as the system has them (see Cp932NameFromUtf8).
+  settings.tableFile =
+      Cp932NameFromUtf8(RememberedOptions::Value(QLatin1String(kTableFileKey)).toUtf8().toStdString());
   return settings;
 }
 

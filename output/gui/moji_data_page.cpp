@@ -4,6 +4,7 @@
 #include <QShortcut>
 
 #include "base/cp932.h"
+#include "base/cp932_qstring.h"
 #include "base/error.h"
 #include "base/file_system.h"
 #include "base/gui/byte_edit.h"

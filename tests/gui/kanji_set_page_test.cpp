@@ -357,7 +357,7 @@ class KanjiSetPageTest : public QObject {
   // keyboard focus then starts at that column.
   void legendFirstClickAndTheKeyboard() {
     const int d = Measure("漢", 2).density;
-    ScratchDir dir;
+    WorkingDir dir;
     WriteFile(dir / "MSG.dll", TableFile({0, 1, d}));
     BoxRecorder boxes;
     KanjiPage page;
@@ -460,7 +460,7 @@ class KanjiSetPageTest : public QObject {
   // A backup that cannot be written stops Save before "MSG.dll" is touched.
   void saveKeepsTheTableWhenTheBackupFails() {
     const Measured m = Measure("漢", 2);
-    ScratchDir dir;
+    WorkingDir dir;
     const Bytes file = TableFile({0, 1, m.density});
     WriteFile(dir / "MSG.dll", file);
     QDir().mkdir("MSG.dll.bak");

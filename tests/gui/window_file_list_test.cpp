@@ -176,7 +176,7 @@ class WindowFileListTest : public QObject {
   // by themselves, the selection stays on its name, and nothing is
   // published, so the name fields and the pane stay as they were.
   void listsFollowTheFolder() {
-    WorkingFolder dir;
+    WorkingDirWithTable dir;
     WriteFile(dir / "a.txt", "a");
     BoxRecorder boxes;
     ViewerPage page;
@@ -198,23 +198,29 @@ class WindowFileListTest : public QObject {
     QVERIFY(boxes.boxes.empty());
   }
 
-  // A name CP932 cannot hold is listed as the system has it; choosing it
-  // says why it cannot be opened and publishes nothing.
+  // A name CP932 cannot hold is listed and shown as the system has it and
+  // opens the very file: a text into the pane; a picture, whose art Work
+  // saves under the picture's own name.
   void namesCp932CannotHold() {
-    WorkingFolder dir;
+    WorkingDirWithTable dir;
     WriteFile(dir / "a.txt", "a");
     WriteFile(dir / "caf\xC3\xA9.txt", "e");
+    WriteGradientBmp(dir / "\xC3\xA9t\xC3\xA9.bmp", 4, 2);
     BoxRecorder boxes;
     ViewerPage page;
-    ClickItem(page.list, 0);
     QCOMPARE(page.list->item(1)->text(), Q("café.txt"));
     ClickItem(page.list, 1);
-    QCOMPARE(boxes.Texts(),
-             QStringList{Q("「café.txt」は CP932 で表せない文字を含む名前なので開けません。"
-                           "名前を変えてください。")});
-    QCOMPARE(page.list->SelectedIndex(), 0);
-    QCOMPARE(page.edit->Text(), Bytes("a.txt"));
-    QCOMPARE(page.form.Pane().Text(), Bytes("a"));
+    QCOMPARE(page.edit->text(), Q("café.txt"));
+    QCOMPARE(page.form.Pane().Text(), Bytes("e"));
+
+    page.form.ShowPage(0);
+    auto* pictures = Control<FileListBox>(&page.form, "FileListBox1");
+    QCOMPARE(pictures->item(0)->text(), Q("été.bmp"));
+    ClickItem(pictures, 0);
+    QCOMPARE(Control<ByteEdit>(&page.form, "Edit2")->text(), Q("été.bmp"));
+    QTest::mouseClick(Control<QPushButton>(&page.form, "Button2"), Qt::LeftButton);
+    QVERIFY(QFile::exists(Q("été.txt")));
+    QVERIFY(boxes.boxes.empty());
   }
 
   // Ctrl+S saves the pane to the file it was read from or made for; a file
@@ -242,7 +248,7 @@ class WindowFileListTest : public QObject {
     QFETCH(bool, answer);
     QFETCH(QString, box);
     QFETCH(QByteArray, saved);
-    WorkingFolder dir;
+    WorkingDirWithTable dir;
     WriteFile(dir / "a.txt", "a\r\n");
     WriteGradientBmp(dir / "cat.bmp", 4, 2);
     BoxRecorder boxes;

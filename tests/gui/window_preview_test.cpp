@@ -107,7 +107,7 @@ class WindowPreviewTest : public QObject {
   void shownArtIsWhatWorkSaves() {
     QFETCH(Change, change);
     FreshSettings settings;
-    WorkingFolder dir;
+    WorkingDirWithTable dir;
     WriteFile(dir / "MSG.dll", ChanceTable());
     WriteFile(dir / "other.dll", SmallTable());
     WritePicture(dir / "cat.bmp", 96, 64);
@@ -161,7 +161,7 @@ class WindowPreviewTest : public QObject {
   // the block size change; hiding it lets go of the picture drawn.
   void nothingRunsWhileOff() {
     FreshSettings settings;
-    WorkingFolder dir;
+    WorkingDirWithTable dir;
     WritePicture(dir / "cat.bmp", 96, 64);
     Window w;
     w.Choose("cat.bmp");
@@ -183,7 +183,7 @@ class WindowPreviewTest : public QObject {
   // first digit's, stopped, and the last one's): the ones between never run.
   void typedDigitsQueueOne() {
     FreshSettings settings;
-    WorkingFolder dir;
+    WorkingDirWithTable dir;
     WritePicture(dir / "cat.bmp", 600, 400);
     Window w;
     w.ShowArt();
@@ -200,7 +200,7 @@ class WindowPreviewTest : public QObject {
   // The choice is remembered from one run to the next.
   void choiceRemembered() {
     FreshSettings settings;
-    WorkingFolder dir;
+    WorkingDirWithTable dir;
     {
       Window w;
       w.ShowArt();
@@ -229,7 +229,7 @@ class WindowPreviewTest : public QObject {
     QFETCH(QString, table);
     QFETCH(QString, note);
     FreshSettings settings;
-    WorkingFolder dir;
+    WorkingDirWithTable dir;
     WritePicture(dir / "cat.bmp", 32, 32);
     QImage(8, 8, QImage::Format_RGB888).save(QString::fromStdString(dir / "photo.big.jpg"), "JPG");
     BoxRecorder boxes;
@@ -255,7 +255,7 @@ class WindowPreviewTest : public QObject {
   // file's new content when it has changed since it was chosen.
   void workReloadsAChangedPicture() {
     FreshSettings settings;
-    WorkingFolder dir;
+    WorkingDirWithTable dir;
     WritePicture(dir / "cat.bmp", 40, 30);
     Window w;
     w.TypeBlock("2");

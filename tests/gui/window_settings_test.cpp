@@ -16,7 +16,7 @@ class WindowSettingsTest : public QObject {
  private Q_SLOTS:
   void optionsNamedAndRemembered() {
     FreshSettings settings;
-    WorkingFolder dir;
+    WorkingDirWithTable dir;
     {
       TForm1 form;
       auto* method = Control<QComboBox>(&form, "method");
