@@ -14,8 +14,8 @@ ArtSettings ArtSettings::Remembered() {
   settings.byShape =
       RememberedOptions::Value(QLatin1String(kShapeMethodKey)) == QLatin1String("true");
   // Names as the system has them (see Cp932NameFromUtf8).
-  settings.tableFile =
-      Cp932NameFromUtf8(RememberedOptions::Value(QLatin1String(kTableFileKey)).toUtf8().toStdString());
+  settings.tableFile = Cp932NameFromUtf8(
+      RememberedOptions::Value(QLatin1String(kTableFileKey)).toUtf8().toStdString());
   return settings;
 }
 
