@@ -101,11 +101,16 @@ int main(int argc, char** argv) {
   Settle();
   bool ok = Save(form.grab().toImage(), out, "window-main.png");
 
+  // The art shown in place of the picture, in a window made larger.
   auto* preview = Find<QCheckBox>(&form, "CheckBox2");
+  const QSize size = form.size();
+  form.resize(780, 440);
   preview->click();
   AwaitPreview(&form);
   ok = Save(form.grab().toImage(), out, "window-preview.png") && ok;
   preview->click();
+  form.resize(size);
+  Settle();
 
   Find<QPushButton>(&form, "Button2")->click();
   Find<QTabBar>(&form, "TabSet1")->setCurrentIndex(1);
