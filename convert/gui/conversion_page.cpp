@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QScrollArea>
+#include <optional>
 
 #include "base/cp932.h"
 #include "base/cp932_qstring.h"
@@ -152,18 +153,26 @@ void ConversionPage::Action1Execute() {
 void ConversionPage::Button2Click() {
   // The job works apart from the window, which takes its result only at the
   // end: a Cancel leaves the pane, the picture and the text file as they were.
+  const Bytes name = Edit2->Text();
+  if (!WorkApplies(name)) return;
   const int32_t block = SpinEdit2->Value();
   const ArtSettings settings = ArtSettings::Remembered();
-  if (!WorkApplies(Edit2->Text())) return;
-  const GlyphTable table = settings.TableFrom(table_);
-  WorkJob job(Edit2->Text(), block, table, WorkRandom());
-  const auto shapes = settings.SetUp(job, block, table, shapesOf_);
-  // The picture shown is converted again unless its file has changed.
-  job.HoldingPicture(&picture_);
-  // Cheap beside the conversion, and what page 画像 draws in colour.
-  job.GatherColours(true);
+  const GlyphRandom random = WorkRandom();
+  GlyphTable table;
+  std::optional<WorkJob> job;
   if (!LongWork::Run(&shared_.window, QStringLiteral("文字に変換しています…"),
-                     [&job](Progress& progress) { job.Run(&progress); }))
+                     [&](Progress& progress) {
+                       table = settings.TableFrom(table_);
+                       job.emplace(name, block, table, random);
+                       const auto shapes = settings.SetUp(*job, block, table, shapesOf_);
+                       // The picture shown is converted again unless its file
+                       // has changed.
+                       job->HoldingPicture(&picture_);
+                       // Cheap beside the conversion, and what page 画像 draws
+                       // in colour.
+                       job->GatherColours(true);
+                       job->Run(&progress);
+                     }))
     return;
   // Image1 shows the picture the command reloaded, and the art in the pane
   // keeps its colours, even when a later step failed.
@@ -177,11 +186,11 @@ void ConversionPage::Button2Click() {
       } catch (...) {
       }
     }
-  } after{this, job};
+  } after{this, *job};
   // While the art is shown, the window's generator stays as it was: the
   // art's chance came from the preview's seed.
   GlyphRandom afterPreview;
-  job.Commit(shared_.pane, picture_, PreviewShown() ? afterPreview : random_);
+  job->Commit(shared_.pane, picture_, PreviewShown() ? afterPreview : random_);
 }
 
 GlyphRandom ConversionPage::WorkRandom() const {
