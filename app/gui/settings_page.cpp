@@ -92,10 +92,9 @@ SettingsPage::SettingsPage(QStackedWidget* notebook, const PageContext& shared)
 }
 
 void SettingsPage::BindChoice(QComboBox* combo, const char* key) {
-  const auto show = [combo, key] {
+  const auto show = [combo, key, &options = shared_.options] {
     const QSignalBlocker quiet(combo);
-    combo->setCurrentIndex(
-        std::max(0, combo->findData(RememberedOptions::Value(QLatin1String(key)))));
+    combo->setCurrentIndex(std::max(0, combo->findData(options.Value(QLatin1String(key)))));
   };
   show();
   connect(combo, &QComboBox::currentIndexChanged, this, [this, combo, key] {
@@ -109,7 +108,7 @@ void SettingsPage::BindChoice(QComboBox* combo, const char* key) {
 
 void SettingsPage::BindFileName(ByteEdit* edit, const char* key) {
   edit->SetHoldsFileName(true);
-  edit->SetText(NameOf(RememberedOptions::Value(QLatin1String(key))));
+  edit->SetText(NameOf(shared_.options.Value(QLatin1String(key))));
   // A name is taken once it is typed whole, not at every letter.
   connect(edit, &QLineEdit::editingFinished, this, [this, edit, key] {
     shared_.options.SetValue(QLatin1String(key), TextOf(edit->Text()));

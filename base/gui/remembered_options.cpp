@@ -1,27 +1,20 @@
 #include "base/gui/remembered_options.h"
 
-#include <QSettings>
-
 namespace mozaikan {
-namespace {
 
-QSettings ProgramSettings() {
-  return QSettings(QStringLiteral("Mozaikan"), QStringLiteral("Mozaikan"));
-}
+RememberedOptions::RememberedOptions()
+    : settings_(QStringLiteral("Mozaikan"), QStringLiteral("Mozaikan")) {}
 
-}  // namespace
-
-QString RememberedOptions::Value(const QString& key) {
-  return ProgramSettings().value(key).toString();
+QString RememberedOptions::Value(const QString& key) const {
+  return settings_.value(key).toString();
 }
 
 void RememberedOptions::SetValue(const QString& key, const QString& value) {
   if (value == Value(key)) return;
-  QSettings settings = ProgramSettings();
   if (value.isEmpty())
-    settings.remove(key);
+    settings_.remove(key);
   else
-    settings.setValue(key, value);
+    settings_.setValue(key, value);
   Q_EMIT Changed(key);
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSettings>
 #include <QString>
 
 namespace mozaikan {
@@ -14,16 +15,21 @@ class RememberedOptions : public QObject {
   Q_OBJECT
 
  public:
-  using QObject::QObject;
+  // Reads the settings file where QSettings finds it now.
+  RememberedOptions();
 
   // The option's text; empty when the file has none.
-  static QString Value(const QString& key);
+  QString Value(const QString& key) const;
   // Remembers the text (an empty one forgets the option) and tells of the
   // change; the same text again changes nothing.
   void SetValue(const QString& key, const QString& value);
 
  Q_SIGNALS:
   void Changed(const QString& key);
+
+ private:
+  // Read once; QSettings objects of one program share what they read.
+  QSettings settings_;
 };
 
 }  // namespace mozaikan

@@ -9,13 +9,12 @@
 
 namespace mozaikan {
 
-ArtSettings ArtSettings::Remembered() {
+ArtSettings ArtSettings::Remembered(const RememberedOptions& options) {
   ArtSettings settings;
-  settings.byShape =
-      RememberedOptions::Value(QLatin1String(kShapeMethodKey)) == QLatin1String("true");
+  settings.byShape = options.Value(QLatin1String(kShapeMethodKey)) == QLatin1String("true");
   // Names as the system has them (see Cp932NameFromUtf8).
-  settings.tableFile = Cp932NameFromUtf8(
-      RememberedOptions::Value(QLatin1String(kTableFileKey)).toUtf8().toStdString());
+  settings.tableFile =
+      Cp932NameFromUtf8(options.Value(QLatin1String(kTableFileKey)).toUtf8().toStdString());
   return settings;
 }
 

@@ -12,6 +12,7 @@
 
 namespace mozaikan {
 
+class RememberedOptions;
 class WorkJob;
 struct GlyphTable;
 struct UnitShapes;
@@ -34,8 +35,8 @@ struct ArtSettings {
   bool byShape = false;
   Bytes tableFile;
 
-  // As the settings file has them now.
-  static ArtSettings Remembered();
+  // As the window remembers them now.
+  static ArtSettings Remembered(const RememberedOptions& options);
 
   // The table to convert with: a copy of the window's, or the table file read
   // as start-up reads "MSG.dll" (raising its errors).

@@ -57,8 +57,8 @@ constexpr char kTrue[] = "true";
 
 QString YesNo(bool on) { return QLatin1String(on ? kTrue : "false"); }
 
-bool Remembered(const char* key) {
-  return RememberedOptions::Value(QLatin1String(key)) == QLatin1String(kTrue);
+bool Remembered(const RememberedOptions& options, const char* key) {
+  return options.Value(QLatin1String(key)) == QLatin1String(kTrue);
 }
 
 bool SameTable(const GlyphTable& a, const GlyphTable& b) {
@@ -94,8 +94,8 @@ ConversionPage::ConversionPage(QStackedWidget* notebook, const PageContext& shar
   FileListBox1->SetMask(kPictureMask);
   FileListBox1->SetFileEdit(Edit2);
   Image4->SetFit(true);
-  CheckBox1->setChecked(Remembered(kShapeMethodKey));
-  CheckBox2->setChecked(Remembered(kPreviewKey));
+  CheckBox1->setChecked(Remembered(shared.options, kShapeMethodKey));
+  CheckBox2->setChecked(Remembered(shared.options, kPreviewKey));
   CheckBox2Click();
   Connect();
 }
@@ -156,7 +156,7 @@ void ConversionPage::Button2Click() {
   const Bytes name = Edit2->Text();
   if (!WorkApplies(name)) return;
   const int32_t block = SpinEdit2->Value();
-  const ArtSettings settings = ArtSettings::Remembered();
+  const ArtSettings settings = ArtSettings::Remembered(shared_.options);
   const GlyphRandom random = WorkRandom();
   GlyphTable table;
   std::optional<WorkJob> job;
@@ -216,7 +216,7 @@ void ConversionPage::OptionChanged(const QString& key) {
   if (key == QLatin1String(kPreviewKey)) return;
   if (key == QLatin1String(kShapeMethodKey)) {
     const QSignalBlocker quiet(CheckBox1);
-    CheckBox1->setChecked(Remembered(kShapeMethodKey));
+    CheckBox1->setChecked(Remembered(shared_.options, kShapeMethodKey));
   }
   RefreshPreview();
 }
@@ -232,7 +232,7 @@ void ConversionPage::RefreshPreview() {
   if (picture_.FileName.empty())
     return preview_->ShowNote(QStringLiteral("画像を選ぶと、その文字絵をここに描きます"));
   previewTable_ = table_;
-  preview_->Ask({picture_, SpinEdit2->Value(), ArtSettings::Remembered(), table_});
+  preview_->Ask({picture_, SpinEdit2->Value(), ArtSettings::Remembered(shared_.options), table_});
 }
 
 }  // namespace mozaikan
