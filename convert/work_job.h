@@ -39,6 +39,8 @@ class WorkJob {
   void ChooseByShape(const UnitShapes* shapes) { method_.shapes = shapes; }
   // How the picture's tones map to the inks; none: the method's own.
   void MapTones(std::optional<ToneMapping> tone) { method_.tone = tone; }
+  // By shape: 2 also goes over the whole art once each cell is chosen.
+  void TakeEffort(int effort) { method_.effort = effort; }
   // The ground the art is made for, and whether the cells' colours are
   // gathered (a picture that is not a raster gives none).
   void MakeFor(Background background) { options_.background = background; }

@@ -25,9 +25,15 @@ struct ArtOption {
 };
 
 constexpr Choice kMethods[] = {{"false", "tone（濃淡で選ぶ）"}, {"true", "shape（形で選ぶ）"}};
+constexpr Choice kTones[] = {{"", "選び方のまま（shape は auto）"},
+                             {"auto", "auto（画像ごとに合わせる）"},
+                             {"linear", "linear（そのまま）"}};
+constexpr Choice kEfforts[] = {{"1", "1（一つずつ選ぶ）"}, {"2", "2（全体を見直す、遅い）"}};
 
 constexpr ArtOption kArtOptions[] = {
     {"method", kShapeMethodKey, "選び方", kMethods},
+    {"tone", kToneMappingKey, "濃淡の対応", kTones},
+    {"effort", kEffortKey, "形で選ぶ手間", kEfforts},
     {"table", kTableFileKey, "文字の表（空なら MSG.dll）", {}},
 };
 

@@ -12,6 +12,10 @@ namespace mozaikan {
 ArtSettings ArtSettings::Remembered(const RememberedOptions& options) {
   ArtSettings settings;
   settings.byShape = options.Value(QLatin1String(kShapeMethodKey)) == QLatin1String("true");
+  const QString tone = options.Value(QLatin1String(kToneMappingKey));
+  if (tone == QLatin1String("auto")) settings.tone = ToneMapping::Auto;
+  if (tone == QLatin1String("linear")) settings.tone = ToneMapping::Linear;
+  settings.effort = options.Value(QLatin1String(kEffortKey)) == QLatin1String("2") ? 2 : 1;
   // Names as the system has them (see Cp932NameFromUtf8).
   settings.tableFile =
       Cp932NameFromUtf8(options.Value(QLatin1String(kTableFileKey)).toUtf8().toStdString());
@@ -33,6 +37,8 @@ std::shared_ptr<const UnitShapes> ArtSettings::SetUp(WorkJob& job, int32_t block
   std::shared_ptr<const UnitShapes> shapes;
   if (byShape && blockSize >= 2) shapes = shapesOf(table);
   job.ChooseByShape(shapes.get());
+  job.MapTones(tone);
+  job.TakeEffort(effort);
   return shapes;
 }
 

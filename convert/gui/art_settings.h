@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "base/bytes.h"
+#include "tone/tone_curve.h"
 
 namespace mozaikan {
 
@@ -21,6 +23,12 @@ struct UnitShapes;
 // Ascii変換 shows it too), anything else by tone.
 inline constexpr char kShapeMethodKey[] = "convert/byShape";
 inline constexpr char kShapeMethodCaption[] = "形で選ぶ";
+// --tone: "auto" or "linear"; none (or anything else), the method's own
+// mapping (auto by shape, linear by tone).
+inline constexpr char kToneMappingKey[] = "convert/tone";
+// --effort: "2" goes over the whole art once each cell is chosen by shape;
+// anything else, 1.
+inline constexpr char kEffortKey[] = "convert/effort";
 // --table: the glyph table file the art is made with; none, the window's own
 // table ("MSG.dll" as start-up loaded it and page 漢字分類 edits it).
 inline constexpr char kTableFileKey[] = "convert/table";
@@ -33,6 +41,8 @@ using ShapesOf = std::function<std::shared_ptr<const UnitShapes>(const GlyphTabl
 
 struct ArtSettings {
   bool byShape = false;
+  std::optional<ToneMapping> tone;
+  int effort = 1;
   Bytes tableFile;
 
   // As the window remembers them now.

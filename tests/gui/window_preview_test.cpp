@@ -83,7 +83,7 @@ void WritePicture(const std::string& path, int width, int height) {
   image.save(QString::fromStdString(path), "BMP");
 }
 
-enum class Change { None, Block, MethodBox, MethodOption, TableOption, Picture };
+enum class Change { None, Block, MethodBox, MethodOption, ToneOption, TableOption, Picture };
 
 }  // namespace
 
@@ -101,6 +101,7 @@ class WindowPreviewTest : public QObject {
     QTest::newRow("block size typed") << Change::Block;
     QTest::newRow("check box 形で選ぶ") << Change::MethodBox;
     QTest::newRow("--method on page 設定") << Change::MethodOption;
+    QTest::newRow("--tone on page 設定") << Change::ToneOption;
     QTest::newRow("--table on page 設定") << Change::TableOption;
     QTest::newRow("another picture") << Change::Picture;
   }
@@ -137,6 +138,11 @@ class WindowPreviewTest : public QObject {
         method->setCurrentIndex(method->findData(QStringLiteral("true")));
         QVERIFY(w.operator[]<QCheckBox>("CheckBox1")->isChecked());
         w.operator[]<QTabBar>("TabSet1")->setCurrentIndex(0);
+        break;
+      }
+      case Change::ToneOption: {
+        auto* tone = w.operator[]<QComboBox>("tone");
+        tone->setCurrentIndex(tone->findData(QStringLiteral("auto")));
         break;
       }
       case Change::TableOption: {

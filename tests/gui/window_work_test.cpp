@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QImageReader>
 #include <QPushButton>
 #include <QSettings>
@@ -15,7 +16,6 @@
 #include "base/gui/memo_view.h"
 #include "base/gui/spin_edit.h"
 #include "base/signing.h"
-#include "convert/gui/tone_mapping_setting.h"
 #include "convert/work_command.h"
 #include "gui_support.h"
 #include "meter/unit_lattices.h"
@@ -240,8 +240,9 @@ class WindowWorkTest : public QObject {
     ConvertAndSign("cat.bmp", 4, w.form.Table(), random, expected, &shapes.For(w.form.Table()));
     QCOMPARE(ReadFile(dir / "cat.txt"), expected.Text());
 
-    // The tone mapping remembered in the settings is the one Work uses.
-    ChooseToneMapping(ToneMapping::Linear);
+    // The tone mapping chosen on page 設定 is remembered, and Work uses it.
+    auto* tone = w.operator[]<QComboBox>("tone");
+    tone->setCurrentIndex(tone->findData(QStringLiteral("linear")));
     QCOMPARE(QSettings(QStringLiteral("Mozaikan"), QStringLiteral("Mozaikan"))
                  .value(QStringLiteral("convert/tone"))
                  .toString(),
@@ -253,8 +254,9 @@ class WindowWorkTest : public QObject {
     ConvertAndSign("cat.bmp", 4, w.form.Table(), random, expectedLinear, linear);
     QCOMPARE(ReadFile(dir / "cat.txt"), expectedLinear.Text());
     QVERIFY(expectedLinear.Text() != expected.Text());
-    ChooseToneMapping(std::nullopt);
-    QVERIFY(!ChosenToneMapping());
+    tone->setCurrentIndex(tone->findData(QString()));
+    QVERIFY(!QSettings(QStringLiteral("Mozaikan"), QStringLiteral("Mozaikan"))
+                 .contains(QStringLiteral("convert/tone")));
     w.operator[]<QCheckBox>("CheckBox1")->click();
   }
 };
