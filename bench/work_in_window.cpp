@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
   auto* block = form.findChild<SpinEdit*>("SpinEdit2");
   auto* page = form.findChild<ConversionPage*>("Main");
   form.RunUserEvent([&] { block->SetValue(std::atoi(argv[2])); });
-  if (preview) form.findChild<QCheckBox*>("CheckBox2")->click();
+  if (preview) form.findChild<QCheckBox*>("CheckBox3")->click();
   // Choosing the picture loads it, as the list does; the Work command then
   // loads it again, converts, signs and saves.
   QElapsedTimer clock;

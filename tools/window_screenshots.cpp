@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
   bool ok = Save(form.grab().toImage(), out, "window-main.png");
 
   // The art shown in place of the picture, in a window made larger.
-  auto* preview = Find<QCheckBox>(&form, "CheckBox2");
+  auto* preview = Find<QCheckBox>(&form, "CheckBox3");
   const QSize size = form.size();
   form.resize(780, 440);
   preview->click();

@@ -78,7 +78,9 @@ void TForm1::MakePages() {
   conversionPage_ = new ConversionPage(
       Notebook1, shared_, table_, random_,
       [shapes = shapes_.get()](const GlyphTable& table) { return shapes->For(table); },
-      [](const TextPane& art, Progress& progress) { return RenderCharacterArt(art, &progress); },
+      [](const TextPane& art, Background ground, const CellColours* colours, Progress& progress) {
+        return RenderCharacterArt(art, &progress, ArtLook{ground, colours});
+      },
       paneColours_);
   mojiDataPage_ = new MojiDataPage(Notebook1, shared_);
   picturePage_ = new PicturePage(Notebook1, shared_, paneColours_);

@@ -11,6 +11,7 @@
 #include "base/cp932.h"
 #include "base/cp932_qstring.h"
 #include "base/gui/byte_edit.h"
+#include "base/gui/look_options.h"
 #include "base/gui/remembered_options.h"
 #include "convert/gui/art_settings.h"
 
@@ -29,11 +30,16 @@ constexpr Choice kTones[] = {{"", "選び方のまま（shape は auto）"},
                              {"auto", "auto（画像ごとに合わせる）"},
                              {"linear", "linear（そのまま）"}};
 constexpr Choice kEfforts[] = {{"1", "1（一つずつ選ぶ）"}, {"2", "2（全体を見直す、遅い）"}};
+constexpr Choice kBackgrounds[] = {{"light", "light（白地に黒い文字）"},
+                                   {"dark", "dark（黒地に明るい文字）"}};
+constexpr Choice kColours[] = {{"false", "none（一色）"}, {"true", "full（画像の色で描く）"}};
 
 constexpr ArtOption kArtOptions[] = {
     {"method", kShapeMethodKey, "選び方", kMethods},
     {"tone", kToneMappingKey, "濃淡の対応", kTones},
     {"effort", kEffortKey, "形で選ぶ手間", kEfforts},
+    {"background", kBackgroundKey, "地の色", kBackgrounds},
+    {"colour", kColourKey, "文字の色（画像のカラーと同じ）", kColours},
     {"table", kTableFileKey, "文字の表（空なら MSG.dll）", {}},
 };
 

@@ -66,7 +66,7 @@ class PreviewWindow {
     form_->show();
     auto* method = form_->findChild<QComboBox*>("method");
     method->setCurrentIndex(method->findData(QLatin1String(byShape ? "true" : "false")));
-    form_->findChild<QCheckBox*>("CheckBox2")->click();
+    form_->findChild<QCheckBox*>("CheckBox3")->click();
     SetBlock("8");
     form_->RunUserEvent(
         [this] { form_->findChild<ByteEdit*>("Edit2")->SetText(Cp932FromUtf8("photo.jpg")); });

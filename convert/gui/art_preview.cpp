@@ -3,6 +3,7 @@
 #include <new>
 #include <utility>
 
+#include "base/cell_colours.h"
 #include "base/cp932.h"
 #include "base/cp932_qstring.h"
 #include "base/error.h"
@@ -32,9 +33,13 @@ LatestWork::HandOver ArtPreview::Make(const Request& request, Progress& progress
   try {
     const GlyphTable table = request.settings.TableFrom(request.windowTable);
     WorkJob job(request.picture.FileName, request.blockSize, table, GlyphRandom(seed_));
-    const auto shapes = request.settings.SetUp(job, request.blockSize, table, shapesOf_);
+    const ArtSettings& settings = request.settings;
+    const auto shapes = settings.SetUp(job, request.blockSize, table, shapesOf_);
+    job.GatherColours(settings.colour);
     job.Preview(request.picture, &progress);
-    QImage art = drawArt_(job.Art(), progress);
+    const CellColours colours = job.TakeColours();
+    QImage art = drawArt_(job.Art(), settings.background,
+                          settings.colour && !colours.Empty() ? &colours : nullptr, progress);
     return [this, art = std::move(art)] { Show(art, QString()); };
   } catch (const Error& error) {
     note = Cp932NamesToQString(error.Message());

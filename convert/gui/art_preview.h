@@ -1,5 +1,6 @@
 // The art of the chosen picture shown on page Ascii変換 in place of the
-// picture (文字で表示): made as Work makes it and drawn as 画像化 draws it,
+// picture (文字で表示): made as Work makes it and drawn as 画像化 draws it
+// (on the chosen ground, in the cells' colours when カラー is chosen),
 // fitted into the view. Each change of what the art depends on asks for it
 // anew; it is made on a thread of its own, a newer request cancelling an
 // older one (LatestWork), and shown when it is the latest. The tone method's
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "base/background.h"
 #include "base/gui/latest_work.h"
 #include "convert/gui/art_settings.h"
 #include "convert/source_picture.h"
@@ -22,13 +24,16 @@ namespace mozaikan {
 class ImageView;
 class Progress;
 class TextPane;
+struct CellColours;
 
 class ArtPreview : public QObject {
   Q_OBJECT
 
  public:
-  // The art drawn as 画像化 draws it.
-  using DrawArt = std::function<QImage(const TextPane& art, Progress& progress)>;
+  // The art drawn as 画像化 draws it: on the ground, in the cells' colours
+  // when there are any.
+  using DrawArt = std::function<QImage(const TextPane& art, Background ground,
+                                       const CellColours* colours, Progress& progress)>;
 
   // What the art is made of.
   struct Request {

@@ -1,6 +1,7 @@
 #include "convert/gui/art_settings.h"
 
 #include "base/cp932.h"
+#include "base/gui/look_options.h"
 #include "base/gui/remembered_options.h"
 #include "base/text_pane.h"
 #include "convert/work_job.h"
@@ -16,6 +17,8 @@ ArtSettings ArtSettings::Remembered(const RememberedOptions& options) {
   if (tone == QLatin1String("auto")) settings.tone = ToneMapping::Auto;
   if (tone == QLatin1String("linear")) settings.tone = ToneMapping::Linear;
   settings.effort = options.Value(QLatin1String(kEffortKey)) == QLatin1String("2") ? 2 : 1;
+  settings.background = RememberedBackground(options);
+  settings.colour = RememberedColour(options);
   // Names as the system has them (see Cp932NameFromUtf8).
   settings.tableFile =
       Cp932NameFromUtf8(options.Value(QLatin1String(kTableFileKey)).toUtf8().toStdString());
@@ -39,6 +42,7 @@ std::shared_ptr<const UnitShapes> ArtSettings::SetUp(WorkJob& job, int32_t block
   job.ChooseByShape(shapes.get());
   job.MapTones(tone);
   job.TakeEffort(effort);
+  job.MakeFor(background);
   return shapes;
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "base/background.h"
 #include "base/bytes.h"
 #include "tone/tone_curve.h"
 
@@ -43,6 +44,10 @@ struct ArtSettings {
   bool byShape = false;
   std::optional<ToneMapping> tone;
   int effort = 1;
+  // --background and --colour (base/gui/look_options.h): the ground the art is
+  // made for and drawn on, and whether it is drawn in its cells' colours.
+  Background background = Background::Light;
+  bool colour = false;
   Bytes tableFile;
 
   // As the window remembers them now.
@@ -52,7 +57,8 @@ struct ArtSettings {
   // as start-up reads "MSG.dll" (raising its errors).
   GlyphTable TableFrom(const GlyphTable& windowTable) const;
   // Sets the job up with these options for a conversion with that table and
-  // block size; returns the shapes it converts by, to be kept while it runs.
+  // block size (the colours it gathers are the caller's choice); returns the
+  // shapes it converts by, to be kept while it runs.
   std::shared_ptr<const UnitShapes> SetUp(WorkJob& job, int32_t blockSize, const GlyphTable& table,
                                           const ShapesOf& shapesOf) const;
 };

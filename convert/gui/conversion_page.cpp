@@ -40,12 +40,12 @@ constexpr ControlRow kControls[] = {
     SpinEditRow("SpinEdit2", "Panel1", {8, 240, 41, 26}, 1, 100).Named("ブロックの大きさ"),
     // Below the buttons, where the panel was empty: no other control moves.
     CheckBoxRow("CheckBox1", "Panel1", {8, 304, 153, 20}, kShapeMethodCaption),
-    CheckBoxRow("CheckBox2", "Panel1", {8, 328, 153, 20}, kPreviewCaption),
+    CheckBoxRow("CheckBox3", "Panel1", {8, 328, 153, 20}, kPreviewCaption),
     ScrollBoxRow("ScrollBox1", kOnPage, {169, 0, 401, 381}).Docked(Dock::Client),
     ImageRow("Image1", "ScrollBox1", {0, 0, kBlankViewWidth, kBlankViewHeight})
         .Named("元の画像")
         .Described("選んだ画像をそのままの大きさで表示"),
-    // In the picture's place while CheckBox2 is checked.
+    // In the picture's place while CheckBox3 is checked.
     ImageRow("Image4", kOnPage, {169, 0, 401, 381})
         .Docked(Dock::Client)
         .Hidden()
@@ -86,7 +86,7 @@ ConversionPage::ConversionPage(QStackedWidget* notebook, const PageContext& shar
       SpinEdit2(Find<SpinEdit>("SpinEdit2")),
       Panel6(Find<Panel>("Panel6")),
       CheckBox1(Find<QCheckBox>("CheckBox1")),
-      CheckBox2(Find<QCheckBox>("CheckBox2")),
+      CheckBox3(Find<QCheckBox>("CheckBox3")),
       ScrollBox1(Find<QScrollArea>("ScrollBox1")),
       Image1(Find<ImageView>("Image1")),
       Image4(Find<ImageView>("Image4")),
@@ -95,8 +95,8 @@ ConversionPage::ConversionPage(QStackedWidget* notebook, const PageContext& shar
   FileListBox1->SetFileEdit(Edit2);
   Image4->SetFit(true);
   CheckBox1->setChecked(Remembered(shared.options, kShapeMethodKey));
-  CheckBox2->setChecked(Remembered(shared.options, kPreviewKey));
-  CheckBox2Click();
+  CheckBox3->setChecked(Remembered(shared.options, kPreviewKey));
+  CheckBox3Click();
   Connect();
 }
 
@@ -108,7 +108,7 @@ void ConversionPage::Connect() {
   connect(CheckBox1, &QCheckBox::toggled, this, [this](bool checked) {
     shared_.options.SetValue(QLatin1String(kShapeMethodKey), YesNo(checked));
   });
-  connect(CheckBox2, &QCheckBox::toggled, this, AsUserEvent([this] { CheckBox2Click(); }));
+  connect(CheckBox3, &QCheckBox::toggled, this, AsUserEvent([this] { CheckBox3Click(); }));
   connect(&shared_.options, &RememberedOptions::Changed, this,
           [this](const QString& key) { OptionChanged(key); });
 }
@@ -199,8 +199,8 @@ GlyphRandom ConversionPage::WorkRandom() const {
 
 void ConversionPage::Button5Click() { shared_.window.close(); }
 
-void ConversionPage::CheckBox2Click() {
-  const bool shown = CheckBox2->isChecked();
+void ConversionPage::CheckBox3Click() {
+  const bool shown = CheckBox3->isChecked();
   shared_.options.SetValue(QLatin1String(kPreviewKey), YesNo(shown));
   ScrollBox1->setVisible(!shown);
   Image4->setVisible(shown);
@@ -210,7 +210,7 @@ void ConversionPage::CheckBox2Click() {
     preview_->Stop();
 }
 
-bool ConversionPage::PreviewShown() const { return CheckBox2->isChecked(); }
+bool ConversionPage::PreviewShown() const { return CheckBox3->isChecked(); }
 
 void ConversionPage::OptionChanged(const QString& key) {
   if (key == QLatin1String(kPreviewKey)) return;

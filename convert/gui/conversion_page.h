@@ -2,7 +2,7 @@
 // typed into the name field Edit2, the grid size for the block size SpinEdit2
 // shown on Panel6, the picture itself on Image1, the check box CheckBox1 that
 // has Work choose units by shape, the Work command and e&Xit. The check box
-// CheckBox2 (文字で表示) shows the picture's art on Image4 instead, following
+// CheckBox3 (文字で表示) shows the picture's art on Image4 instead, following
 // every change of the picture, the block size and the art's options.
 //
 // The page holds the source picture; the glyph table, the random choice and
@@ -50,7 +50,7 @@ class ConversionPage : public WindowPage {
   void Action1Execute();
   void Button2Click();
   void Button5Click();
-  void CheckBox2Click();
+  void CheckBox3Click();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -79,7 +79,7 @@ class ConversionPage : public WindowPage {
   SpinEdit* SpinEdit2;
   Panel* Panel6;
   QCheckBox* CheckBox1;
-  QCheckBox* CheckBox2;
+  QCheckBox* CheckBox3;
   QScrollArea* ScrollBox1;
   ImageView* Image1;
   ImageView* Image4;

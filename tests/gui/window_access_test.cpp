@@ -146,8 +146,9 @@ class WindowAccessTest : public QObject {
     QTest::addColumn<int>("page");
     QTest::addColumn<QStringList>("order");
     QTest::newRow("Main") << 0 << QStringList{"Edit2",   "FileListBox1", "SpinEdit2", "Button2",
-                                              "Button5", "CheckBox1",    "CheckBox2", "Edit2"};
-    QTest::newRow("ini") << 4 << QStringList{"method", "table", "tableBrowse", "method"};
+                                              "Button5", "CheckBox1",    "CheckBox3", "Edit2"};
+    QTest::newRow("ini") << 4 << QStringList{"method", "tone",  "effort",      "background",
+                                             "colour", "table", "tableBrowse", "method"};
     QTest::newRow("MojiData") << 1 << QStringList{"Edit5",    "FileListBox2", "Button13",
                                                   "Button14", "Button11",     "Memo1"};
     QTest::newRow("Picture") << 2 << QStringList{"Button9", "Button12", "Button10", "Button9"};

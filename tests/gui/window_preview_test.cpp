@@ -45,7 +45,27 @@ struct Window {
     QTest::keyClick(&form, Qt::Key_W, Qt::AltModifier);
     return QTest::qWaitFor([saved] { return QFile::exists(QString::fromUtf8(saved)); });
   }
-  void ShowArt() { operator[]<QCheckBox>("CheckBox2")->click(); }
+  void ShowArt() { operator[]<QCheckBox>("CheckBox3")->click(); }
+  // Chooses a value of an option on page 設定, as a user does.
+  void Option(const QString& option, const QString& value) {
+    operator[]<QTabBar>("TabSet1")->setCurrentIndex(4);
+    if (auto* combo = form.findChild<QComboBox*>(option)) {
+      combo->setCurrentIndex(combo->findData(value));
+    } else {
+      auto* edit = operator[]<ByteEdit>(qPrintable(option));
+      edit->SetText(QStringToCp932(value));
+      Q_EMIT edit->editingFinished();
+    }
+    operator[]<QTabBar>("TabSet1")->setCurrentIndex(0);
+  }
+  // What 画像化 on page 画像 draws of the pane.
+  QImage Drawn() {
+    operator[]<QTabBar>("TabSet1")->setCurrentIndex(2);
+    Click("Button9");
+    const QImage drawn = operator[]<ImageView>("Image3")->Picture();
+    operator[]<QTabBar>("TabSet1")->setCurrentIndex(0);
+    return drawn;
+  }
   void Choose(const char* file) {
     auto* list = operator[]<FileListBox>("FileListBox1");
     const auto& names = list->Names();
@@ -83,7 +103,7 @@ void WritePicture(const std::string& path, int width, int height) {
   image.save(QString::fromStdString(path), "BMP");
 }
 
-enum class Change { None, Block, MethodBox, MethodOption, ToneOption, TableOption, Picture };
+enum class Change { None, Block, MethodBox, Option, Picture };
 
 }  // namespace
 
@@ -94,19 +114,40 @@ class WindowPreviewTest : public QObject {
 
  private Q_SLOTS:
   // Whatever changed last, the art shown is the one Work then saves, the
-  // tone method's chance included (the table has three candidates a cell).
+  // tone method's chance included (the table has three candidates a cell),
+  // and 画像化 then draws the very picture shown, on its ground and in its
+  // colours. Each option of page 設定 is one row.
   void shownArtIsWhatWorkSaves_data() {
     QTest::addColumn<Change>("change");
-    QTest::newRow("picture chosen") << Change::None;
-    QTest::newRow("block size typed") << Change::Block;
-    QTest::newRow("check box 形で選ぶ") << Change::MethodBox;
-    QTest::newRow("--method on page 設定") << Change::MethodOption;
-    QTest::newRow("--tone on page 設定") << Change::ToneOption;
-    QTest::newRow("--table on page 設定") << Change::TableOption;
-    QTest::newRow("another picture") << Change::Picture;
+    QTest::addColumn<bool>("byShape");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("picture chosen") << Change::None << false << ""
+                                    << "";
+    QTest::newRow("block size typed") << Change::Block << false << ""
+                                      << "";
+    QTest::newRow("check box 形で選ぶ") << Change::MethodBox << false << ""
+                                        << "";
+    QTest::newRow("another picture") << Change::Picture << false << ""
+                                     << "";
+    QTest::newRow("--method") << Change::Option << false << "method"
+                              << "true";
+    QTest::newRow("--tone") << Change::Option << false << "tone"
+                            << "auto";
+    QTest::newRow("--effort") << Change::Option << true << "effort"
+                              << "2";
+    QTest::newRow("--background") << Change::Option << false << "background"
+                                  << "dark";
+    QTest::newRow("--colour") << Change::Option << false << "colour"
+                              << "true";
+    QTest::newRow("--table") << Change::Option << false << "table"
+                             << "other.dll";
   }
   void shownArtIsWhatWorkSaves() {
     QFETCH(Change, change);
+    QFETCH(bool, byShape);
+    QFETCH(QString, option);
+    QFETCH(QString, value);
     FreshSettings settings;
     WorkingDirWithTable dir;
     WriteFile(dir / "MSG.dll", ChanceTable());
@@ -118,6 +159,7 @@ class WindowPreviewTest : public QObject {
     w.ShowArt();
     QVERIFY(w.art->isVisible());
     QVERIFY(!w.operator[]("ScrollBox1")->isVisible());
+    if (byShape) w.operator[]<QCheckBox>("CheckBox1")->click();
     w.TypeBlock("4");
     w.Choose("cat.bmp");
     QVERIFY(w.Settled());
@@ -132,25 +174,9 @@ class WindowPreviewTest : public QObject {
       case Change::MethodBox:
         w.operator[]<QCheckBox>("CheckBox1")->click();
         break;
-      case Change::MethodOption: {
-        w.operator[]<QTabBar>("TabSet1")->setCurrentIndex(4);
-        auto* method = w.operator[]<QComboBox>("method");
-        method->setCurrentIndex(method->findData(QStringLiteral("true")));
-        QVERIFY(w.operator[]<QCheckBox>("CheckBox1")->isChecked());
-        w.operator[]<QTabBar>("TabSet1")->setCurrentIndex(0);
+      case Change::Option:
+        w.Option(option, value);
         break;
-      }
-      case Change::ToneOption: {
-        auto* tone = w.operator[]<QComboBox>("tone");
-        tone->setCurrentIndex(tone->findData(QStringLiteral("auto")));
-        break;
-      }
-      case Change::TableOption: {
-        auto* table = w.operator[]<ByteEdit>("table");
-        table->SetText(Sj("other.dll"));
-        Q_EMIT table->editingFinished();
-        break;
-      }
       case Change::Picture:
         w.Choose("dog.bmp");
         break;
@@ -159,7 +185,8 @@ class WindowPreviewTest : public QObject {
     QCOMPARE(w.art->Picture() != before, change != Change::None);
     const char* saved = change == Change::Picture ? "dog.txt" : "cat.txt";
     QVERIFY(w.AltW(saved));
-    QCOMPARE(Rendered(saved), w.art->Picture());
+    QCOMPARE(ReadFile(dir / saved), w.form.Pane().Text());
+    QCOMPARE(w.Drawn(), w.art->Picture());
     QVERIFY(boxes.boxes.empty());
   }
 
@@ -212,7 +239,7 @@ class WindowPreviewTest : public QObject {
       w.ShowArt();
     }
     Window w;
-    QVERIFY(w.operator[]<QCheckBox>("CheckBox2")->isChecked());
+    QVERIFY(w.operator[]<QCheckBox>("CheckBox3")->isChecked());
     QVERIFY(w.art->isVisible());
   }
 

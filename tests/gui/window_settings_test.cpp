@@ -1,6 +1,7 @@
 // Page 設定: each art option under the command line's name, read by its
 // label, remembered in the settings file, and the same option as the check
-// box 形で選ぶ on page Ascii変換.
+// boxes that show it elsewhere (形で選ぶ on page Ascii変換, カラー on page
+// 画像).
 #include <QCheckBox>
 #include <QComboBox>
 
@@ -10,37 +11,108 @@
 using namespace mozaikan;
 using namespace mozaikan::test;
 
+namespace {
+
+// Chooses the value in the option's control as a user does: a choice of the
+// combo box, or a file name typed whole.
+void Choose(TForm1& form, const QString& option, const QString& value) {
+  const QByteArray name = option.toUtf8();
+  if (auto* combo = form.findChild<QComboBox*>(QString::fromUtf8(name))) {
+    QVERIFY(combo->findData(value) >= 0);
+    combo->setCurrentIndex(combo->findData(value));
+    return;
+  }
+  auto* edit = Control<ByteEdit>(&form, name.constData());
+  edit->SetText(QStringToCp932(value));
+  Q_EMIT edit->editingFinished();
+}
+
+QString Shown(TForm1& form, const QString& option) {
+  if (auto* combo = form.findChild<QComboBox*>(option)) return combo->currentData().toString();
+  return Cp932ToQString(Control<ByteEdit>(&form, option.toUtf8().constData())->Text());
+}
+
+}  // namespace
+
 class WindowSettingsTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
+  // Each option: its label, what it shows on a first run, and a value chosen
+  // that is kept in the settings file and shown again by the next run.
+  void optionsNamedAndRemembered_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("method") << "method" << Q("--method　選び方") << "convert/byShape"
+                            << "false"
+                            << "true";
+    QTest::newRow("tone") << "tone" << Q("--tone　濃淡の対応") << "convert/tone"
+                          << ""
+                          << "linear";
+    QTest::newRow("effort") << "effort" << Q("--effort　形で選ぶ手間") << "convert/effort"
+                            << "1"
+                            << "2";
+    QTest::newRow("background") << "background" << Q("--background　地の色") << "convert/background"
+                                << "light"
+                                << "dark";
+    QTest::newRow("colour") << "colour" << Q("--colour　文字の色（画像のカラーと同じ）")
+                            << "picture/colour"
+                            << "false"
+                            << "true";
+    QTest::newRow("table") << "table" << Q("--table　文字の表（空なら MSG.dll）") << "convert/table"
+                           << ""
+                           << "other.dll";
+  }
   void optionsNamedAndRemembered() {
+    QFETCH(QString, option);
+    QFETCH(QString, label);
+    QFETCH(QString, key);
+    QFETCH(QString, first);
+    QFETCH(QString, chosen);
     FreshSettings settings;
     WorkingDirWithTable dir;
     {
       TForm1 form;
-      auto* method = Control<QComboBox>(&form, "method");
-      auto* table = Control<ByteEdit>(&form, "table");
-      auto* byShape = Control<QCheckBox>(&form, "CheckBox1");
-      QCOMPARE(method->accessibleName(), Q("--method　選び方"));
-      QCOMPARE(table->accessibleName(), Q("--table　文字の表（空なら MSG.dll）"));
-      QCOMPARE(method->currentData().toString(), QStringLiteral("false"));
-      byShape->click();
-      QCOMPARE(method->currentData().toString(), QStringLiteral("true"));
-      method->setCurrentIndex(method->findData(QStringLiteral("false")));
-      QVERIFY(!byShape->isChecked());
-      method->setCurrentIndex(method->findData(QStringLiteral("true")));
-      QVERIFY(byShape->isChecked());
-      table->SetText(Sj("other.dll"));
-      Q_EMIT table->editingFinished();
+      auto* control = form.findChild<QWidget*>(option);
+      QVERIFY(control);
+      QCOMPARE(control->accessibleName(), label);
+      QCOMPARE(Shown(form, option), first);
+      Choose(form, option, chosen);
     }
-    QSettings file(QStringLiteral("Mozaikan"), QStringLiteral("Mozaikan"));
-    QCOMPARE(file.value(QStringLiteral("convert/byShape")).toString(), QStringLiteral("true"));
-    QCOMPARE(file.value(QStringLiteral("convert/table")).toString(), QStringLiteral("other.dll"));
+    QCOMPARE(
+        QSettings(QStringLiteral("Mozaikan"), QStringLiteral("Mozaikan")).value(key).toString(),
+        chosen);
     TForm1 form;
-    QCOMPARE(Control<QComboBox>(&form, "method")->currentData().toString(), QStringLiteral("true"));
-    QVERIFY(Control<QCheckBox>(&form, "CheckBox1")->isChecked());
-    QCOMPARE(Control<ByteEdit>(&form, "table")->Text(), Sj("other.dll"));
+    QCOMPARE(Shown(form, option), chosen);
+  }
+
+  // The check boxes elsewhere and the options here are one setting each: a
+  // change on either side shows on the other.
+  void checkBoxesFollowTheOptions_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("method, 形で選ぶ") << "method"
+                                      << "CheckBox1";
+    QTest::newRow("colour, カラー") << "colour"
+                                    << "CheckBox2";
+  }
+  void checkBoxesFollowTheOptions() {
+    QFETCH(QString, option);
+    QFETCH(QString, box);
+    FreshSettings settings;
+    WorkingDirWithTable dir;
+    TForm1 form;
+    auto* check = Control<QCheckBox>(&form, box.toUtf8().constData());
+    QVERIFY(!check->isChecked());
+    check->setChecked(true);
+    QCOMPARE(Shown(form, option), QStringLiteral("true"));
+    Choose(form, option, QStringLiteral("false"));
+    QVERIFY(!check->isChecked());
+    Choose(form, option, QStringLiteral("true"));
+    QVERIFY(check->isChecked());
   }
 };
 
