@@ -39,13 +39,13 @@ constexpr ArtOption kArtOptions[] = {
     {"tone", kToneMappingKey, "濃淡の対応", kTones},
     {"effort", kEffortKey, "形で選ぶ手間", kEfforts},
     {"background", kBackgroundKey, "地の色", kBackgrounds},
-    {"colour", kColourKey, "文字の色（画像のカラーと同じ）", kColours},
+    {"colour", kColourKey, "文字の色（カラー）", kColours},
     {"table", kTableFileKey, "文字の表（空なら MSG.dll）", {}},
 };
 
 // Rows of the layout, pixels at 96 dpi.
 constexpr int kTop = 16, kRowHeight = 40, kLabelX = 16, kLabelWidth = 232, kControlX = 256;
-constexpr int kChoiceWidth = 200, kFileWidth = 208, kBrowseWidth = 75, kHeight = 24;
+constexpr int kChoiceWidth = 240, kFileWidth = 208, kBrowseWidth = 75, kHeight = 24;
 
 // Names of the controls made at run time, kept as long as the program runs.
 const char* Keep(std::string name) {

@@ -49,7 +49,7 @@ EXPECTED = {
         ('combo box', '--method　選び方'), ('label', '--method　選び方'),
         ('combo box', '--tone　濃淡の対応'), ('combo box', '--effort　形で選ぶ手間'),
         ('combo box', '--background　地の色'),
-        ('combo box', '--colour　文字の色（画像のカラーと同じ）'),
+        ('combo box', '--colour　文字の色（カラー）'),
         ('text', '--table　文字の表（空なら MSG.dll）'),
         ('push button', '--table のファイルを選ぶ'),
     ],

@@ -58,8 +58,7 @@ class WindowSettingsTest : public QObject {
     QTest::newRow("background") << "background" << Q("--background　地の色") << "convert/background"
                                 << "light"
                                 << "dark";
-    QTest::newRow("colour") << "colour" << Q("--colour　文字の色（画像のカラーと同じ）")
-                            << "picture/colour"
+    QTest::newRow("colour") << "colour" << Q("--colour　文字の色（カラー）") << "picture/colour"
                             << "false"
                             << "true";
     QTest::newRow("table") << "table" << Q("--table　文字の表（空なら MSG.dll）") << "convert/table"
