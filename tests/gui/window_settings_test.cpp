@@ -6,6 +6,8 @@
 #include <QComboBox>
 
 #include "base/gui/byte_edit.h"
+#include "base/gui/remembered_options.h"
+#include "convert/gui/art_settings.h"
 #include "gui_support.h"
 
 using namespace mozaikan;
@@ -112,6 +114,33 @@ class WindowSettingsTest : public QObject {
     QVERIFY(!check->isChecked());
     Choose(form, option, QStringLiteral("true"));
     QVERIFY(check->isChecked());
+  }
+
+  // A settings file edited by hand: a value that none of an option's choices
+  // has reads as the option's default, on the page and for Work and the
+  // preview alike (the art as it always was).
+  void unknownValuesReadAsDefaults() {
+    FreshSettings settings;
+    WorkingDirWithTable dir;
+    {
+      QSettings file(QStringLiteral("Mozaikan"), QStringLiteral("Mozaikan"));
+      for (const char* key : {"convert/byShape", "convert/tone", "convert/effort",
+                              "convert/background", "picture/colour"})
+        file.setValue(QLatin1String(key), QStringLiteral("sideways"));
+    }
+    TForm1 form;
+    const std::pair<const char*, const char*> defaults[] = {{"method", "false"},
+                                                            {"tone", ""},
+                                                            {"effort", "1"},
+                                                            {"background", "light"},
+                                                            {"colour", "false"}};
+    for (const auto& [option, first] : defaults)
+      QCOMPARE(Shown(form, QLatin1String(option)), QLatin1String(first));
+    QVERIFY(!Control<QCheckBox>(&form, "CheckBox1")->isChecked());
+    QVERIFY(!Control<QCheckBox>(&form, "CheckBox2")->isChecked());
+    const ArtSettings read = ArtSettings::Remembered(RememberedOptions());
+    QVERIFY(!read.byShape && !read.tone && read.effort == 1 && !read.colour);
+    QVERIFY(read.background == Background::Light);
   }
 };
 
