@@ -16,6 +16,13 @@ Bytes QStringToCp932(const QString& text) {
                                             static_cast<size_t>(text.size())));
 }
 
+QString Cp932NamesToQString(std::string_view bytes) {
+  // The escape's byte 0xFD is never CP932 text.
+  if (bytes.find('\xFD') == std::string_view::npos) return Cp932ToQString(bytes);
+  const std::string utf8 = Utf8FromCp932Name(bytes);
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
 Bytes ReencodeEdited(const Bytes& oldBytes, const QString& oldText, const QString& newText) {
   if (newText == oldText) return oldBytes;
   // Byte offset of every character of the old text, and its end.

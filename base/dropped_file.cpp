@@ -19,10 +19,9 @@ std::optional<std::string> DroppedLocalFile(const QMimeData& data) {
 }
 
 Bytes CheckDroppedFile(const std::string& osPath, uint64_t maxBytes, const Error& tooLarge) {
-  const Bytes name = NameFromOs(osPath);
-  // A character outside CP932 comes back as "?": the name would open another file.
-  if (OsPath(name) != osPath)
-    throw Error(FormatMessage("ファイル名 %s にはシフトJISで表せない文字があります", name));
+  // A character outside CP932 is kept by the name's escape: the name opens
+  // this very file.
+  const Bytes name = ExactNameFromOs(osPath);
   struct stat st;
   if (stat(osPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) throw FileOpenError(name);
   if (static_cast<uint64_t>(st.st_size) > maxBytes) throw tooLarge;

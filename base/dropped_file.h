@@ -18,11 +18,10 @@ namespace mozaikan {
 // when it carries no URL, several, or one that is not a local file.
 std::optional<std::string> DroppedLocalFile(const QMimeData& data);
 
-// The program's name (CP932) for a dropped file, once it is known to be an
-// existing regular file of at most maxBytes. Raises
-// "ファイル名 %s にはシフトJISで表せない文字があります" for a path with a character
-// outside CP932, "ファイル %s は開けません" for a missing file, a folder or a
-// device, and tooLarge for a larger file.
+// The program's name (CP932, characters outside it kept as ExactNameFromOs
+// keeps them) for a dropped file, once it is known to be an existing regular
+// file of at most maxBytes. Raises "ファイル %s は開けません" for a missing
+// file, a folder or a device, and tooLarge for a larger file.
 Bytes CheckDroppedFile(const std::string& osPath, uint64_t maxBytes, const Error& tooLarge);
 
 }  // namespace mozaikan

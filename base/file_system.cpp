@@ -78,6 +78,18 @@ bool FileExists(const Bytes& name) {
   return stat(OsPath(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+std::optional<FileStamp> StampOf(const Bytes& name) {
+  struct stat st;
+  if (name.empty() || stat(OsPath(name).c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+    return std::nullopt;
+  FileStamp stamp;
+  stamp.device = static_cast<uint64_t>(st.st_dev);
+  stamp.inode = static_cast<uint64_t>(st.st_ino);
+  stamp.size = static_cast<uint64_t>(st.st_size);
+  stamp.modifiedNs = int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec;
+  return stamp;
+}
+
 InputFile::InputFile(const Bytes& name) : name_(name) {
   struct stat st;
   const std::string path = OsPath(name);
@@ -171,6 +183,11 @@ void WriteFileAtomically(const Bytes& name, const std::vector<std::string_view>&
     fsync(dirFd);
     close(dirFd);
   }
+}
+
+void KeepBackup(const Bytes& name, const Bytes& backup, uint64_t maxBytes, const Error& tooLarge) {
+  if (!FileExists(name)) return;
+  WriteFileAtomically(backup, ReadWholeFile(name, maxBytes, tooLarge));
 }
 
 }  // namespace mozaikan

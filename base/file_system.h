@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,22 @@ Bytes ExactNameFromOs(std::string_view osPath);
 // True when the name is an existing file; false for a missing name or a folder.
 // "*" and "?" are taken literally.
 bool FileExists(const Bytes& name);
+
+// Which file a name stands for and how it was when looked at: a file that
+// was replaced, or written again, since has another stamp.
+struct FileStamp {
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  uint64_t size = 0;
+  int64_t modifiedNs = 0;
+  bool operator==(const FileStamp& other) const {
+    return device == other.device && inode == other.inode && size == other.size &&
+           modifiedNs == other.modifiedNs;
+  }
+  bool operator!=(const FileStamp& other) const { return !(*this == other); }
+};
+// The stamp of an existing file; none for a missing name or a folder.
+std::optional<FileStamp> StampOf(const Bytes& name);
 
 // A file open for reading. Raises "ファイル %s は開けません" (the name as given)
 // when the name is not a file that can be opened.
@@ -61,5 +78,11 @@ void MakeFolders(const Bytes& name);
 void WriteFileAtomically(const Bytes& name, std::string_view data);
 // The same for data in parts, written one after the other.
 void WriteFileAtomically(const Bytes& name, const std::vector<std::string_view>& data);
+
+// Before a file is replaced: its bytes are copied, the crash-safe way, to the
+// backup name, replacing the backup before it (one generation is kept). A
+// missing file has nothing to keep. Raises the errors of reading the file
+// (at most maxBytes, else tooLarge) and of writing the backup.
+void KeepBackup(const Bytes& name, const Bytes& backup, uint64_t maxBytes, const Error& tooLarge);
 
 }  // namespace mozaikan

@@ -1,5 +1,7 @@
 #include "base/text_pane.h"
 
+#include <utility>
+
 #include "base/cp932.h"
 #include "base/error.h"
 #include "base/file_system.h"
@@ -78,13 +80,18 @@ void TextPane::TakeContent(TextPane& other) {
   if (&other == this) return;
   pieces_ = std::move(other.pieces_);
   size_ = other.size_;
+  fileName_ = std::move(other.fileName_);
+  knownStamp_ = std::exchange(other.knownStamp_, std::nullopt);
   other.pieces_.assign(1, Bytes());
   other.size_ = 0;
+  other.fileName_.clear();
   other.Changed();
   Changed();
 }
 
 void TextPane::Clear() {
+  fileName_.clear();
+  knownStamp_.reset();
   if (size_ == 0) return;
   pieces_.assign(1, Bytes());
   size_ = 0;
@@ -164,11 +171,25 @@ void TextPane::Load(const Bytes& name) {
   if (normalizer.Overflowed()) throw TextTooLargeError();
   const Bytes text = normalizer.Finish();
   if (text.size() > kCapacity) throw TextTooLargeError();
+  Known(name);
   if (text.size() == size_ && text == Text()) return;
   SetText(text);
 }
 
-void TextPane::Save(const Bytes& name) const { WriteFileAtomically(name, Parts()); }
+void TextPane::Save(const Bytes& name) const {
+  WriteFileAtomically(name, Parts());
+  Known(name);
+}
+
+void TextPane::MadeFor(const Bytes& name) {
+  fileName_ = name;
+  knownStamp_.reset();
+}
+
+void TextPane::Known(const Bytes& name) const {
+  fileName_ = name;
+  knownStamp_ = StampOf(name);
+}
 
 std::vector<std::string_view> TextPane::Parts() const {
   std::vector<std::string_view> parts;

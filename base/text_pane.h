@@ -7,10 +7,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "base/bytes.h"
+#include "base/file_system.h"
 
 namespace mozaikan {
 
@@ -47,6 +49,15 @@ class TextPane {
   // The face name of the pane's font, "ＭＳ ゴシック".
   const Bytes& FontName() const;
 
+  // The file the content belongs to: the one it was last loaded from or
+  // saved to, or the one it was made for; none once the pane is cleared.
+  // With it, the file's stamp when the pane last loaded or saved it (none
+  // when it never did), to tell whether the file still holds what the pane
+  // knows of it. Taken along by TakeContent; kept through any other change.
+  const Bytes& FileName() const { return fileName_; }
+  const std::optional<FileStamp>& KnownStamp() const { return knownStamp_; }
+  void MadeFor(const Bytes& name);
+
   // The whole content, and setting it as the user's editing does.
   Bytes Text() const;
   // The content as the pieces and line breaks it is made of, in order, for
@@ -64,9 +75,15 @@ class TextPane {
  private:
   void Changed() { ++revision_; }
 
+  // Where the content was loaded from or saved to.
+  void Known(const Bytes& name) const;
+
   std::vector<Bytes> pieces_;  // never empty
   uint64_t size_ = 0;          // bytes of the content
   uint64_t revision_ = 0;
+  // Saving a pane changes none of its content, only what it knows of files.
+  mutable Bytes fileName_;
+  mutable std::optional<FileStamp> knownStamp_;
 };
 
 }  // namespace mozaikan

@@ -52,21 +52,65 @@ const Raster& SourcePicture::RequirePixels() const {
   return Pixels;
 }
 
-SourcePicture LoadSourcePicture(const Bytes& name) {
-  if (TakesJpegBranch(name)) return RasterPicture(DecodeUprightJpeg(ReadPictureFile(name)));
+namespace {
 
+// The loader a name takes, chosen before the file is read.
+enum class Loader { Jpeg, Bmp, ShownJpeg, Format, Icon };
+
+struct LoadPlan {
+  Loader loader;
+  Bytes ext;  // as written in the name
+  const PictureFormat* format = nullptr;
+};
+
+LoadPlan PlanLoad(const Bytes& name) {
+  if (TakesJpegBranch(name)) return {Loader::Jpeg, Bytes()};
   const Bytes ext = LastExtension(name);
   Bytes kind = ext;
   FoldAsciiCapitals(kind);
-  if (kind == "bmp")
-    return RasterPicture(ReadWithQt(ReadPictureFile(name), "bmp", InvalidBitmapError()));
-  if (IsJpegExtension(kind)) return ShownPicture(DecodeUprightJpeg(ReadPictureFile(name)));
-  if (const PictureFormat* format = FindPictureFormat(kind))
-    return RasterPicture(ReadPictureFormat(ReadPictureFile(name), *format, ext));
-  if (kind == "ico")
-    return ShownPicture(
-        ReadWithQt(ReadPictureFile(name), "ico", Error::FromUtf8("アイコン イメージが不正です")));
+  if (kind == "bmp") return {Loader::Bmp, ext};
+  if (IsJpegExtension(kind)) return {Loader::ShownJpeg, ext};
+  if (const PictureFormat* format = FindPictureFormat(kind)) return {Loader::Format, ext, format};
+  if (kind == "ico") return {Loader::Icon, ext};
   throw UnknownExtensionError(ext);
+}
+
+SourcePicture Decode(const LoadPlan& plan, const std::string& data) {
+  switch (plan.loader) {
+    case Loader::Jpeg:
+      return RasterPicture(DecodeUprightJpeg(data));
+    case Loader::Bmp:
+      return RasterPicture(ReadWithQt(data, "bmp", InvalidBitmapError()));
+    case Loader::ShownJpeg:
+      return ShownPicture(DecodeUprightJpeg(data));
+    case Loader::Format:
+      return RasterPicture(ReadPictureFormat(data, *plan.format, plan.ext));
+    case Loader::Icon:
+      break;
+  }
+  return ShownPicture(ReadWithQt(data, "ico", Error::FromUtf8("アイコン イメージが不正です")));
+}
+
+}  // namespace
+
+SourcePicture LoadSourcePicture(const Bytes& name) {
+  const LoadPlan plan = PlanLoad(name);
+  const std::string data = ReadPictureFile(name);
+  SourcePicture picture = Decode(plan, data);
+  picture.FileName = name;
+  picture.FileDigest = DigestOf(data);
+  return picture;
+}
+
+SourcePicture ReloadSourcePicture(const Bytes& name, const SourcePicture& held) {
+  const LoadPlan plan = PlanLoad(name);
+  const std::string data = ReadPictureFile(name);
+  const Digest digest = DigestOf(data);
+  if (!held.FileName.empty() && held.FileName == name && held.FileDigest == digest) return held;
+  SourcePicture picture = Decode(plan, data);
+  picture.FileName = name;
+  picture.FileDigest = digest;
+  return picture;
 }
 
 Bytes GridSizeText(int64_t width, int64_t height, int64_t n) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "base/bytes.h"
+#include "base/digest.h"
 #include "tone/raster.h"
 
 namespace mozaikan {
@@ -27,6 +28,9 @@ struct SourcePicture {
   QImage Display;  // what the picture view shows (shares the raster's memory)
   int Width = 0;
   int Height = 0;
+  // The name it was loaded by, and the digest of the file's bytes then.
+  Bytes FileName;
+  Digest FileDigest{};
 
   // The empty picture view: 169 x 161, nothing to show, not a raster.
   static SourcePicture Blank();
@@ -49,6 +53,12 @@ struct SourcePicture {
 // "JPEG エラー #%d", "ビットマップイメージが不正です", the size limits); the
 // caller's current picture is untouched because the new one is only returned.
 SourcePicture LoadSourcePicture(const Bytes& name);
+
+// Loads the picture again as LoadSourcePicture does, unless the name is the
+// one the held picture was loaded by and the file still holds the same bytes:
+// then the result is the held picture itself, sharing its pixels (the same
+// bytes decode to the same picture), and nothing is decoded or held twice.
+SourcePicture ReloadSourcePicture(const Bytes& name, const SourcePicture& held);
 
 // The grid a block size gives: "(width div n)x(height div n)", for example
 // "213x160" for 640 x 480 and n = 3, "-160x-120" for 320 x 240 and n = -2.

@@ -22,28 +22,39 @@ WorkJob::WorkJob(Bytes name, int32_t blockSize, const GlyphTable& table, const G
       method_(method),
       random_(random) {}
 
-bool WorkJob::Applies() const { return FileExists(name_) && name_ != kPictureMask; }
+bool WorkApplies(const Bytes& name) { return FileExists(name) && name != kPictureMask; }
+
+bool WorkJob::Applies() const { return WorkApplies(name_); }
 
 void WorkJob::Run(Progress* progress) {
   colours_ = CellColours();
   error_ = ErrorRaisedBy([&] {
     Start(progress, 0);
-    picture_ = LoadSourcePicture(name_);
-    Convert(progress);
+    picture_ = held_ ? ReloadSourcePicture(name_, *held_) : LoadSourcePicture(name_);
+    Convert(*picture_, progress);
     SignText(pane_);
     // The last moment to stop: once the file is being replaced, the job ends.
     Start(progress, 0);
     if (progress) progress->EnterLastStep();
-    pane_.Save(ChangeExtension(name_, "txt"));
+    const Bytes art = ChangeExtension(name_, "txt");
+    pane_.MadeFor(art);
+    pane_.Save(art);
   });
 }
 
-void WorkJob::Convert(Progress* progress) {
+void WorkJob::Preview(const SourcePicture& picture, Progress* progress) {
+  pane_.Clear();
+  colours_ = CellColours();
+  Convert(picture, progress);
+  SignText(pane_);
+}
+
+void WorkJob::Convert(const SourcePicture& picture, Progress* progress) {
   // Only a raster has rows to count; any other picture converts to empty
   // lines or fails at its first pixel, at once.
-  if (!progress || !picture_->IsRaster)
-    return ConvertInMode(*picture_, blockSize_, table_, random_, pane_, method_, options_);
-  RasterRows rows(picture_->Pixels);
+  if (!progress || !picture.IsRaster)
+    return ConvertInMode(picture, blockSize_, table_, random_, pane_, method_, options_);
+  RasterRows rows(picture.Pixels);
   ReportingRows reporting(rows, *progress);
   ConvertRowsInMode(reporting, blockSize_, table_, random_, pane_, method_, options_);
 }

@@ -22,6 +22,11 @@ namespace mozaikan {
 class Progress;
 struct GlyphTable;
 
+// False when the Work command does nothing for the name: no existing file (a
+// folder does not count, "*" and "?" are taken literally), or the picture
+// list's mask.
+bool WorkApplies(const Bytes& name);
+
 class WorkJob {
  public:
   // The table is only read, and must not change until the job has run; the
@@ -34,14 +39,18 @@ class WorkJob {
   void ChooseByShape(const UnitShapes* shapes) { method_.shapes = shapes; }
   // How the picture's tones map to the inks; none: the method's own.
   void MapTones(std::optional<ToneMapping> tone) { method_.tone = tone; }
+  // By shape: 2 also goes over the whole art once each cell is chosen.
+  void TakeEffort(int effort) { method_.effort = effort; }
   // The ground the art is made for, and whether the cells' colours are
   // gathered (a picture that is not a raster gives none).
   void MakeFor(Background background) { options_.background = background; }
   void GatherColours(bool gather) { options_.colours = gather ? &colours_ : nullptr; }
+  // The picture the window holds: Run takes it instead of decoding the file
+  // again when the file still holds the bytes it was loaded from (see
+  // ReloadSourcePicture). It must outlive Run.
+  void HoldingPicture(const SourcePicture* held) { held_ = held; }
 
-  // False when the command does nothing for the name: no existing file (a
-  // folder does not count, "*" and "?" are taken literally), or the picture
-  // list's mask.
+  // False when the command does nothing for the name (see WorkApplies).
   bool Applies() const;
 
   // Clears its pane, loads the picture, converts it in the mode of the block
@@ -50,6 +59,13 @@ class WorkJob {
   // counts rows of pixels, and a Cancel raises WorkCancelled at the next row
   // or step before the save; after that the file is written and the job ends.
   void Run(Progress* progress);
+
+  // The art Run makes of a picture, made of the picture given without
+  // loading or saving anything: converted in the mode of the block size and
+  // signed, into the job's pane. An error stops at its step and is raised;
+  // with a progress, a Cancel raises WorkCancelled at the next row.
+  void Preview(const SourcePicture& picture, Progress* progress);
+  const TextPane& Art() const { return pane_; }
 
   // Hands the result over as the command leaves it: the pane takes the job's
   // lines, the picture is replaced when it loaded, the generator goes on from
@@ -60,7 +76,7 @@ class WorkJob {
   CellColours TakeColours() { return std::move(colours_); }
 
  private:
-  void Convert(Progress* progress);
+  void Convert(const SourcePicture& picture, Progress* progress);
 
   Bytes name_;
   int32_t blockSize_;
@@ -68,6 +84,7 @@ class WorkJob {
   ArtMethod method_;
   ArtOptions options_;
   CellColours colours_;
+  const SourcePicture* held_ = nullptr;
   GlyphRandom random_;
   TextPane pane_;
   std::optional<SourcePicture> picture_;

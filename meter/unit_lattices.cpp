@@ -140,4 +140,14 @@ const UnitShapes& UnitShapeCache::For(const GlyphTable& table) {
   return shapes_;
 }
 
+std::shared_ptr<const UnitShapes> SharedUnitShapeCache::For(const GlyphTable& table) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  std::vector<int> rows;
+  std::vector<Bytes> units = TableUnits(table, &rows);
+  if (shapes_ && units == shapes_->units && rows == shapes_->rows) return shapes_;
+  if (!font_) font_ = FindMeasuringFont();
+  shapes_ = std::make_shared<const UnitShapes>(DrawUnitShapes(*font_, table));
+  return shapes_;
+}
+
 }  // namespace mozaikan

@@ -5,6 +5,8 @@
 // coverage directly.
 #pragma once
 
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -30,6 +32,19 @@ class UnitShapeCache {
   std::optional<MeasuringFont> font_;
   bool drawn_ = false;
   UnitShapes shapes_;
+};
+
+// The same for work on several threads at once: each caller shares the
+// shapes it was given, so drawing another table's shapes later leaves them
+// alone.
+class SharedUnitShapeCache {
+ public:
+  std::shared_ptr<const UnitShapes> For(const GlyphTable& table);
+
+ private:
+  std::mutex mutex_;
+  std::optional<MeasuringFont> font_;
+  std::shared_ptr<const UnitShapes> shapes_;
 };
 
 }  // namespace mozaikan

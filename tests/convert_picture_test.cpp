@@ -114,6 +114,36 @@ TEST_F(SourcePictureTest, NamesChooseTheLoader) {
             "ビットマップを持っている時のみイメージの変更が可能です");
 }
 
+// Reloading by the name a picture was loaded by takes that picture, pixels
+// shared, while the file holds the same bytes; other bytes (even of the same
+// size), another name, or a file gone are loaded, or fail, as a first load.
+TEST_F(SourcePictureTest, ReloadTakesTheHeldPictureOnlyForTheSameBytes) {
+  const std::string first = test::Bmp(Quarters(), BmpKind::Bits24);
+  Picture other = Quarters();
+  other.Set(0, 0, kWhite);
+  const std::string second = test::Bmp(other, BmpKind::Bits24);
+  ASSERT_EQ(first.size(), second.size());
+  Write("cat.bmp", first);
+  Write("dog.bmp", first);
+  const SourcePicture held = LoadSourcePicture("cat.bmp");
+
+  const SourcePicture same = ReloadSourcePicture("cat.bmp", held);
+  EXPECT_EQ(same.Pixels.Row(0), held.Pixels.Row(0));
+  const SourcePicture byOtherName = ReloadSourcePicture("dog.bmp", held);
+  EXPECT_NE(byOtherName.Pixels.Row(0), held.Pixels.Row(0));
+  EXPECT_EQ(byOtherName.Display, held.Display);
+
+  Write("cat.bmp", second);
+  const SourcePicture changed = ReloadSourcePicture("cat.bmp", held);
+  EXPECT_NE(changed.Pixels.Row(0), held.Pixels.Row(0));
+  EXPECT_EQ(changed.Pixels.Pixel(0, 0), int32_t(0xFFFFFF));
+  EXPECT_EQ(ReloadSourcePicture("cat.bmp", changed).Pixels.Row(0), changed.Pixels.Row(0));
+
+  std::remove((dir_ / "cat.bmp").c_str());
+  EXPECT_EQ(ErrorOf([&] { ReloadSourcePicture("cat.bmp", held); }),
+            "ファイル cat.bmp は開けません");
+}
+
 TEST_F(SourcePictureTest, FailuresNameTheirCause) {
   Write("text.bmp", "not a bitmap at all");
   Write("text.jpg", "not a JPEG at all");

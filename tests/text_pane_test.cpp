@@ -212,5 +212,35 @@ TEST(TextPane, SaveToADeviceWritesThrough) {
 
 TEST(TextPane, FontNameIsTheGothicFace) { EXPECT_EQ(TextPane().FontName(), Sj("ＭＳ ゴシック")); }
 
+// The pane knows the file its content belongs to, and that file as it was
+// when the pane last read or wrote it: a file written since has another
+// stamp. Clearing forgets both; handing the content over takes them along.
+TEST(TextPane, KnowsTheFileItBelongsTo) {
+  ScratchDir dir;
+  const Bytes a = Sj(dir / "a.txt"), b = Sj(dir / "b.txt");
+  test::WriteFile(dir / "a.txt", "x");
+  TextPane pane;
+  pane.Load(a);
+  EXPECT_EQ(pane.FileName(), a);
+  EXPECT_EQ(pane.KnownStamp(), StampOf(a));
+  pane.Add("y");
+  EXPECT_EQ(pane.FileName(), a);
+  test::WriteFile(dir / "a.txt", "changed");
+  EXPECT_NE(pane.KnownStamp(), StampOf(a));
+  pane.Save(a);
+  EXPECT_EQ(pane.KnownStamp(), StampOf(a));
+
+  TextPane work;
+  work.MadeFor(b);
+  EXPECT_EQ(work.FileName(), b);
+  EXPECT_FALSE(work.KnownStamp());
+  pane.TakeContent(work);
+  EXPECT_EQ(pane.FileName(), b);
+  EXPECT_TRUE(work.FileName().empty());
+  pane.Clear();
+  EXPECT_TRUE(pane.FileName().empty());
+  EXPECT_FALSE(pane.KnownStamp());
+}
+
 }  // namespace
 }  // namespace mozaikan

@@ -12,7 +12,7 @@ packages=(
 if [ "${1:-}" = "--test" ]; then
   packages+=(
     clang libclang-rt-14-dev
-    xvfb xauth x11-utils x11-apps
+    xvfb xauth x11-utils x11-apps xdotool
     dbus at-spi2-core python3-pyatspi
     cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
     libjpeg-turbo-progs

@@ -6,21 +6,31 @@
 //   ../build/app/gui/window_screenshots ../docs
 //
 // It drives the window as a user would (choose a picture, set the block size,
-// Work, then render) and writes window-main.png, window-art.png and
+// show its art with 文字で表示, Work, then render) and writes window-main.png,
+// window-preview.png, window-art.png, window-settings.png (page 設定) and
 // example.jpg (the picture beside its rendered character art) with
-// example-detail.png (a part of the rendered art at full size).
+// example-detail.png (a part of the rendered art at full size). The window's
+// options are those of a first run: the user's settings file is not read
+// or changed.
 #include <QApplication>
+#include <QCheckBox>
+#include <QEventLoop>
 #include <QImage>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QSettings>
 #include <QTabBar>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
 
 #include "app/gui/main_window.h"
 #include "base/gui/image_view.h"
+#include "base/gui/latest_work.h"
 #include "base/gui/message_boxes.h"
 #include "base/gui/spin_edit.h"
+#include "convert/gui/conversion_page.h"
 
 using namespace mozaikan;
 
@@ -47,6 +57,19 @@ bool Save(const QImage& image, const QString& folder, const char* name) {
   return true;
 }
 
+// Waits until the preview has shown the art it was last asked for.
+void AwaitPreview(QWidget* form) {
+  const LatestWork& work = Find<ConversionPage>(form, "Main")->Preview().Work();
+  QEventLoop loop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    if (work.Idle()) loop.quit();
+  });
+  poll.start(20);
+  loop.exec();
+  Settle();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,6 +82,8 @@ int main(int argc, char** argv) {
   const QString out = QString::fromLocal8Bit(argv[1]);
   const QString picture =
       argc == 3 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("sunset.jpg");
+  const QTemporaryDir settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
 
   // A message box would wait for a click that never comes: report it instead.
   MessageBoxes::SetHandler([](MessageBoxes::Kind, const QString&, const QString& text) {
@@ -75,6 +100,17 @@ int main(int argc, char** argv) {
   form.RunUserEvent([&] { Find<SpinEdit>(&form, "SpinEdit2")->SetText(QStringLiteral("4")); });
   Settle();
   bool ok = Save(form.grab().toImage(), out, "window-main.png");
+
+  // The art shown in place of the picture, in a window made larger.
+  auto* preview = Find<QCheckBox>(&form, "CheckBox3");
+  const QSize size = form.size();
+  form.resize(780, 440);
+  preview->click();
+  AwaitPreview(&form);
+  ok = Save(form.grab().toImage(), out, "window-preview.png") && ok;
+  preview->click();
+  form.resize(size);
+  Settle();
 
   Find<QPushButton>(&form, "Button2")->click();
   Find<QTabBar>(&form, "TabSet1")->setCurrentIndex(1);
@@ -98,5 +134,9 @@ int main(int argc, char** argv) {
   ok = Save(example, out, "example.jpg") && ok;
   const QRect detail = QRect(0, 0, 480, 240).translated(art.rect().center() - QPoint(240, 120));
   ok = Save(art.copy(detail), out, "example-detail.png") && ok;
+
+  Find<QTabBar>(&form, "TabSet1")->setCurrentIndex(4);
+  Settle();
+  ok = Save(form.grab().toImage(), out, "window-settings.png") && ok;
   return ok ? 0 : 1;
 }

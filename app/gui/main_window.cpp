@@ -19,6 +19,7 @@
 #include "meter/unit_lattices.h"
 #include "output/gui/moji_data_page.h"
 #include "output/gui/picture_page.h"
+#include "output/picture.h"
 #include "table/table_file.h"
 
 namespace mozaikan {
@@ -38,8 +39,8 @@ constexpr int kBuilderPage = 5;
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
       meter_(std::make_unique<GlyphMeter>()),
-      shapes_(std::make_unique<UnitShapeCache>()),
-      shared_{*this, *this, pane_, [this] { return conversionPage_->PictureName(); }} {
+      shapes_(std::make_unique<SharedUnitShapeCache>()),
+      shared_{*this, *this, pane_, options_, [this] { return conversionPage_->PictureName(); }} {
   BuildFrame();
   MakePages();
   ConnectHandlers();
@@ -76,7 +77,10 @@ void TForm1::RunUserEvent(const std::function<void()>& handler) noexcept {
 void TForm1::MakePages() {
   conversionPage_ = new ConversionPage(
       Notebook1, shared_, table_, random_,
-      [this](const GlyphTable& table) -> const UnitShapes& { return shapes_->For(table); },
+      [shapes = shapes_.get()](const GlyphTable& table) { return shapes->For(table); },
+      [](const TextPane& art, Background ground, const CellColours* colours, Progress& progress) {
+        return RenderCharacterArt(art, &progress, ArtLook{ground, colours});
+      },
       paneColours_);
   mojiDataPage_ = new MojiDataPage(Notebook1, shared_);
   picturePage_ = new PicturePage(Notebook1, shared_, paneColours_);

@@ -18,6 +18,7 @@
 
 #include "base/gui/event_sink.h"
 #include "base/gui/page_context.h"
+#include "base/gui/remembered_options.h"
 #include "base/pane_colours.h"
 #include "base/text_pane.h"
 #include "table/glyph_random.h"
@@ -34,7 +35,7 @@ class GlyphMeter;
 class KanjiSetPage;
 class MojiDataPage;
 class PicturePage;
-class UnitShapeCache;
+class SharedUnitShapeCache;
 struct SourcePicture;
 
 class TForm1 : public QWidget, public EventSink {
@@ -85,10 +86,11 @@ class TForm1 : public QWidget, public EventSink {
   GlyphTable table_;
   GlyphRandom random_;
   std::unique_ptr<GlyphMeter> meter_;
-  // The units' shapes for Work by shape, drawn at its first use.
-  std::unique_ptr<UnitShapeCache> shapes_;
+  // The units' shapes for conversions by shape, drawn at their first use.
+  std::unique_ptr<SharedUnitShapeCache> shapes_;
   // The colours of the art a Work put in the pane, for page 画像.
   PaneColours paneColours_;
+  RememberedOptions options_;
   const PageContext shared_;
   int eventDepth_ = 0;
 

@@ -49,7 +49,7 @@ void TForm1::FileDropped(const std::string& osPath) {
     switch (KindOfDrop(osPath)) {
       case DropKind::Picture: {
         const Bytes name = CheckDroppedFile(osPath, kMaxPictureFileBytes,
-                                            PictureFileTooLargeError(NameFromOs(osPath)));
+                                            PictureFileTooLargeError(ExactNameFromOs(osPath)));
         TabSet1->setCurrentIndex(0);
         ShowPage(0);  // also when the tab already was, as on the builder page
         conversionPage_->ChoosePicture(name);

@@ -16,7 +16,7 @@ ByteEdit::ByteEdit(QWidget* parent) : QLineEdit(parent) {
 void ByteEdit::SetText(const Bytes& text) {
   if (text == bytes_) return;
   bytes_ = text;
-  shown_ = Cp932ToQString(text);
+  shown_ = holdsName_ ? Cp932NamesToQString(text) : Cp932ToQString(text);
   {
     const QSignalBlocker quiet(this);
     setText(shown_);
@@ -25,7 +25,10 @@ void ByteEdit::SetText(const Bytes& text) {
 }
 
 void ByteEdit::UserChanged(const QString& text) {
-  bytes_ = ReencodeEdited(bytes_, shown_, text);
+  const bool escaped = holdsName_ && (bytes_.find('\xFD') != Bytes::npos ||
+                                      !HoldsInCp932(text.toUtf8().toStdString()));
+  bytes_ = escaped ? Cp932NameFromUtf8(text.toUtf8().toStdString())
+                   : ReencodeEdited(bytes_, shown_, text);
   shown_ = text;
   if (onChange_) RunUserEvent(sink_, this, onChange_);
 }

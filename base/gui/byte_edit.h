@@ -26,6 +26,11 @@ class ByteEdit : public QLineEdit {
   const Bytes& Text() const { return bytes_; }
   void SetText(const Bytes& text);
 
+  // A field that holds a file name shows a character CP932 cannot hold (kept
+  // in the name by an escape, see Cp932NameFromUtf8) as itself, and keeps a
+  // typed one the same way, so that the name opens the very file it shows.
+  void SetHoldsFileName(bool on) { holdsName_ = on; }
+
   void SetChangeHandler(std::function<void()> handler) { onChange_ = std::move(handler); }
   void SetEventSink(EventSink* sink) { sink_ = sink; }
 
@@ -36,6 +41,7 @@ class ByteEdit : public QLineEdit {
   QString shown_;
   std::function<void()> onChange_;
   EventSink* sink_ = nullptr;
+  bool holdsName_ = false;
 };
 
 }  // namespace mozaikan

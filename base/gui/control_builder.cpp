@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -82,6 +83,12 @@ QWidget* MakeControl(QWidget* parent, const ControlRow& row, const PageContext& 
       box->setText(Caption(row.caption));
       return box;
     }
+    case ControlKind::ComboBox: {
+      auto* combo = Make<QComboBox>(parent, row);
+      for (const Choice& choice : row.choices)
+        combo->addItem(Caption(choice.caption), QString::fromUtf8(choice.value));
+      return combo;
+    }
     case ControlKind::FileList: {
       auto* list = Make<FileListBox>(parent, row);
       list->SetEventSink(&shared.events);
@@ -111,9 +118,10 @@ QWidget* MadeBefore(const Made& made, const ControlRow& row, const char* name) {
   return found->second;
 }
 
+// Controls docked as the client share its place; the page shows one of them
+// at a time.
 void DockControls(QWidget* page, const ControlTable& table, const Made& made) {
-  QWidget* client = nullptr;
-  std::vector<QWidget*> left, bottom;
+  std::vector<QWidget*> left, clients, bottom;
   for (const ControlRow& row : table) {
     QWidget* control = made.at(row.name);
     if (row.dock == Dock::Left) {
@@ -123,16 +131,16 @@ void DockControls(QWidget* page, const ControlTable& table, const Made& made) {
       control->setFixedHeight(row.place.height);
       bottom.push_back(control);
     } else if (row.dock == Dock::Client) {
-      client = control;
+      clients.push_back(control);
     }
   }
-  if (!client && left.empty() && bottom.empty()) return;
+  if (clients.empty() && left.empty() && bottom.empty()) return;
   auto* layout =
       new QBoxLayout(left.empty() ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, page);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   for (QWidget* control : left) layout->addWidget(control);
-  if (client) layout->addWidget(client, 1);
+  for (QWidget* client : clients) layout->addWidget(client, 1);
   for (QWidget* control : bottom) layout->addWidget(control);
 }
 

@@ -24,6 +24,7 @@ enum class ControlKind {
   Label,      // QLabel
   SpinEdit,   // mozaikan::SpinEdit, the caption its text
   CheckBox,   // QCheckBox
+  ComboBox,   // QComboBox, its items the row's choices
   FileList,   // mozaikan::FileListBox
   Image,      // mozaikan::ImageView
   ScrollBox,  // QScrollArea, holding the one control that names it its parent;
@@ -38,6 +39,24 @@ enum class Dock { None, Left, Bottom, Client };
 
 struct Place {
   int x, y, width, height;
+};
+
+// One item of a combo box: the value it stands for, and what it shows (UTF-8).
+struct Choice {
+  const char* value;
+  const char* caption;
+};
+
+// The items of a combo box: a view of an array.
+struct Choices {
+  const Choice* items = nullptr;
+  size_t count = 0;
+
+  constexpr Choices() = default;
+  template <size_t N>
+  constexpr Choices(const Choice (&array)[N]) : items(array), count(N) {}
+  constexpr const Choice* begin() const { return items; }
+  constexpr const Choice* end() const { return items + count; }
 };
 
 // The parent of a control that lies on the page itself.
@@ -59,6 +78,7 @@ struct ControlRow {
   const char* accessibleName = nullptr;  // for a control without a caption of its own
   const char* description = nullptr;
   const char* explains = nullptr;  // a label: the control it names (its buddy)
+  Choices choices = {};            // a combo box's items
 
   constexpr ControlRow Docked(Dock to) const {
     ControlRow row = *this;
@@ -126,6 +146,12 @@ constexpr ControlRow CheckBoxRow(const char* name, const char* parent, Place pla
                                  const char* caption) {
   return {ControlKind::CheckBox, name, parent, place, caption};
 }
+constexpr ControlRow ComboBoxRow(const char* name, const char* parent, Place place,
+                                 Choices choices) {
+  ControlRow row{ControlKind::ComboBox, name, parent, place};
+  row.choices = choices;
+  return row;
+}
 constexpr ControlRow FileListRow(const char* name, const char* parent, Place place) {
   return {ControlKind::FileList, name, parent, place};
 }
@@ -139,12 +165,14 @@ constexpr ControlRow MemoRow(const char* name, const char* parent, Place place) 
   return {ControlKind::Memo, name, parent, place};
 }
 
-// The rows of one page: a view of an array (or of no rows at all).
+// The rows of one page: a view of an array (or of no rows at all), which
+// lives as long as the page.
 class ControlTable {
  public:
   constexpr ControlTable() = default;
   template <size_t N>
   constexpr ControlTable(const ControlRow (&rows)[N]) : rows_(rows), size_(N) {}
+  constexpr ControlTable(const ControlRow* rows, size_t size) : rows_(rows), size_(size) {}
 
   constexpr const ControlRow* begin() const { return rows_; }
   constexpr const ControlRow* end() const { return rows_ + size_; }

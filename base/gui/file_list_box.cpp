@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QFileSystemWatcher>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <cerrno>
@@ -90,19 +91,26 @@ bool MatchesPattern(const Bytes& name, const Bytes& pattern) {
   return j == p.size();
 }
 
-std::vector<Bytes> ListFiles(const std::string& osFolder, const Bytes& mask) {
+std::vector<ListedFile> ListFolder(const std::string& osFolder, const Bytes& mask) {
   const std::vector<std::string> files = RegularFiles(osFolder);
-  std::vector<Bytes> names;
+  std::vector<ListedFile> listed;
   for (const Bytes& part : SplitMask(mask)) {
     if (part.empty()) continue;
     for (const std::string& file : files) {
-      Bytes name = NameFromOs(file);
-      if (MatchesPattern(name, part)) names.push_back(std::move(name));
+      Bytes name = ExactNameFromOs(file);
+      if (!MatchesPattern(name, part)) continue;
+      listed.push_back({std::move(name), file});
     }
   }
-  std::stable_sort(names.begin(), names.end(), [](const Bytes& a, const Bytes& b) {
-    return Cp932ToQString(a).compare(Cp932ToQString(b), Qt::CaseInsensitive) < 0;
+  std::stable_sort(listed.begin(), listed.end(), [](const ListedFile& a, const ListedFile& b) {
+    return Cp932ToQString(a.name).compare(Cp932ToQString(b.name), Qt::CaseInsensitive) < 0;
   });
+  return listed;
+}
+
+std::vector<Bytes> ListFiles(const std::string& osFolder, const Bytes& mask) {
+  std::vector<Bytes> names;
+  for (ListedFile& file : ListFolder(osFolder, mask)) names.push_back(std::move(file.name));
   return names;
 }
 
@@ -111,6 +119,23 @@ FileListBox::FileListBox(QWidget* parent) : QListWidget(parent), folder_(Working
   setUniformItemSizes(true);
   connect(this, &QListWidget::itemSelectionChanged, this,
           [this] { RunUserEvent(sink_, this, [this] { SelectionMoved(); }); });
+  // A burst of changes (a file being written, renamed into place) is read once.
+  folderChanged_.setSingleShot(true);
+  folderChanged_.setInterval(100);
+  connect(&folderChanged_, &QTimer::timeout, this,
+          [this] { RunUserEvent(sink_, this, [this] { Follow(); }); });
+}
+
+void FileListBox::WatchFolder() {
+  auto* watcher = new QFileSystemWatcher(this);
+  watcher->addPath(QString::fromStdString(folder_));
+  connect(watcher, &QFileSystemWatcher::directoryChanged, &folderChanged_,
+          qOverload<>(&QTimer::start));
+}
+
+void FileListBox::SetFileEdit(ByteEdit* edit) {
+  edit_ = edit;
+  edit_->SetHoldsFileName(true);
 }
 
 int FileListBox::SelectedIndex() const {
@@ -119,20 +144,38 @@ int FileListBox::SelectedIndex() const {
 }
 
 void FileListBox::Read() {
+  if (!hasRead_) WatchFolder();
   hasRead_ = true;
-  names_ = ListFiles(folder_, mask_);
-  {
-    const QSignalBlocker quiet(this);
-    clear();
-    for (const Bytes& name : names_) {
-      auto* item = new QListWidgetItem(Cp932ToQString(name));
-      item->setSizeHint(QSize(0, 16));
-      addItem(item);
-    }
-    setCurrentRow(-1);
-    clearSelection();
-  }
+  ShowFiles(ListFolder(folder_, mask_), -1);
   Publish();
+}
+
+void FileListBox::Follow() {
+  if (!hasRead_) return;
+  const int selected = SelectedIndex();
+  const std::string chosen = selected >= 0 ? files_[static_cast<size_t>(selected)].osName : "";
+  const std::vector<ListedFile> files = ListFolder(folder_, mask_);
+  int keep = -1;
+  for (size_t i = 0; i < files.size() && selected >= 0; ++i)
+    if (files[i].osName == chosen) keep = static_cast<int>(i);
+  ShowFiles(files, keep);
+  // The name published stays; only its place in the list may have moved.
+  lastPublished_ = keep;
+}
+
+void FileListBox::ShowFiles(const std::vector<ListedFile>& files, int selected) {
+  const QSignalBlocker quiet(this);
+  files_ = files;
+  names_.clear();
+  clear();
+  for (const ListedFile& file : files_) {
+    names_.push_back(file.name);
+    auto* item = new QListWidgetItem(Cp932NamesToQString(file.name));
+    item->setSizeHint(QSize(0, 16));
+    addItem(item);
+  }
+  setCurrentRow(selected);
+  if (selected < 0) clearSelection();
 }
 
 void FileListBox::Publish() {

@@ -60,8 +60,13 @@ void ImageView::keyPressEvent(QKeyEvent* event) {
 
 void ImageView::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
-  // The pointer stands where the keyboard left it, not where the mouse was.
-  if (keyColumnWidth_ > 0) MoveKeyColumn(0);
+  // Reached by the keyboard, the pointer stands where the keyboard (or the
+  // last click) left it. Reached by a click, or by the window's activation,
+  // it stays where the mouse is: the click is read there.
+  const Qt::FocusReason reason = event->reason();
+  const bool byKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+  if (keyColumnWidth_ > 0 && byKeyboard) MoveKeyColumn(0);
+  update();
 }
 
 void ImageView::focusOutEvent(QFocusEvent* event) {
@@ -82,6 +87,18 @@ void ImageView::SetStretch(bool on) {
   update();
 }
 
+void ImageView::SetFit(bool on) {
+  if (on == fit_) return;
+  fit_ = on;
+  update();
+}
+
+void ImageView::SetNote(const QString& note) {
+  if (note == note_) return;
+  note_ = note;
+  update();
+}
+
 void ImageView::SetTransparent(bool on) {
   transparent_ = on;
   Prepare();
@@ -89,6 +106,7 @@ void ImageView::SetTransparent(bool on) {
 }
 
 void ImageView::Prepare() {
+  fitted_ = QImage();
   if (!transparent_ || picture_.isNull()) {
     shown_ = picture_;
     return;
@@ -101,16 +119,27 @@ void ImageView::Prepare() {
   }
 }
 
+const QImage& ImageView::Fitted() {
+  const QSize size = shown_.size().scaled(this->size(), Qt::KeepAspectRatio);
+  if (fitted_.size() != size && !size.isEmpty())
+    fitted_ = shown_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  return fitted_;
+}
+
 void ImageView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (!shown_.isNull()) {
-    if (stretch_) {
+    if (fit_) {
+      const QImage& fitted = Fitted();
+      painter.drawImage((width() - fitted.width()) / 2, (height() - fitted.height()) / 2, fitted);
+    } else if (stretch_) {
       painter.setRenderHint(QPainter::SmoothPixmapTransform);
       painter.drawImage(rect(), shown_);
     } else {
       painter.drawImage(0, 0, shown_);
     }
   }
+  if (!note_.isEmpty()) painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, note_);
   if (keyColumnWidth_ > 0 && hasFocus()) {
     painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
     painter.drawRect(keyColumn_ * keyColumnWidth_, 0, keyColumnWidth_ - 1, height() - 1);
@@ -125,6 +154,13 @@ void ImageView::mouseMoveEvent(QMouseEvent* event) {
 
 void ImageView::mousePressEvent(QMouseEvent* event) {
   pressed_ = event->button() == Qt::LeftButton;
+  if (pressed_) {
+    // The press is where the pointer is, whatever moved it last; a click
+    // also chooses the column the keyboard goes on from.
+    const QPoint at = event->position().toPoint();
+    if (keyColumnWidth_ > 0) keyColumn_ = std::max(0, at.x()) / keyColumnWidth_;
+    Q_EMIT PointerMoved(at.x(), at.y());
+  }
   QWidget::mousePressEvent(event);
 }
 

@@ -1,5 +1,6 @@
 // An image control: shows one picture, either unscaled from its top-left
-// corner or stretched to fill the control. It may size itself to each new
+// corner, stretched to fill the control, or fitted into it whole (scaled
+// alike in both directions, centred). It may size itself to each new
 // picture, and it reports pointer moves and clicks. Assistive technology
 // reads it as a graphic with its accessible name and description.
 #pragma once
@@ -22,12 +23,20 @@ class ImageView : public QWidget {
   void SetAutoSize(bool on) { autoSize_ = on; }
   bool Stretch() const { return stretch_; }
   void SetStretch(bool on);
+  // Fitted: the whole picture, as large as the control holds it with its
+  // sides in proportion, smoothly scaled and centred.
+  void SetFit(bool on);
+  // A line of text shown in the middle of the control, over the picture.
+  void SetNote(const QString& note);
+  const QString& Note() const { return note_; }
   // White is drawn transparent.
   void SetTransparent(bool on);
   // Makes the control usable from the keyboard: it takes the focus by Tab,
   // Left and Right move a pointer across it in columns of this many pixels,
   // reported as a pointer move to the column's middle, and Space or Return
-  // click it. The column is framed while the control has the focus.
+  // click it. The column is framed while the control has the focus. Focus
+  // from the keyboard reports the column last chosen, by the keys or by a
+  // click; a click reports where it was made.
   void SetKeyColumns(int pixels);
 
  Q_SIGNALS:
@@ -46,11 +55,16 @@ class ImageView : public QWidget {
  private:
   void Prepare();
   void MoveKeyColumn(int by);
+  // The picture as shown fitted, scaled once for the control's size.
+  const QImage& Fitted();
 
   QImage picture_;
   QImage shown_;
+  QImage fitted_;
+  QString note_;
   bool autoSize_ = false;
   bool stretch_ = false;
+  bool fit_ = false;
   bool transparent_ = false;
   bool pressed_ = false;
   int keyColumnWidth_ = 0;

@@ -59,15 +59,15 @@ QString MessageBoxes::Title() {
 }
 
 void MessageBoxes::ShowError(QWidget* parent, const Error& error) {
-  Show(parent, Kind::Error, Cp932ToQString(error.Message()));
+  Show(parent, Kind::Error, Cp932NamesToQString(error.Message()));
 }
 
 void MessageBoxes::ShowMessage(QWidget* parent, const Bytes& text) {
-  Show(parent, Kind::Plain, Cp932ToQString(text));
+  Show(parent, Kind::Plain, Cp932NamesToQString(text));
 }
 
 bool MessageBoxes::Ask(QWidget* parent, const Bytes& text) {
-  return Show(parent, Kind::Question, Cp932ToQString(text));
+  return Show(parent, Kind::Question, Cp932NamesToQString(text));
 }
 
 }  // namespace mozaikan

@@ -30,6 +30,7 @@ class MessageBoxes {
   static QString Title();
 
   static void ShowError(QWidget* parent, const Error& error);
+  // A name in a text (see Cp932NameFromUtf8) shows as the system has it.
   static void ShowMessage(QWidget* parent, const Bytes& text);
   // True when the user answered OK.
   static bool Ask(QWidget* parent, const Bytes& text);

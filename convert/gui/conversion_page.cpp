@@ -1,6 +1,8 @@
 #include "convert/gui/conversion_page.h"
 
 #include <QCheckBox>
+#include <QScrollArea>
+#include <optional>
 
 #include "base/cp932.h"
 #include "base/cp932_qstring.h"
@@ -10,12 +12,12 @@
 #include "base/gui/image_view.h"
 #include "base/gui/long_work.h"
 #include "base/gui/panel.h"
+#include "base/gui/remembered_options.h"
 #include "base/gui/spin_edit.h"
 #include "base/pane_colours.h"
 #include "base/progress.h"
-#include "convert/gui/shape_method_setting.h"
-#include "convert/gui/tone_mapping_setting.h"
 #include "convert/work_job.h"
+#include "table/glyph_random.h"
 
 namespace mozaikan {
 namespace {
@@ -38,31 +40,63 @@ constexpr ControlRow kControls[] = {
     SpinEditRow("SpinEdit2", "Panel1", {8, 240, 41, 26}, 1, 100).Named("ブロックの大きさ"),
     // Below the buttons, where the panel was empty: no other control moves.
     CheckBoxRow("CheckBox1", "Panel1", {8, 304, 153, 20}, kShapeMethodCaption),
+    CheckBoxRow("CheckBox3", "Panel1", {8, 328, 153, 20}, kPreviewCaption),
     ScrollBoxRow("ScrollBox1", kOnPage, {169, 0, 401, 381}).Docked(Dock::Client),
     ImageRow("Image1", "ScrollBox1", {0, 0, kBlankViewWidth, kBlankViewHeight})
         .Named("元の画像")
         .Described("選んだ画像をそのままの大きさで表示"),
+    // In the picture's place while CheckBox3 is checked.
+    ImageRow("Image4", kOnPage, {169, 0, 401, 381})
+        .Docked(Dock::Client)
+        .Hidden()
+        .Named("文字絵の下見")
+        .Described("選んだ画像の文字絵を、画像化と同じく描いて縮めたもの"),
 };
+
+constexpr char kTrue[] = "true";
+
+QString YesNo(bool on) { return QLatin1String(on ? kTrue : "false"); }
+
+bool Remembered(const RememberedOptions& options, const char* key) {
+  return options.Value(QLatin1String(key)) == QLatin1String(kTrue);
+}
+
+bool SameTable(const GlyphTable& a, const GlyphTable& b) {
+  return a.MaxRow == b.MaxRow && a.Densities == b.Densities && a.Candidates == b.Candidates;
+}
+
+// A seed for the preview's chance, from the window's generator.
+uint64_t DrawSeed(GlyphRandom& random) {
+  const uint64_t high = random.Below(0xFFFFFFFFu);
+  return high << 32 | random.Below(0xFFFFFFFFu);
+}
 
 }  // namespace
 
 ConversionPage::ConversionPage(QStackedWidget* notebook, const PageContext& shared,
                                const GlyphTable& table, GlyphRandom& random, ShapesOf shapesOf,
-                               PaneColours& colours)
+                               ArtPreview::DrawArt drawArt, PaneColours& colours)
     : WindowPage(notebook, "Main", shared, kControls),
       table_(table),
       random_(random),
-      shapesOf_(std::move(shapesOf)),
+      shapesOf_(shapesOf),
       colours_(colours),
       Edit2(Find<ByteEdit>("Edit2")),
       FileListBox1(Find<FileListBox>("FileListBox1")),
       SpinEdit2(Find<SpinEdit>("SpinEdit2")),
       Panel6(Find<Panel>("Panel6")),
       CheckBox1(Find<QCheckBox>("CheckBox1")),
-      Image1(Find<ImageView>("Image1")) {
+      CheckBox3(Find<QCheckBox>("CheckBox3")),
+      ScrollBox1(Find<QScrollArea>("ScrollBox1")),
+      Image1(Find<ImageView>("Image1")),
+      Image4(Find<ImageView>("Image4")),
+      preview_(new ArtPreview(Image4, std::move(shapesOf), std::move(drawArt), DrawSeed(random))) {
   FileListBox1->SetMask(kPictureMask);
   FileListBox1->SetFileEdit(Edit2);
-  CheckBox1->setChecked(ShapeMethodChosen());
+  Image4->SetFit(true);
+  CheckBox1->setChecked(Remembered(shared.options, kShapeMethodKey));
+  CheckBox3->setChecked(Remembered(shared.options, kPreviewKey));
+  CheckBox3Click();
   Connect();
 }
 
@@ -71,7 +105,12 @@ void ConversionPage::Connect() {
   SpinEdit2->SetChangeHandler([this] { SpinEdit2Change(); });
   OnClick("Button2", [this] { Button2Click(); });
   OnClick("Button5", [this] { Button5Click(); });
-  connect(CheckBox1, &QCheckBox::toggled, this, [](bool checked) { ChooseShapeMethod(checked); });
+  connect(CheckBox1, &QCheckBox::toggled, this, [this](bool checked) {
+    shared_.options.SetValue(QLatin1String(kShapeMethodKey), YesNo(checked));
+  });
+  connect(CheckBox3, &QCheckBox::toggled, this, AsUserEvent([this] { CheckBox3Click(); }));
+  connect(&shared_.options, &RememberedOptions::Changed, this,
+          [this](const QString& key) { OptionChanged(key); });
 }
 
 const Bytes& ConversionPage::PictureName() const { return Edit2->Text(); }
@@ -97,10 +136,12 @@ void ConversionPage::Edit2Change() {
     return;
   picture_ = std::move(loaded);
   ShowSourcePicture();
+  RefreshPreview();
   Action1Execute();
 }
 
 void ConversionPage::SpinEdit2Change() {
+  RefreshPreview();
   if (Edit2->Text() != kPictureMask) Action1Execute();
 }
 
@@ -112,16 +153,26 @@ void ConversionPage::Action1Execute() {
 void ConversionPage::Button2Click() {
   // The job works apart from the window, which takes its result only at the
   // end: a Cancel leaves the pane, the picture and the text file as they were.
+  const Bytes name = Edit2->Text();
+  if (!WorkApplies(name)) return;
   const int32_t block = SpinEdit2->Value();
-  WorkJob job(Edit2->Text(), block, table_, random_);
-  if (!job.Applies()) return;
-  // The shapes are drawn only for a Work that converts by them.
-  if (CheckBox1->isChecked() && block >= 2) job.ChooseByShape(&shapesOf_(table_));
-  job.MapTones(ChosenToneMapping());
-  // Cheap beside the conversion, and what page 画像 draws in colour.
-  job.GatherColours(true);
+  const ArtSettings settings = ArtSettings::Remembered(shared_.options);
+  const GlyphRandom random = WorkRandom();
+  GlyphTable table;
+  std::optional<WorkJob> job;
   if (!LongWork::Run(&shared_.window, QStringLiteral("文字に変換しています…"),
-                     [&job](Progress& progress) { job.Run(&progress); }))
+                     [&](Progress& progress) {
+                       table = settings.TableFrom(table_);
+                       job.emplace(name, block, table, random);
+                       const auto shapes = settings.SetUp(*job, block, table, shapesOf_);
+                       // The picture shown is converted again unless its file
+                       // has changed.
+                       job->HoldingPicture(&picture_);
+                       // Cheap beside the conversion, and what page 画像 draws
+                       // in colour.
+                       job->GatherColours(true);
+                       job->Run(&progress);
+                     }))
     return;
   // Image1 shows the picture the command reloaded, and the art in the pane
   // keeps its colours, even when a later step failed.
@@ -135,10 +186,53 @@ void ConversionPage::Button2Click() {
       } catch (...) {
       }
     }
-  } after{this, job};
-  job.Commit(shared_.pane, picture_, random_);
+  } after{this, *job};
+  // While the art is shown, the window's generator stays as it was: the
+  // art's chance came from the preview's seed.
+  GlyphRandom afterPreview;
+  job->Commit(shared_.pane, picture_, PreviewShown() ? afterPreview : random_);
+}
+
+GlyphRandom ConversionPage::WorkRandom() const {
+  return PreviewShown() ? GlyphRandom(preview_->Seed()) : random_;
 }
 
 void ConversionPage::Button5Click() { shared_.window.close(); }
+
+void ConversionPage::CheckBox3Click() {
+  const bool shown = CheckBox3->isChecked();
+  shared_.options.SetValue(QLatin1String(kPreviewKey), YesNo(shown));
+  ScrollBox1->setVisible(!shown);
+  Image4->setVisible(shown);
+  if (shown)
+    RefreshPreview();
+  else
+    preview_->Stop();
+}
+
+bool ConversionPage::PreviewShown() const { return CheckBox3->isChecked(); }
+
+void ConversionPage::OptionChanged(const QString& key) {
+  if (key == QLatin1String(kPreviewKey)) return;
+  if (key == QLatin1String(kShapeMethodKey)) {
+    const QSignalBlocker quiet(CheckBox1);
+    CheckBox1->setChecked(Remembered(shared_.options, kShapeMethodKey));
+  }
+  RefreshPreview();
+}
+
+void ConversionPage::showEvent(QShowEvent* event) {
+  WindowPage::showEvent(event);
+  // Page 漢字分類 may have changed the table the art was made with.
+  if (PreviewShown() && !SameTable(previewTable_, table_)) RefreshPreview();
+}
+
+void ConversionPage::RefreshPreview() {
+  if (!PreviewShown()) return;
+  if (picture_.FileName.empty())
+    return preview_->ShowNote(QStringLiteral("画像を選ぶと、その文字絵をここに描きます"));
+  previewTable_ = table_;
+  preview_->Ask({picture_, SpinEdit2->Value(), ArtSettings::Remembered(shared_.options), table_});
+}
 
 }  // namespace mozaikan

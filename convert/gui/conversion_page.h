@@ -1,18 +1,22 @@
 // Page "Main" (tab Ascii変換): the source picture chosen in the file list or
 // typed into the name field Edit2, the grid size for the block size SpinEdit2
 // shown on Panel6, the picture itself on Image1, the check box CheckBox1 that
-// has Work choose units by shape, the Work command and e&Xit.
+// has Work choose units by shape, the Work command and e&Xit. The check box
+// CheckBox3 (文字で表示) shows the picture's art on Image4 instead, following
+// every change of the picture, the block size and the art's options.
 //
 // The page holds the source picture; the glyph table, the random choice and
 // the colours of the art its Work makes are the window's.
 #pragma once
 
-#include <functional>
+#include <cstdint>
 
 #include "base/gui/window_page.h"
+#include "convert/gui/art_preview.h"
 #include "convert/source_picture.h"
 
 class QCheckBox;
+class QScrollArea;
 
 namespace mozaikan {
 
@@ -24,18 +28,14 @@ class PaneColours;
 class Panel;
 class SpinEdit;
 struct GlyphTable;
-struct UnitShapes;
 
 class ConversionPage : public WindowPage {
   Q_OBJECT
 
  public:
-  // The unit shapes of a table, drawn in the glyph meter's font (the window
-  // keeps them while the table's units stay the same).
-  using ShapesOf = std::function<const UnitShapes&(const GlyphTable&)>;
-
   ConversionPage(QStackedWidget* notebook, const PageContext& shared, const GlyphTable& table,
-                 GlyphRandom& random, ShapesOf shapesOf, PaneColours& colours);
+                 GlyphRandom& random, ShapesOf shapesOf, ArtPreview::DrawArt drawArt,
+                 PaneColours& colours);
 
   const SourcePicture& Picture() const { return picture_; }
   // The name field Edit2, and the picture list's mask.
@@ -43,30 +43,47 @@ class ConversionPage : public WindowPage {
   const Bytes& PictureMask() const;
   // Chooses a picture as if picked in the list: its name goes into Edit2.
   void ChoosePicture(const Bytes& name);
+  const ArtPreview& Preview() const { return *preview_; }
 
   void Edit2Change();
   void SpinEdit2Change();
   void Action1Execute();
   void Button2Click();
   void Button5Click();
+  void CheckBox3Click();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 
  private:
   void Connect();
   // Image1 shows the source picture at its size.
   void ShowSourcePicture();
+  void OptionChanged(const QString& key);
+  // Asks for the art again when it is shown.
+  void RefreshPreview();
+  bool PreviewShown() const;
+  // The generator a Work uses: the preview's seed while the art is shown.
+  GlyphRandom WorkRandom() const;
 
   const GlyphTable& table_;
   GlyphRandom& random_;
   ShapesOf shapesOf_;
   PaneColours& colours_;
   SourcePicture picture_ = SourcePicture::Blank();
+  // The window's table the art shown was made with.
+  GlyphTable previewTable_;
 
   ByteEdit* Edit2;
   FileListBox* FileListBox1;
   SpinEdit* SpinEdit2;
   Panel* Panel6;
   QCheckBox* CheckBox1;
+  QCheckBox* CheckBox3;
+  QScrollArea* ScrollBox1;
   ImageView* Image1;
+  ImageView* Image4;
+  ArtPreview* preview_;  // lives with Image4
 };
 
 }  // namespace mozaikan

@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "base/cp932.h"
+#include "base/error.h"
+#include "base/file_system.h"
 #include "base/gui/byte_edit.h"
 #include "base/gui/image_view.h"
 #include "base/gui/message_boxes.h"
@@ -183,7 +185,10 @@ void KanjiSetPage::Button8Click() {
     showBuilderPage_();
     return;
   }
-  table_.SaveAs(shared_.pane, Cp932FromUtf8("MSG.dll"));
+  // The table it replaces is kept, one generation back.
+  const Bytes name = Cp932FromUtf8("MSG.dll");
+  KeepBackup(name, Cp932FromUtf8("MSG.dll.bak"), TextPane::kCapacity, TextTooLargeError());
+  table_.SaveAs(shared_.pane, name);
 }
 
 }  // namespace mozaikan

@@ -1,10 +1,16 @@
 #include "output/gui/moji_data_page.h"
 
+#include <QKeySequence>
+#include <QShortcut>
+
 #include "base/cp932.h"
+#include "base/cp932_qstring.h"
+#include "base/error.h"
 #include "base/file_system.h"
 #include "base/gui/byte_edit.h"
 #include "base/gui/file_list_box.h"
 #include "base/gui/memo_view.h"
+#include "base/gui/message_boxes.h"
 #include "base/gui/program_fonts.h"
 #include "base/text_pane.h"
 #include "output/gui/print_command.h"
@@ -42,6 +48,8 @@ MojiDataPage::MojiDataPage(QStackedWidget* notebook, const PageContext& shared)
   Edit5->SetChangeHandler([this] { Edit5Change(); });
   OnClick("Button13", [this] { Button13Click(); });
   OnClick("Button11", [this] { Button11Click(); });
+  auto* save = new QShortcut(QKeySequence::Save, this);
+  connect(save, &QShortcut::activated, this, AsUserEvent([this] { SavePane(); }));
 }
 
 const Bytes& MojiDataPage::TextMask() const { return FileListBox2->Mask(); }
@@ -58,6 +66,24 @@ void MojiDataPage::Button13Click() { FileListBox2->Read(); }
 
 void MojiDataPage::Button11Click() {
   SignAndPrint(&shared_.window, shared_.pane, *Memo1, shared_.pictureName());
+}
+
+void MojiDataPage::SavePane() {
+  TextPane& pane = shared_.pane;
+  const Bytes name = pane.FileName();
+  if (name.empty()) {
+    MessageBoxes::ShowMessage(
+        &shared_.window, Cp932FromUtf8("文字データの保存先がありません。テキストファイルを選ぶか、"
+                                       "Work で作ってから保存してください。"));
+    return;
+  }
+  // A file the pane did not read or write, or one changed since, is not
+  // replaced without asking.
+  const std::optional<FileStamp> now = StampOf(name);
+  if (now && now != pane.KnownStamp() &&
+      !MessageBoxes::Ask(&shared_.window, FormatMessage("ファイル %s を置き換えますか？", name)))
+    return;
+  pane.Save(name);
 }
 
 }  // namespace mozaikan

@@ -5,10 +5,11 @@
 
 #include "base/gui/image_view.h"
 #include "base/gui/long_work.h"
+#include "base/gui/look_options.h"
+#include "base/gui/remembered_options.h"
 #include "base/pane_colours.h"
 #include "base/progress.h"
 #include "base/signing.h"
-#include "output/gui/colour_setting.h"
 
 namespace mozaikan {
 namespace {
@@ -40,9 +41,17 @@ PicturePage::PicturePage(QStackedWidget* notebook, const PageContext& shared,
   OnClick("Button9", [this] { Button9Click(); });
   OnClick("Button12", [this] { Button12Click(); });
   OnClick("Button10", [this] { Button10Click(); });
-  CheckBox2->setChecked(ColourChosen());
+  CheckBox2->setChecked(RememberedColour(shared.options));
   CheckBox2->setEnabled(false);
-  connect(CheckBox2, &QCheckBox::toggled, this, [](bool checked) { ChooseColour(checked); });
+  connect(CheckBox2, &QCheckBox::toggled, this, [this](bool checked) {
+    shared_.options.SetValue(QLatin1String(kColourKey), QLatin1String(checked ? "true" : "false"));
+  });
+  // Page 設定 shows the same option.
+  connect(&shared_.options, &RememberedOptions::Changed, CheckBox2, [this](const QString& key) {
+    if (key != QLatin1String(kColourKey)) return;
+    const QSignalBlocker quiet(CheckBox2);
+    CheckBox2->setChecked(RememberedColour(shared_.options));
+  });
 }
 
 void PicturePage::showEvent(QShowEvent* event) {
@@ -52,6 +61,7 @@ void PicturePage::showEvent(QShowEvent* event) {
 
 ArtLook PicturePage::Look() const {
   ArtLook look;
+  look.background = RememberedBackground(shared_.options);
   if (CheckBox2->isChecked()) look.colours = colours_.For(shared_.pane);
   return look;
 }

@@ -2,8 +2,9 @@
 // a picture on Image3 (画像化), zoomed in a fixed cycle (伸縮) and saved as a
 // JPEG file named after the source picture (保存). With the check box
 // CheckBox2 (カラー) checked, art that a Work made from a picture in this run
-// is drawn in its cells' colours; the box is greyed for any other text, and
-// remembered in the settings.
+// is drawn in its cells' colours; the box is greyed for any other text. The
+// box and the ground the art is drawn on are remembered options (page 設定
+// shows them too).
 //
 // The page holds the rendered picture; the colours of the pane's art are the
 // window's.

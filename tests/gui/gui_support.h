@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QSettings>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
 #include <memory>
@@ -37,6 +39,18 @@ inline std::string ReadFile(const std::string& path) {
 }
 
 inline Bytes SmallTable();
+
+// The settings of a first run while it lives: the options the window
+// remembers go to a folder of their own.
+class FreshSettings {
+ public:
+  FreshSettings() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
+  }
+
+ private:
+  QTemporaryDir dir_;
+};
 
 // A scratch working folder holding a small glyph table as "MSG.dll". The
 // window never changes the working directory, so each window is built inside
@@ -86,6 +100,27 @@ inline Bytes SmallTable() {
     for (int k = 0; k < 9; ++k) {
       table += ",";
       table += row == 0 ? Sj("　") : row == 100 ? Sj("■") : classes.substr(2 * k, 2);
+    }
+    table += "\r\n";
+  }
+  return table;
+}
+
+// The same rows with three candidates in every cell of rows 1 to 99 (class
+// k: three of "一二三四五六七八九" from the k-th on, round), so that the
+// tone method's chance shows in the art.
+inline Bytes ChanceTable() {
+  const Bytes units = Sj("一二三四五六七八九");
+  Bytes table;
+  for (int row = 0; row <= 100; ++row) {
+    table += std::to_string(row);
+    for (int k = 0; k < 9; ++k) {
+      table += ",";
+      if (row == 0 || row == 100) {
+        table += row == 0 ? Sj("　") : Sj("■");
+        continue;
+      }
+      for (int i = 0; i < 3; ++i) table += units.substr(2 * ((k + i) % 9), 2);
     }
     table += "\r\n";
   }

@@ -352,6 +352,30 @@ class KanjiSetPageTest : public QObject {
     QVERIFY(boxes.boxes.empty());
   }
 
+  // The first click on the legend, while another control has the focus,
+  // picks the column clicked (the focus it takes does not move the pointer);
+  // keyboard focus then starts at that column.
+  void legendFirstClickAndTheKeyboard() {
+    const int d = Measure("漢", 2).density;
+    WorkingDir dir;
+    WriteFile(dir / "MSG.dll", TableFile({0, 1, d}));
+    BoxRecorder boxes;
+    KanjiPage page;
+    page.edit4->setFocus();
+    QVERIFY(page.edit4->hasFocus());
+    page.ClickLegend(130);
+    QVERIFY(page.legend->hasFocus());
+    QCOMPARE(page.biasClass->Caption(), QStringLiteral("6"));
+    page.edit4->setFocus();
+    page.legend->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(page.legend, Qt::Key_Space);
+    QCOMPARE(page.biasClass->Caption(), QStringLiteral("6"));
+    QTest::keyClick(page.legend, Qt::Key_Right);
+    QTest::keyClick(page.legend, Qt::Key_Space);
+    QCOMPARE(page.biasClass->Caption(), QStringLiteral("7"));
+    QVERIFY(boxes.boxes.empty());
+  }
+
   // Add puts the unit in front and stores Edit3's whole text as the user
   // left it; the same unit again is refused.
   void addTwice() {
@@ -409,7 +433,8 @@ class KanjiSetPageTest : public QObject {
   }
 
   // Save writes rows 0 to MaxRow under their densities to "MSG.dll", in
-  // place of the old file, and leaves the text pane empty.
+  // place of the old file, which it keeps as "MSG.dll.bak" (one generation),
+  // and leaves the text pane empty.
   void save() {
     const Measured m = Measure("漢", 2);
     WorkingDir dir;
@@ -423,10 +448,28 @@ class KanjiSetPageTest : public QObject {
     Bytes expected = file;
     expected.insert(expected.find(Cell(2, m.biasClass)), Sj("漢"));
     QCOMPARE(ReadFile(dir / "MSG.dll"), expected);
+    QCOMPARE(ReadFile(dir / "MSG.dll.bak"), file);
     QVERIFY(page.form.Pane().Empty());
     QCOMPARE(QDir(QString::fromStdString(dir.Path())).entryList(QDir::Files | QDir::Hidden),
-             QStringList{"MSG.dll"});
+             QStringList({"MSG.dll", "MSG.dll.bak"}));
+    page.Click("Button8");
+    QCOMPARE(ReadFile(dir / "MSG.dll.bak"), expected);
     QVERIFY(boxes.boxes.empty());
+  }
+
+  // A backup that cannot be written stops Save before "MSG.dll" is touched.
+  void saveKeepsTheTableWhenTheBackupFails() {
+    const Measured m = Measure("漢", 2);
+    WorkingDir dir;
+    const Bytes file = TableFile({0, 1, m.density});
+    WriteFile(dir / "MSG.dll", file);
+    QDir().mkdir("MSG.dll.bak");
+    BoxRecorder boxes;
+    KanjiPage page;
+    page.Click("Button6");
+    page.Click("Button8");
+    QCOMPARE(boxes.Texts(), QStringList{Q("ファイル MSG.dll.bak を作成できません")});
+    QCOMPARE(ReadFile(dir / "MSG.dll"), file);
   }
 
   // A file that cannot be replaced: the error names it, and the pane keeps

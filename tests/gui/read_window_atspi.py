@@ -4,7 +4,8 @@
 Turns to every page with the tab strip's own actions (and to the builder page
 with the access code typed into the input line), and on each page checks that
 every control shown has a name, that the names and descriptions a user needs
-are there, and that a panel's changed caption is read anew.
+are there, and that a panel's changed caption is read anew. Then it shows a
+picture's art with the check box 文字で表示, as a screen reader's user would.
 Exit status 0 when all holds; otherwise each fault is printed.
 """
 import re
@@ -15,7 +16,7 @@ import pyatspi
 
 CONTROL_ROLES = {
     'push button', 'text', 'spin button', 'list', 'label', 'image', 'panel',
-    'page tab', 'check box', 'list item',
+    'page tab', 'check box', 'list item', 'combo box',
 }
 
 # Per page: (role, name) pairs that must be shown, and for some the
@@ -27,6 +28,7 @@ EXPECTED = {
         ('panel', 'Panel1'), ('text', '画像ファイル名'), ('list', '画像ファイルの一覧'),
         ('spin button', 'ブロックの大きさ'), ('label', 'Panel6', '格子の大きさ（横x縦）'),
         ('push button', 'Work'), ('push button', 'eXit'), ('image', '元の画像'),
+        ('check box', '形で選ぶ'), ('check box', '文字で表示'),
     ],
     '文字データ': [
         ('panel', 'Panel8'), ('text', 'テキストファイル名'), ('list', 'テキストファイルの一覧'),
@@ -43,7 +45,14 @@ EXPECTED = {
         ('text', '漢字を入力する場所'), ('label', '個めの漢字'), ('image', '偏りの凡例'),
         ('push button', '追加'), ('push button', '保存'),
     ],
-    '設定': [],
+    '設定': [
+        ('combo box', '--method　選び方'), ('label', '--method　選び方'),
+        ('combo box', '--tone　濃淡の対応'), ('combo box', '--effort　形で選ぶ手間'),
+        ('combo box', '--background　地の色'),
+        ('combo box', '--colour　文字の色（カラー）'),
+        ('text', '--table　文字の表（空なら MSG.dll）'),
+        ('push button', '--table のファイルを選ぶ'),
+    ],
     'builder': [
         ('label', '新たな「漢字の濃淡ファイル」作成'), ('label', '「半角ファイル」作成'),
         ('label', 'FileName'), ('text', 'FileName'), ('text', 'クリップボードの文字'),
@@ -91,10 +100,21 @@ def first(node, role, name=None):
                  and (name is None or n.name == name)), None)
 
 
+def labels(node):
+    """The names of the labels that name the node (a combo box reads its
+    chosen item as its own name, and its label through this relation)."""
+    found = []
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            found += [relation.getTarget(i).name for i in range(relation.getNTargets())]
+    return found
+
+
 def matches(node, role, name, description=None):
     if node.getRoleName() != role:
         return False
-    named = name.fullmatch(node.name) if hasattr(name, 'fullmatch') else node.name == name
+    names = [node.name] + (labels(node) if role == 'combo box' else [])
+    named = any(name.fullmatch(n) if hasattr(name, 'fullmatch') else n == name for n in names)
     return named and (description is None or node.description == description)
 
 
@@ -155,6 +175,12 @@ def main():
          and re.fullmatch(r'\d+x\d+', n.name)), None))
     if grid is not None and grid.name != '320x240':
         faults.append(f'grid size read as {grid.name}')
+
+    # The check box 文字で表示 puts the picture's art in the picture's place.
+    press(first(window, 'check box', '文字で表示'))
+    wait_for('the art in place of the picture', lambda: first(window, 'image', '文字絵の下見'))
+    if first(window, 'image', '元の画像') is not None:
+        faults.append('the picture is still shown beside its art')
 
     # The builder page, reached by the access code in the input line.
     turn_to(window, tabs, 3)

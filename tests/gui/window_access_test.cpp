@@ -146,7 +146,9 @@ class WindowAccessTest : public QObject {
     QTest::addColumn<int>("page");
     QTest::addColumn<QStringList>("order");
     QTest::newRow("Main") << 0 << QStringList{"Edit2",   "FileListBox1", "SpinEdit2", "Button2",
-                                              "Button5", "CheckBox1",    "Edit2"};
+                                              "Button5", "CheckBox1",    "CheckBox3", "Edit2"};
+    QTest::newRow("ini") << 4 << QStringList{"method", "tone",  "effort",      "background",
+                                             "colour", "table", "tableBrowse", "method"};
     QTest::newRow("MojiData") << 1 << QStringList{"Edit5",    "FileListBox2", "Button13",
                                                   "Button14", "Button11",     "Memo1"};
     QTest::newRow("Picture") << 2 << QStringList{"Button9", "Button12", "Button10", "Button9"};
@@ -203,7 +205,8 @@ class WindowAccessTest : public QObject {
   }
 
   // A picture dropped anywhere is chosen as if picked in the list: its path
-  // in Edit2, the picture shown, the grid size, page "Main". A text file
+  // in Edit2, the picture shown, the grid size, page "Main"; a name CP932
+  // cannot hold is shown and opened as the system has it. A text file
   // dropped on page "MojiData" opens in the pane.
   void droppedFilesAreOpened() {
     WorkingDirWithTable dir;
@@ -221,6 +224,11 @@ class WindowAccessTest : public QObject {
     QCOMPARE(Control<ByteEdit>(&form, "Edit2")->Text(), Sj(dir / "sub/pic.bmp"));
     QCOMPARE(form.Picture().Width, 40);
     QCOMPARE(Control<Panel>(&form, "Panel6")->Caption(), QStringLiteral("40x30"));
+    WriteGradientBmp(dir / "sub/café.bmp", 20, 10);
+    QVERIFY(Drop(&form, Files({dir / "sub/café.bmp"})));
+    QCOMPARE(Control<ByteEdit>(&form, "Edit2")->text(),
+             QString::fromStdString(dir / "sub/café.bmp"));
+    QCOMPARE(form.Picture().Width, 20);
 
     // A text file is not taken on page "Main", and is on "MojiData", also
     // over the text pane and the name field, which take dropped text.
@@ -253,10 +261,6 @@ class WindowAccessTest : public QObject {
     QTest::newRow("folder") << Files({dir + "/folder.bmp"}) << true
                             << QStringLiteral(
                                    "ファイル /tmp/mozaikan-drop-test/folder.bmp は開けません");
-    QTest::newRow("name outside CP932") << Files({dir + "/café.bmp"}) << true
-                                        << QStringLiteral(
-                                               "ファイル名 /tmp/mozaikan-drop-test/caf?.bmp "
-                                               "にはシフトJISで表せない文字があります");
     QTest::newRow("larger than a picture file may be")
         << Files({dir + "/huge.jpg"}) << true
         << QStringLiteral("ファイル /tmp/mozaikan-drop-test/huge.jpg は大きすぎて読み込めません");
@@ -268,7 +272,6 @@ class WindowAccessTest : public QObject {
     const std::string dir = "/tmp/mozaikan-drop-test";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir + "/folder.bmp");
-    WriteGradientBmp(dir + "/café.bmp", 4, 4);
     WriteFile(dir + "/a.zip", "zip");
     WriteFile(dir + "/huge.jpg", "");
     std::filesystem::resize_file(dir + "/huge.jpg", (uint64_t{1} << 30) + 1);  // sparse

@@ -148,8 +148,8 @@ class WindowFileListTest : public QObject {
   }
 
   // Refresh reads again: new files show, nothing is selected, Edit5 returns
-  // to the mask and the pane keeps its text. A file deleted since the last
-  // reading is published but not loaded. Button14 does nothing.
+  // to the mask and the pane keeps its text. A file deleted since the list
+  // last read the folder is published but not loaded. Button14 does nothing.
   void refresh() {
     WorkingDirWithTable dir;
     WriteFile(dir / "a.txt", "a");
@@ -158,7 +158,7 @@ class WindowFileListTest : public QObject {
     ClickItem(page.list, 0);
     WriteFile(dir / "b.txt", "b");
     QTest::mouseClick(Control<QPushButton>(&page.form, "Button14"), Qt::LeftButton);
-    QCOMPARE(page.list->count(), 1);
+    QCOMPARE(page.edit->Text(), Bytes("a.txt"));
     QTest::mouseClick(Control<QPushButton>(&page.form, "Button13"), Qt::LeftButton);
     QCOMPARE(Names(page.list->Names()), QStringList({"a.txt", "b.txt"}));
     QCOMPARE(page.list->SelectedIndex(), -1);
@@ -170,6 +170,113 @@ class WindowFileListTest : public QObject {
     QCOMPARE(page.edit->Text(), Bytes("b.txt"));
     QCOMPARE(page.form.Pane().Text(), Bytes("a"));
     QVERIFY(boxes.boxes.empty());
+  }
+
+  // Both lists follow the folder: files that come and go show and vanish
+  // by themselves, the selection stays on its name, and nothing is
+  // published, so the name fields and the pane stay as they were.
+  void listsFollowTheFolder() {
+    WorkingDirWithTable dir;
+    WriteFile(dir / "a.txt", "a");
+    BoxRecorder boxes;
+    ViewerPage page;
+    ClickItem(page.list, 0);
+    WriteFile(dir / "0.txt", "0");
+    QTRY_COMPARE(Names(page.list->Names()), QStringList({"0.txt", "a.txt"}));
+    QCOMPARE(page.list->SelectedIndex(), 1);
+    std::remove((dir / "a.txt").c_str());
+    QTRY_COMPARE(Names(page.list->Names()), QStringList({"0.txt"}));
+    QCOMPARE(page.list->SelectedIndex(), -1);
+    QCOMPARE(page.edit->Text(), Bytes("a.txt"));
+    QCOMPARE(page.form.Pane().Text(), Bytes("a"));
+
+    auto* pictures = Control<FileListBox>(&page.form, "FileListBox1");
+    page.form.ShowPage(0);
+    WriteGradientBmp(dir / "cat.bmp", 2, 2);
+    QTRY_COMPARE(Names(pictures->Names()), QStringList({"cat.bmp"}));
+    QCOMPARE(Control<ByteEdit>(&page.form, "Edit2")->Text(), pictures->Mask());
+    QVERIFY(boxes.boxes.empty());
+  }
+
+  // A name CP932 cannot hold is listed and shown as the system has it and
+  // opens the very file: a text into the pane; a picture, whose art Work
+  // saves under the picture's own name.
+  void namesCp932CannotHold() {
+    WorkingDirWithTable dir;
+    WriteFile(dir / "a.txt", "a");
+    WriteFile(dir / "caf\xC3\xA9.txt", "e");
+    WriteGradientBmp(dir / "\xC3\xA9t\xC3\xA9.bmp", 4, 2);
+    BoxRecorder boxes;
+    ViewerPage page;
+    QCOMPARE(page.list->item(1)->text(), Q("café.txt"));
+    ClickItem(page.list, 1);
+    QCOMPARE(page.edit->text(), Q("café.txt"));
+    QCOMPARE(page.form.Pane().Text(), Bytes("e"));
+
+    page.form.ShowPage(0);
+    auto* pictures = Control<FileListBox>(&page.form, "FileListBox1");
+    QCOMPARE(pictures->item(0)->text(), Q("été.bmp"));
+    ClickItem(pictures, 0);
+    QCOMPARE(Control<ByteEdit>(&page.form, "Edit2")->text(), Q("été.bmp"));
+    QTest::mouseClick(Control<QPushButton>(&page.form, "Button2"), Qt::LeftButton);
+    QVERIFY(QFile::exists(Q("été.txt")));
+    QVERIFY(boxes.boxes.empty());
+  }
+
+  // Ctrl+S saves the pane to the file it was read from or made for; a file
+  // changed since, or one the pane never read or wrote, is replaced only
+  // after asking; a pane that belongs to no file says so.
+  void ctrlSSavesThePane_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QByteArray>("saved");
+    const QString ask = Q("ファイル a.txt を置き換えますか？");
+    QTest::newRow("read from") << "read" << true << "" << QByteArray("a\r\nedit");
+    QTest::newRow("made by Work") << "work" << true << "" << QByteArray();
+    QTest::newRow("changed since, kept") << "changed" << false << ask << QByteArray("other");
+    QTest::newRow("changed since, replaced") << "changed" << true << ask << QByteArray("a\r\nedit");
+    const QString noFile =
+        Q("文字データの保存先がありません。テキストファイルを選ぶか、Work "
+          "で作ってから保存してください"
+          "。");
+    QTest::newRow("no file") << "none" << true << noFile << QByteArray("a\r\n");
+    QTest::newRow("after the table was saved") << "table" << true << noFile << QByteArray("a\r\n");
+  }
+  void ctrlSSavesThePane() {
+    QFETCH(QString, how);
+    QFETCH(bool, answer);
+    QFETCH(QString, box);
+    QFETCH(QByteArray, saved);
+    WorkingDirWithTable dir;
+    WriteFile(dir / "a.txt", "a\r\n");
+    WriteGradientBmp(dir / "cat.bmp", 4, 2);
+    BoxRecorder boxes;
+    boxes.answer = answer;
+    ViewerPage page;
+    if (how == "work") {
+      page.form.ShowPage(0);
+      Control<ByteEdit>(&page.form, "Edit2")->SetText("cat.bmp");
+      QTest::mouseClick(Control<QPushButton>(&page.form, "Button2"), Qt::LeftButton);
+      page.form.ShowPage(1);
+      saved = QByteArray::fromStdString(ReadFile(dir / "cat.txt")) + "edit";
+    } else if (how != "none") {
+      ClickItem(page.list, page.Find("a.txt"));
+    }
+    if (how == "changed") WriteFile(dir / "a.txt", "other");
+    if (how == "table") {
+      page.form.ShowPage(3);
+      QTest::mouseClick(Control<QPushButton>(&page.form, "Button8"), Qt::LeftButton);
+      page.form.ShowPage(1);
+    }
+    auto* memo = Control<MemoView>(&page.form, "Memo1");
+    memo->setFocus();
+    memo->moveCursor(QTextCursor::End);
+    memo->insertPlainText(QStringLiteral("edit"));
+    QTest::keyClick(memo, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(boxes.Texts(), box.isEmpty() ? QStringList() : QStringList{box});
+    QCOMPARE(QByteArray::fromStdString(ReadFile(dir / (how == "work" ? "cat.txt" : "a.txt"))),
+             saved);
   }
 
   // Typed names load at the keystroke that completes them, a shorter

@@ -44,6 +44,8 @@ class WindowStartupTest : public QObject {
         return "mozaikan::SpinEdit";
       case ControlKind::CheckBox:
         return "QCheckBox";
+      case ControlKind::ComboBox:
+        return "QComboBox";
       case ControlKind::FileList:
         return "mozaikan::FileListBox";
       case ControlKind::Image:
@@ -211,7 +213,6 @@ class WindowStartupTest : public QObject {
     QStringList pages;
     for (int i = 0; i < notebook->count(); ++i) pages << notebook->widget(i)->objectName();
     QCOMPARE(pages, QStringList({"Main", "MojiData", "Picture", "Kanji_set", "ini", "else"}));
-    QVERIFY(notebook->widget(4)->children().isEmpty());
     QStringList captions;
     for (int i = 0; i < tabs->count(); ++i) captions << tabs->tabText(i);
     QCOMPARE(captions,
@@ -337,7 +338,7 @@ class WindowStartupTest : public QObject {
   }
 
   // An accelerator works only while its page is shown: Alt+R refreshes the
-  // text file list on page "MojiData" only.
+  // text file list on page "MojiData" only (a reading publishes the mask).
   void acceleratorsBelongToTheirPage() {
     WorkingDir dir;
     WriteFile(dir / "a.txt", "a");
@@ -346,15 +347,15 @@ class WindowStartupTest : public QObject {
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     ClickTab(form, 1);
-    auto* list = Control<FileListBox>(&form, "FileListBox2");
-    QCOMPARE(list->count(), 1);
-    WriteFile(dir / "b.txt", "b");
+    auto* name = Control<ByteEdit>(&form, "Edit5");
+    name->SetText("a.txt");
     ClickTab(form, 0);
     QTest::keyClick(&form, Qt::Key_R, Qt::AltModifier);
-    QCOMPARE(list->count(), 1);
+    QTest::qWait(200);
+    QCOMPARE(name->Text(), Bytes("a.txt"));
     ClickTab(form, 1);
     QTest::keyClick(&form, Qt::Key_R, Qt::AltModifier);
-    QTRY_COMPARE(list->count(), 2);
+    QTRY_COMPARE(name->Text(), Bytes("*.txt"));
   }
 
   // e&Xit closes the window at once, by click or Alt+X; nothing is saved.

@@ -3,19 +3,21 @@
 #include <sys/stat.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QImageReader>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <functional>
 
+#include "base/background.h"
 #include "base/gui/byte_edit.h"
 #include "base/gui/file_list_box.h"
 #include "base/gui/image_view.h"
 #include "base/gui/memo_view.h"
 #include "base/gui/spin_edit.h"
 #include "base/signing.h"
-#include "convert/gui/tone_mapping_setting.h"
 #include "convert/work_command.h"
 #include "gui_support.h"
 #include "meter/unit_lattices.h"
@@ -208,7 +210,7 @@ class WindowWorkTest : public QObject {
   // The check box below Work and eXit takes the panel's empty space and
   // moves nothing; it is remembered in the settings, and Work with it
   // checked writes the art of the conversion by shape (per pixel, by tone),
-  // its tones mapped as the settings say.
+  // made with the options chosen on page 設定.
   void workByShape() {
     QTemporaryDir config;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
@@ -240,21 +242,34 @@ class WindowWorkTest : public QObject {
     ConvertAndSign("cat.bmp", 4, w.form.Table(), random, expected, &shapes.For(w.form.Table()));
     QCOMPARE(ReadFile(dir / "cat.txt"), expected.Text());
 
-    // The tone mapping remembered in the settings is the one Work uses.
-    ChooseToneMapping(ToneMapping::Linear);
-    QCOMPARE(QSettings(QStringLiteral("Mozaikan"), QStringLiteral("Mozaikan"))
-                 .value(QStringLiteral("convert/tone"))
-                 .toString(),
-             QStringLiteral("linear"));
-    w.Click("Button2");
-    ArtMethod linear(&shapes.For(w.form.Table()));
-    linear.tone = ToneMapping::Linear;
-    TextPane expectedLinear;
-    ConvertAndSign("cat.bmp", 4, w.form.Table(), random, expectedLinear, linear);
-    QCOMPARE(ReadFile(dir / "cat.txt"), expectedLinear.Text());
-    QVERIFY(expectedLinear.Text() != expected.Text());
-    ChooseToneMapping(std::nullopt);
-    QVERIFY(!ChosenToneMapping());
+    // Each option of the art chosen on page 設定 is the one Work uses; set
+    // back, Work makes the art of the defaults again.
+    struct OptionCase {
+      const char* option;
+      const char* value;
+      std::function<void(ArtMethod&, ArtOptions&)> expect;
+    };
+    const OptionCase cases[] = {
+        {"tone", "linear", [](ArtMethod& m, ArtOptions&) { m.tone = ToneMapping::Linear; }},
+        {"effort", "2", [](ArtMethod& m, ArtOptions&) { m.effort = 2; }},
+        {"background", "dark", [](ArtMethod&, ArtOptions& o) { o.background = Background::Dark; }},
+    };
+    for (const OptionCase& c : cases) {
+      auto* combo = w.operator[]<QComboBox>(c.option);
+      const QString first = combo->currentData().toString();
+      combo->setCurrentIndex(combo->findData(QString::fromLatin1(c.value)));
+      w.Click("Button2");
+      ArtMethod method(&shapes.For(w.form.Table()));
+      ArtOptions options;
+      c.expect(method, options);
+      TextPane chosen;
+      ConvertAndSign("cat.bmp", 4, w.form.Table(), random, chosen, method, false, options);
+      QVERIFY2(ReadFile(dir / "cat.txt") == chosen.Text(), c.option);
+      QVERIFY2(chosen.Text() != expected.Text(), c.option);
+      combo->setCurrentIndex(combo->findData(first));
+      w.Click("Button2");
+      QVERIFY2(ReadFile(dir / "cat.txt") == expected.Text(), c.option);
+    }
     w.operator[]<QCheckBox>("CheckBox1")->click();
   }
 };

@@ -1,0 +1,49 @@
+#include "convert/gui/art_settings.h"
+
+#include "base/cp932.h"
+#include "base/gui/look_options.h"
+#include "base/gui/remembered_options.h"
+#include "base/text_pane.h"
+#include "convert/work_job.h"
+#include "table/glyph_table.h"
+#include "table/table_file.h"
+
+namespace mozaikan {
+
+ArtSettings ArtSettings::Remembered(const RememberedOptions& options) {
+  ArtSettings settings;
+  settings.byShape = options.Value(QLatin1String(kShapeMethodKey)) == QLatin1String("true");
+  const QString tone = options.Value(QLatin1String(kToneMappingKey));
+  if (tone == QLatin1String("auto")) settings.tone = ToneMapping::Auto;
+  if (tone == QLatin1String("linear")) settings.tone = ToneMapping::Linear;
+  settings.effort = options.Value(QLatin1String(kEffortKey)) == QLatin1String("2") ? 2 : 1;
+  settings.background = RememberedBackground(options);
+  settings.colour = RememberedColour(options);
+  // Names as the system has them (see Cp932NameFromUtf8).
+  settings.tableFile =
+      Cp932NameFromUtf8(options.Value(QLatin1String(kTableFileKey)).toUtf8().toStdString());
+  return settings;
+}
+
+GlyphTable ArtSettings::TableFrom(const GlyphTable& windowTable) const {
+  if (tableFile.empty()) return windowTable;
+  GlyphTable table;
+  TextPane pane;
+  LoadGlyphTableFile(pane, table, tableFile);
+  return table;
+}
+
+std::shared_ptr<const UnitShapes> ArtSettings::SetUp(WorkJob& job, int32_t blockSize,
+                                                     const GlyphTable& table,
+                                                     const ShapesOf& shapesOf) const {
+  // The shapes are drawn only for a conversion that goes by them.
+  std::shared_ptr<const UnitShapes> shapes;
+  if (byShape && blockSize >= 2) shapes = shapesOf(table);
+  job.ChooseByShape(shapes.get());
+  job.MapTones(tone);
+  job.TakeEffort(effort);
+  job.MakeFor(background);
+  return shapes;
+}
+
+}  // namespace mozaikan
