@@ -42,7 +42,12 @@ void CheckMarkup(const std::string& markup) {
   if (depth != 0) std::abort();
   for (size_t i = 0; i < text.size();) {
     const auto b = static_cast<unsigned char>(text[i]);
-    const size_t n = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC2 ? 2 : 0;
+    const size_t n = b < 0x80    ? 1
+                     : b > 0xF4  ? 0
+                     : b >= 0xF0 ? 4
+                     : b >= 0xE0 ? 3
+                     : b >= 0xC2 ? 2
+                                 : 0;
     if (n == 0 || i + n > text.size()) std::abort();
     for (size_t k = 1; k < n; ++k)
       if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) std::abort();

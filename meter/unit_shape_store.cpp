@@ -98,7 +98,7 @@ std::optional<std::vector<float>> ParseStoredShapes(std::string_view bytes, uint
   if (NumberAt(bytes, sizeof kMagic) != key) return std::nullopt;
   if (NumberAt(bytes, sizeof kMagic + sizeof key) != units) return std::nullopt;
   std::vector<float> ink(units * UnitShapes::kPoints);
-  std::memcpy(ink.data(), bytes.data() + kHeader, ink.size() * sizeof(float));
+  if (!ink.empty()) std::memcpy(ink.data(), bytes.data() + kHeader, ink.size() * sizeof(float));
   for (const float v : ink)
     if (!(v >= 0 && v <= 1)) return std::nullopt;  // also NaN
   return ink;

@@ -13,8 +13,8 @@ size_t SequenceLength(std::string_view s) {
   const auto b = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
   const unsigned char lead = b(0);
   if (lead < 0x80) return 1;
-  const size_t n = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-  if (n == 0 || n > 4 || s.size() < n) return 0;
+  const size_t n = lead > 0xF4 ? 0 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+  if (n == 0 || s.size() < n) return 0;
   for (size_t i = 1; i < n; ++i)
     if ((b(i) & 0xC0) != 0x80) return 0;
   uint32_t c = lead & (0xFF >> (n + 1));

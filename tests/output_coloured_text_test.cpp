@@ -149,6 +149,10 @@ TEST(MarkupArt, MarkupCharactersAndBytesThatAreNotTextStayWellFormed) {
             std::string::npos);
   const std::string svg = SvgArt(text, nullptr, ColourDepth::Full, Background::Light, 8);
   EXPECT_EQ(WithoutTags(svg), "\r\n<&\r\n\">\xEF\xBF\xBD\xEF\xBF\xBD");
+  // Bytes CP932 does not map pass through its decoder; 0xF5 to 0xFF lead no
+  // UTF-8 sequence, even before bytes that could continue one.
+  EXPECT_EQ(WithoutTags(SvgArt("\xFF\x85\x85", nullptr, ColourDepth::None, Background::Light, 8)),
+            "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
 TEST(SvgArt, OneTextALineAtTheGridsPlaceAndNothingElseBetweenTheTags) {
