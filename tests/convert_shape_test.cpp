@@ -1,6 +1,7 @@
 // The conversion by shape on hand-made unit shapes: it draws edges with the
 // units whose ink follows them, keeps an area's tone by carrying what a cell
-// misses, gives flat cells calm units with even halves, and refuses what the tone method does.
+// misses, gives flat cells calm units with even halves, and refuses what the
+// tone method does.
 #include <gtest/gtest.h>
 
 #include <algorithm>
