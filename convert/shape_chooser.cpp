@@ -267,10 +267,12 @@ int ShapeChooser::Choose(const Lattice& cell, float offset, int hint) const {
   // distance. The hint (when in the run) and the nearest one are weighed
   // first, for a good best to start from; then the run outwards from the
   // nearest, each unit passed over as soon as a lower bound of its cost (its
-  // tone and lean, then its coarse lattice, then the sum so far) exceeds the best, and
-  // each side left once its tone alone does (tones only grow outwards). A
-  // unit passed over could not have won, so the choice is the same as when
-  // every unit's whole cost is summed.
+  // tone, then with its spread, with its lean, with its coarse lattice, then
+  // the sum so far) exceeds the best, and each side left once its tone alone
+  // does (tones only grow outwards). A unit passed over could not have won,
+  // so the choice is the same as when every unit's whole cost is summed. The
+  // spread comes before the lean: it passes over nearly every unit, and
+  // weighing the lean first for all of them costs a third more time.
   const int count = static_cast<int>(order_.size());
   const int place = static_cast<int>(
       std::lower_bound(sortedMean_.begin(), sortedMean_.end(), mean) - sortedMean_.begin());
@@ -295,9 +297,11 @@ int ShapeChooser::Choose(const Lattice& cell, float offset, int hint) const {
     return kToneWeight * kN * dm * dm;
   };
   auto weigh = [&](int at) {
-    const float toneCost = toneCostAt(at) + LeanCost(lean, sortedLean_[at]);
+    float toneCost = toneCostAt(at);
     if (toneCost > bestCost) return;
     if (toneCost + SpreadBound(spread, sortedSpread_[at]) > bestCost) return;
+    toneCost += LeanCost(lean, sortedLean_[at]);
+    if (toneCost > bestCost) return;
     if (toneCost + CoarseBound(coarse.data(), sortedCoarse_[at].data(), kCoarse) > bestCost) return;
     float cost = 0;
     if (!DistanceWithin(seen.data(), sortedBlurred_[at].data(), toneCost, bestCost, &cost)) return;
