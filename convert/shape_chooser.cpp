@@ -28,6 +28,12 @@ constexpr double kToneCurve = 1.25;
 constexpr double kDarkToneCurve = 1.6;
 // How much a difference of the whole cell's tone weighs beside its shape.
 constexpr float kToneWeight = 1.0f;
+// How much a difference between the tones of the cell's two halves (each
+// the width of a half-width character) weighs, beyond the shape: the eye
+// sees a full-width cell as two such halves, and a flat area drawn by units
+// heavier on one side reads as a stripe of alternating tones. Weights of 2
+// to 5 gave alike figures in bench/score.md, far and near; 0 was weaker.
+constexpr float kLeanWeight = 2.0f;
 
 // The mean ink of each table row's units; rows without units take it from
 // their neighbours, and darker rows never have less ink than lighter ones.
@@ -158,6 +164,7 @@ ShapeChooser::ShapeChooser(const UnitShapes& shapes, const GlyphTable& table) : 
     sortedBlurred_.push_back(blurred[u]);
     sortedCoarse_.push_back(CoarseOf(blurred[u]));
     sortedSpread_.push_back(SpreadOf(blurred[u]));
+    sortedLean_.push_back(LeanOf(blurred[u]));
   }
 
   const int maxRow = std::max(table.MaxRow, 0);
@@ -198,6 +205,18 @@ ShapeChooser::Spread ShapeChooser::SpreadOf(const Lattice& lattice) {
   return {mean, std::sqrt(squares)};
 }
 
+float ShapeChooser::LeanOf(const Lattice& lattice) {
+  float lean = 0;
+  for (int y = 0; y < kL; ++y)
+    for (int x = 0; x < kL; ++x) lean += x < kL / 2 ? lattice[y * kL + x] : -lattice[y * kL + x];
+  return lean / (kN / 2);
+}
+
+float ShapeChooser::LeanCost(float cellLean, float unitLean) {
+  const float d = cellLean - unitLean;
+  return kLeanWeight * (kN / 4) * d * d;
+}
+
 ShapeChooser::Coarse ShapeChooser::CoarseOf(const Lattice& fine) {
   Coarse coarse{};
   constexpr int kHalf = kL / 2;
@@ -228,7 +247,9 @@ float ShapeChooser::Cost(const Lattice& cell, float offset, int unit) const {
   const Lattice seen = Seen(cell, offset, &mean);
   const float dm = mean - mean_[unit];
   float cost = 0;
-  DistanceWithin(seen.data(), sortedBlurred_[placeOf_[unit]].data(), kToneWeight * kN * dm * dm,
+  const int at = placeOf_[unit];
+  DistanceWithin(seen.data(), sortedBlurred_[at].data(),
+                 kToneWeight * kN * dm * dm + LeanCost(LeanOf(seen), sortedLean_[at]),
                  std::numeric_limits<float>::infinity(), &cost);
   return cost;
 }
@@ -239,16 +260,19 @@ int ShapeChooser::Choose(const Lattice& cell, float offset, int hint) const {
   const Lattice seen = Seen(cell, offset, &mean);
   const Coarse coarse = CoarseOf(seen);
   const Spread spread = SpreadOf(seen);
+  const float lean = LeanOf(seen);
 
   // The units compared are the kNearestByTone nearest in tone: a run of the
   // order around the cell's place, where a unit further down wins a tie of
   // distance. The hint (when in the run) and the nearest one are weighed
   // first, for a good best to start from; then the run outwards from the
   // nearest, each unit passed over as soon as a lower bound of its cost (its
-  // tone, then its coarse lattice, then the sum so far) exceeds the best, and
-  // each side left once its tone alone does (tones only grow outwards). A
-  // unit passed over could not have won, so the choice is the same as when
-  // every unit's whole cost is summed.
+  // tone, then with its spread, with its lean, with its coarse lattice, then
+  // the sum so far) exceeds the best, and each side left once its tone alone
+  // does (tones only grow outwards). A unit passed over could not have won,
+  // so the choice is the same as when every unit's whole cost is summed. The
+  // spread comes before the lean: it passes over nearly every unit, and
+  // weighing the lean first for all of them costs a third more time.
   const int count = static_cast<int>(order_.size());
   const int place = static_cast<int>(
       std::lower_bound(sortedMean_.begin(), sortedMean_.end(), mean) - sortedMean_.begin());
@@ -273,9 +297,11 @@ int ShapeChooser::Choose(const Lattice& cell, float offset, int hint) const {
     return kToneWeight * kN * dm * dm;
   };
   auto weigh = [&](int at) {
-    const float toneCost = toneCostAt(at);
+    float toneCost = toneCostAt(at);
     if (toneCost > bestCost) return;
     if (toneCost + SpreadBound(spread, sortedSpread_[at]) > bestCost) return;
+    toneCost += LeanCost(lean, sortedLean_[at]);
+    if (toneCost > bestCost) return;
     if (toneCost + CoarseBound(coarse.data(), sortedCoarse_[at].data(), kCoarse) > bestCost) return;
     float cost = 0;
     if (!DistanceWithin(seen.data(), sortedBlurred_[at].data(), toneCost, bestCost, &cost)) return;

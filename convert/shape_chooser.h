@@ -42,7 +42,8 @@ class ShapeChooser {
   // point (the tone carried from cells before).
   float SeenMean(const Lattice& cell, float offset) const;
   // What Choose weighs for one unit: the tone and shape difference of the
-  // cell (with `offset`) and the unit, as the eye sees them.
+  // cell (with `offset`) and the unit, as the eye sees them, and that of
+  // the tones of their left and right halves.
   float Cost(const Lattice& cell, float offset, int unit) const;
   float MeanInk(int unit) const { return mean_[unit]; }
   const Bytes& Unit(int unit) const { return shapes_.units[unit]; }
@@ -57,6 +58,10 @@ class ShapeChooser {
   // The cell as Choose compares it: blurred, `offset` added, and its mean.
   Lattice Seen(const Lattice& cell, float offset, float* mean) const;
   static Coarse CoarseOf(const Lattice& fine);
+  // How much more ink a lattice has in its left half than in its right.
+  static float LeanOf(const Lattice& lattice);
+  // What a cell and a unit that lean differently cost beyond their tone.
+  static float LeanCost(float cellLean, float unitLean);
   // A lattice's mean and the root of its sum of squares about the mean.
   struct Spread {
     double mean, root;
@@ -73,6 +78,7 @@ class ShapeChooser {
   std::vector<int> placeOf_;            // each unit's place in the order
   std::vector<Coarse> sortedCoarse_;
   std::vector<Spread> sortedSpread_;
+  std::vector<float> sortedLean_;
   std::array<float, 256> inkOfBrightness_{};
   std::array<float, 256> inkOnDarkOfBrightness_{};
 };

@@ -1,6 +1,7 @@
 // The conversion by shape on hand-made unit shapes: it draws edges with the
 // units whose ink follows them, keeps an area's tone by carrying what a cell
-// misses, gives flat cells calm units, and refuses what the tone method does.
+// misses, gives flat cells calm units with even halves, and refuses what the
+// tone method does.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -180,6 +181,25 @@ TEST(ConvertShapes, AFlatAreaIsDrawnWithCalmUnitsOnly) {
       EXPECT_EQ(art.find(art[0] == '~' ? '=' : '~'), std::string::npos) << Describe(style);
     }
   }
+}
+
+TEST(ConvertShapes, AFlatAreaKeepsItsTwoHalvesEven) {
+  // Two units of half ink: one smooth but heavier on its left half, one of
+  // even halves striped across (busier to the blur, as near in shape).
+  ShapeTable t;
+  t.Add(0, "  ", kPaper);
+  t.Add(1, "<|", [](int x, int) { return x < kL / 2 ? 0.65f : 0.35f; });
+  t.Add(1, "==", [](int, int y) { return y / 2 % 2 ? 0.2f : 0.8f; });
+  t.Add(2, "##", kInk);
+  // Line 0 flat at half ink (0x93 on the linear curve); line 1 leans as the
+  // first unit does (0.65 and 0.35 of the darkest ink).
+  const int n = 8;
+  Picture pic = Picture::Filled(4 * n, 2 * n, 0x939393);
+  for (int y = n; y < 2 * n; ++y)
+    for (int x = 0; x < 4 * n; ++x) pic.Set(x, y, x % n < n / 2 ? 0x6E6E6E : 0xB6B6B6);
+  EXPECT_EQ(Convert(pic, t, n, kLinear),
+            "========\r\n"
+            "<|<|<|<|\r\n");
 }
 
 TEST(ConvertShapes, TiesGoToTheTablesOrderAndRunsRepeat) {
