@@ -50,7 +50,8 @@ for target in build-fuzz/fuzz/*_fuzz; do
     "$target" -max_total_time="$seconds" -rss_limit_mb=4096 -timeout=20 -max_len=65536 \
     -artifact_prefix="build-fuzz/crashes/${name}-" -print_final_stats=1 "$work" 2>&1 |
     grep -E '^(stat::number_of_executed_units|==|SUMMARY|Done)' || true
-  if ls build-fuzz/crashes/"${name}"-* >/dev/null 2>&1; then
+  crashes=(build-fuzz/crashes/"${name}"-*)  # none at all under nullglob
+  if [ ${#crashes[@]} -gt 0 ]; then
     echo "fuzz target $name found a crash: see build-fuzz/crashes/" >&2
     exit 1
   fi
