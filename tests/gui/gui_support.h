@@ -7,8 +7,10 @@
 #include <QImage>
 #include <QSettings>
 #include <QString>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -19,7 +21,9 @@
 #include "base/bytes.h"
 #include "base/cp932.h"
 #include "base/cp932_qstring.h"
+#include "base/gui/file_list_box.h"
 #include "base/gui/message_boxes.h"
+#include "base/gui/spin_edit.h"
 #include "scratch_dir.h"
 
 namespace mozaikan::test {
@@ -145,5 +149,38 @@ W* Control(QWidget* window, const char* name) {
   if (!widget) qFatal("no control %s", name);
   return widget;
 }
+
+// The window shown and driven as a user does: controls by name, clicks,
+// tabs, a file chosen in a list, a block size typed.
+struct ShownWindow {
+  TForm1 form;
+  ShownWindow() {
+    form.show();
+    if (!QTest::qWaitForWindowActive(&form)) qFatal("window not shown");
+  }
+  template <class W = QPushButton>
+  W* operator[](const char* name) {
+    return Control<W>(&form, name);
+  }
+  void Click(const char* name) { QTest::mouseClick((*this)[name], Qt::LeftButton); }
+  void Tab(int index) {
+    auto* tabs = operator[]<QTabBar>("TabSet1");
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+  }
+  void Choose(const char* list, const char* file) {
+    auto* box = operator[]<FileListBox>(list);
+    const auto& names = box->Names();
+    const int row = int(std::find(names.begin(), names.end(), Bytes(file)) - names.begin());
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {},
+                      box->visualItemRect(box->item(row)).center());
+  }
+  void Choose(const char* picture) { Choose("FileListBox1", picture); }
+  void TypeBlock(const char* text) {
+    auto* spin = operator[]<SpinEdit>("SpinEdit2");
+    spin->setFocus();
+    spin->selectAll();
+    QTest::keyClicks(spin, text);
+  }
+};
 
 }  // namespace mozaikan::test

@@ -18,34 +18,10 @@ using namespace mozaikan::test;
 
 namespace {
 
-struct Window {
-  TForm1 form;
-  Window() {
-    form.show();
-    if (!QTest::qWaitForWindowActive(&form)) qFatal("window not shown");
-  }
-  template <class W = QPushButton>
-  W* operator[](const char* name) {
-    return Control<W>(&form, name);
-  }
-  void Click(const char* button) { QTest::mouseClick((*this)[button], Qt::LeftButton); }
-  void Tab(int index) {
-    auto* tabs = operator[]<QTabBar>("TabSet1");
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
-  }
-  void Choose(const char* list, const char* file) {
-    auto* box = operator[]<FileListBox>(list);
-    const auto& names = box->Names();
-    const int row = int(std::find(names.begin(), names.end(), Bytes(file)) - names.begin());
-    QTest::mouseClick(box->viewport(), Qt::LeftButton, {},
-                      box->visualItemRect(box->item(row)).center());
-  }
+struct Window : ShownWindow {
   void Work(const char* picture, const char* block) {
-    auto* spin = operator[]<SpinEdit>("SpinEdit2");
-    spin->setFocus();
-    spin->selectAll();
-    QTest::keyClicks(spin, block);
-    Choose("FileListBox1", picture);
+    TypeBlock(block);
+    Choose(picture);
     Click("Button2");
   }
   QCheckBox* Colour() { return operator[]<QCheckBox>("CheckBox2"); }

@@ -25,20 +25,10 @@ using namespace mozaikan::test;
 
 namespace {
 
-struct Window {
-  TForm1 form;
+struct Window : ShownWindow {
   ConversionPage* page = Control<ConversionPage>(&form, "Main");
   ImageView* art = Control<ImageView>(&form, "Image4");
-  Window() {
-    form.show();
-    if (!QTest::qWaitForWindowActive(&form)) qFatal("window not shown");
-  }
-  template <class W = QWidget>
-  W* operator[](const char* name) {
-    return Control<W>(&form, name);
-  }
   const LatestWork& Work() const { return page->Preview().Work(); }
-  void Click(const char* name) { QTest::mouseClick((*this)[name], Qt::LeftButton); }
   // Work by Alt+W, which leaves the focus (and a typed block size) as it is;
   // the button is pressed a moment later.
   bool AltW(const char* saved) {
@@ -65,19 +55,6 @@ struct Window {
     const QImage drawn = operator[]<ImageView>("Image3")->Picture();
     operator[]<QTabBar>("TabSet1")->setCurrentIndex(0);
     return drawn;
-  }
-  void Choose(const char* file) {
-    auto* list = operator[]<FileListBox>("FileListBox1");
-    const auto& names = list->Names();
-    const int row = int(std::find(names.begin(), names.end(), Bytes(file)) - names.begin());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->item(row)).center());
-  }
-  void TypeBlock(const char* text) {
-    auto* spin = operator[]<SpinEdit>("SpinEdit2");
-    spin->setFocus();
-    spin->selectAll();
-    QTest::keyClicks(spin, text);
   }
   // Waits until the art last asked for is shown.
   bool Settled() {
@@ -158,7 +135,7 @@ class WindowPreviewTest : public QObject {
     Window w;
     w.ShowArt();
     QVERIFY(w.art->isVisible());
-    QVERIFY(!w.operator[]("ScrollBox1")->isVisible());
+    QVERIFY(!w.operator[]<QWidget>("ScrollBox1")->isVisible());
     if (byShape) w.operator[]<QCheckBox>("CheckBox1")->click();
     w.TypeBlock("4");
     w.Choose("cat.bmp");
@@ -207,7 +184,7 @@ class WindowPreviewTest : public QObject {
     QCOMPARE(w.Work().Started(), 1);
     w.ShowArt();
     QVERIFY(w.art->Picture().isNull());
-    QVERIFY(w.operator[]("ScrollBox1")->isVisible());
+    QVERIFY(w.operator[]<QWidget>("ScrollBox1")->isVisible());
     w.TypeBlock("6");
     QCOMPARE(w.Work().Started(), 1);
   }

@@ -27,35 +27,7 @@ using namespace mozaikan::test;
 
 namespace {
 
-struct Window {
-  TForm1 form;
-  Window() {
-    form.show();
-    if (!QTest::qWaitForWindowActive(&form)) qFatal("window not shown");
-  }
-  template <class W = QPushButton>
-  W* operator[](const char* name) {
-    return Control<W>(&form, name);
-  }
-  void Click(const char* button) { QTest::mouseClick((*this)[button], Qt::LeftButton); }
-  void Tab(int index) {
-    auto* tabs = (*this).operator[]<QTabBar>("TabSet1");
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
-  }
-  void Choose(const char* file) {
-    auto* list = (*this).operator[]<FileListBox>("FileListBox1");
-    const auto& names = list->Names();
-    const int row = int(std::find(names.begin(), names.end(), Bytes(file)) - names.begin());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->item(row)).center());
-  }
-  void TypeBlock(const char* text) {
-    auto* spin = (*this).operator[]<SpinEdit>("SpinEdit2");
-    spin->setFocus();
-    spin->selectAll();
-    QTest::keyClicks(spin, text);
-  }
-};
+struct Window : ShownWindow {};
 
 std::vector<Bytes> Lines(const Bytes& text) {
   std::vector<Bytes> lines;
