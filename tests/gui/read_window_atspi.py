@@ -13,6 +13,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 CONTROL_ROLES = {
     'push button', 'text', 'spin button', 'list', 'label', 'image', 'panel',
@@ -67,7 +68,10 @@ faults = []
 def wait_for(what, probe, seconds=10.0):
     end = time.time() + seconds
     while time.time() < end:
-        found = probe()
+        try:
+            found = probe()
+        except GLib.GError:  # a node left the bus while it was read
+            found = None
         if found:
             return found
         time.sleep(0.1)
@@ -119,13 +123,22 @@ def matches(node, role, name, description=None):
 
 
 def check_page(window, page):
-    nodes = [n for n in shown_nodes(window) if n.getRoleName() in CONTROL_ROLES]
-    for n in nodes:
-        if not n.name.strip():
-            faults.append(f'{page}: a {n.getRoleName()} without a name')
-    for want in EXPECTED[page]:
-        if not any(matches(n, *want) for n in nodes):
-            faults.append(f'{page}: nothing read as {want}')
+    # A control the page replaces while it is read (the art shown anew, a
+    # list refilled) leaves the bus between the walk and the reading: read
+    # the page again, as a screen reader does on the next event.
+    for attempt in range(5):
+        try:
+            nodes = [n for n in shown_nodes(window) if n.getRoleName() in CONTROL_ROLES]
+            unnamed = [n.getRoleName() for n in nodes if not n.name.strip()]
+            missing = [want for want in EXPECTED[page]
+                       if not any(matches(n, *want) for n in nodes)]
+            break
+        except GLib.GError:
+            if attempt == 4:
+                raise
+            time.sleep(0.5)
+    faults.extend(f'{page}: a {role} without a name' for role in unnamed)
+    faults.extend(f'{page}: nothing read as {want}' for want in missing)
 
 
 def press(node):
