@@ -5,6 +5,8 @@
 #include <cstring>
 #include <numeric>
 
+#include "convert/float4.h"
+
 namespace mozaikan {
 namespace {
 
@@ -32,15 +34,6 @@ std::vector<float> SelfCorrelated(double sigma, int radius) {
     k[d + radius] = static_cast<float>(sum);
   }
   return k;
-}
-
-// Four floats in one vector register (SSE on any x86-64, NEON on ARM).
-typedef float Float4 __attribute__((vector_size(16)));
-
-inline Float4 Load4(const float* p) {
-  Float4 v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
 }
 
 // The product of two lattices.

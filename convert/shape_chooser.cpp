@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "convert/conversion_modes.h"
+#include "convert/float4.h"
 #include "table/glyph_table.h"
 
 namespace mozaikan {
@@ -63,16 +64,6 @@ std::vector<float> RowInk(const UnitShapes& shapes, const std::vector<float>& me
   for (int k = last + 1; k <= maxRow; ++k) ink[k] = ink[last];
   for (int r = 1; r <= maxRow; ++r) ink[r] = std::max(ink[r], ink[r - 1]);
   return ink;
-}
-
-// Four floats in one vector register (SSE on any x86-64, NEON on ARM): each
-// lane does exactly the scalar arithmetic, so the sums are the same bits.
-typedef float Float4 __attribute__((vector_size(16)));
-
-inline Float4 Load4(const float* p) {
-  Float4 v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
 }
 
 // The sum of eight lanes, always in this order: the chooser's costs must

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QSettings>
 #include <QString>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
