@@ -5,9 +5,9 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPushButton>
 #include <QSettings>
 #include <QString>
-#include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
