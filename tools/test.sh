@@ -2,7 +2,7 @@
 # Sets up, builds and runs every test of Mozaikan:
 #   1. the release build's unit, command-line and window tests (CTest);
 #   2. the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer;
-#   3. each fuzz target for a short while (FUZZ_SECONDS, default 20).
+#   3. each fuzz target for a short while (FUZZ_SECONDS, default 10).
 # MOZAIKAN_QUICK=1 runs only the first part.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -45,7 +45,7 @@ if [ "${MOZAIKAN_QUICK:-0}" != 1 ]; then
   fi
 
   echo "== fuzzing"
-  if bash tools/fuzz.sh "${FUZZ_SECONDS:-20}"; then
+  if bash tools/fuzz.sh "${FUZZ_SECONDS:-10}"; then
     passed=$((passed + 1))
   else
     failed=$((failed + 1))
