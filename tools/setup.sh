@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libqt6printsupport6
   libjpeg62-turbo-dev libfreetype-dev libfontconfig-dev fonts-ipafont-gothic qt6-image-formats-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
