@@ -83,7 +83,8 @@ int RunConvert(const ParsedArgs& args) {
   GlyphTable table;
   LoadGlyphTableFile(pane, table, FromArg(ChooseGlyphTable(args)));
   // With a width the block is the picture's to choose.
-  if (byShape && (settings.blockSize >= 2 || settings.columns > 0))
+  if ((byShape && (settings.blockSize >= 2 || settings.columns > 0)) ||
+      (settings.fill == Fill::Cell && settings.colour != ColourDepth::None))
     settings.method.shapes = &ShapesOf(table);
   if (settings.format == "png" || settings.format == "jpeg") ReadyToDrawPictures();
   const std::vector<std::string>& pictures = args.positional;

@@ -19,14 +19,20 @@ void ConvertPicture(const std::string& picture, const std::string& output,
   GlyphRandom random;
   if (settings.seed) random.Seed(*settings.seed);
   TextPane pane;
-  CellColours colours;
+  CellColours colours, grounds;
   ArtOptions options;
   options.columns = settings.columns;
   options.background = settings.background;
-  if (settings.colour != ColourDepth::None) options.colours = &colours;
+  if (settings.colour != ColourDepth::None) {
+    options.colours = &colours;
+    options.fill = settings.fill;
+    if (settings.fill == Fill::Cell) options.grounds = &grounds;
+  }
   ConvertNamedPicture(FromArg(picture), settings.blockSize, table, random, pane,
                       settings.decodeAhead, settings.method, options);
-  WriteArt(output, pane, options.colours, settings, picture);
+  // A picture that only gives its grid has no grounds.
+  WriteArt(output, pane, {options.colours, grounds.Empty() ? nullptr : options.grounds}, settings,
+           picture);
 }
 
 }  // namespace mozaikan::cli

@@ -9,13 +9,13 @@
 #include "base/background.h"
 #include "base/bytes.h"
 #include "convert/art_method.h"
+#include "convert/art_options.h"
 #include "output/colour_runs.h"
 
 namespace mozaikan {
 class GlyphRandom;
 class TextPane;
 struct ArtLook;
-struct ArtOptions;
 struct GlyphTable;
 struct UnitShapes;
 }  // namespace mozaikan
@@ -27,6 +27,9 @@ struct ConvertSettings {
   int32_t columns = 0;  // above 0: the block for at most this many columns
   Background background = Background::Light;
   ColourDepth colour = ColourDepth::None;
+  // With colours: each unit in its cell's colour on the ground as it is, or
+  // each cell's unit and two colours chosen together (needs the shapes).
+  Fill fill = Fill::Ink;
   std::string format = "text";   // text, html, svg, png or jpeg
   int32_t cell = 16;             // pixels a cell of HTML, SVG and pictures
   bool utf8 = false;             // text in UTF-8 instead of CP932

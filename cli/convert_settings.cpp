@@ -66,8 +66,12 @@ Background GroundOf(const ParsedArgs& args, bool terminalText) {
                                                                        : Background::Dark;
 }
 
-ColourDepth ColourOf(const ParsedArgs& args, bool text, bool terminal) {
-  std::string colour = args.Value("--colour", text ? "none" : "full");
+// Two colours a cell need colours: without --colour, text that goes to no
+// terminal is then written in full colour.
+ColourDepth ColourOf(const ParsedArgs& args, bool text, bool terminal, bool fillCells) {
+  if (fillCells && args.Value("--colour", "") == "none")
+    throw UsageError("--fill cell と --colour none は一緒には使えません");
+  std::string colour = args.Value("--colour", text && !fillCells ? "none" : "full");
   if (!args.Has("--colour") && text && terminal) {
     const TerminalColours depth = CurrentTerminalColours();
     colour = depth == TerminalColours::Full         ? "full"
@@ -98,7 +102,8 @@ ConvertSettings SettingsOf(const ParsedArgs& args) {
     s.cell = Bounded(args, "--cell", 1, 1024, " には 1 から 1024 までの数を指定してください");
   ChooseSize(args, text && terminal, s);
   s.utf8 = Utf8Of(args, text, terminal);
-  s.colour = ColourOf(args, text, terminal);
+  s.fill = args.Value("--fill", "ink") == "cell" ? Fill::Cell : Fill::Ink;
+  s.colour = ColourOf(args, text, terminal, s.fill == Fill::Cell);
   s.background = GroundOf(args, text && terminal);
   if (args.Has("--seed")) s.seed = UnsignedArg("--seed", args.Value("--seed", ""));
   return s;

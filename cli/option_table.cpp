@@ -44,6 +44,8 @@ const std::vector<OptionRow> kOptions = {
      "art for a light or dark ground; auto asks", true},
     {"--colour", 0, "COLOUR", "none|256|full", "convert",
      "each character in its cell's colour", true},
+    {"--fill", 0, "FILL", "ink|cell", "convert",
+     "colour the ink only, or each cell's ink and ground", true},
     {"--format", 0, "FORMAT", "text|html|svg|png|jpeg", "convert",
      "write text (default), HTML, SVG or a picture"},
     {"--cell", 0, "PIXELS", nullptr, "convert",

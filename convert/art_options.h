@@ -1,6 +1,6 @@
 // What a conversion makes besides the default art: art for light ink on a dark
-// ground, a block size chosen for a number of columns, and the mean colour of
-// every cell. The defaults change nothing.
+// ground, a block size chosen for a number of columns, the mean colour of
+// every cell, or two colours a cell. The defaults change nothing.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,12 @@ namespace mozaikan {
 class PixelRows;
 struct CellColours;
 
+// How the art's cells are coloured: Ink draws each unit in its cell's mean
+// colour on the ground as it is; Cell also gives every cell a ground colour
+// of its own, the unit and its two colours chosen together
+// (cell_fill_conversion.h; it needs the unit shapes).
+enum class Fill { Ink, Cell };
+
 struct ArtOptions {
   // Above 0: the block size is the one that gives at most this many
   // full-width columns (BlockSizeForColumns), in place of the one asked for.
@@ -20,6 +26,10 @@ struct ArtOptions {
   Background background = Background::Light;
   // When given, receives the mean colour of every cell of the grid.
   CellColours* colours = nullptr;
+  Fill fill = Fill::Ink;
+  // With Fill::Cell, receives the ground colour of every cell (colours then
+  // receives each unit's ink colour).
+  CellColours* grounds = nullptr;
 };
 
 // The smallest block size n >= 1 with width div n <= columns (columns >= 1).

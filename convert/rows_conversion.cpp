@@ -1,5 +1,6 @@
 #include "convert/rows_conversion.h"
 
+#include "convert/cell_fill_conversion.h"
 #include "convert/conversion_modes.h"
 #include "convert/shape_conversion.h"
 #include "convert/tone_mapped_rows.h"
@@ -25,6 +26,10 @@ void ConvertInMode(PixelRows& pixels, int32_t blockSize, const GlyphTable& table
 void ConvertRowsInMode(PixelRows& pixels, int32_t blockSize, const GlyphTable& table,
                        GlyphRandom& random, TextPane& pane, const ArtMethod& method,
                        const ArtOptions& options) {
+  if (options.fill == Fill::Cell && method.shapes)
+    return ConvertCellFill(pixels, table, *method.shapes, pane,
+                           ChosenBlockSize(blockSize, pixels.Width(), options), options.colours,
+                           options.grounds);
   ConvertWithOptions(pixels, blockSize, options, [&](PixelRows& seen, int32_t n) {
     if (method.ByShape(n))
       return ConvertShapes(seen, table, *method.shapes, pane, n,

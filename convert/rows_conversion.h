@@ -27,7 +27,8 @@ void ConvertInMode(PixelRows& pixels, int32_t blockSize, const GlyphTable& table
 
 // The same with the options: the block size they choose, their ground (by
 // tone the picture's negative, by shape the chooser's own) and the cells'
-// colours gathered (art_options.h).
+// colours gathered (art_options.h); with Fill::Cell and the method's unit
+// shapes, each cell's unit and two colours chosen together.
 void ConvertRowsInMode(PixelRows& pixels, int32_t blockSize, const GlyphTable& table,
                        GlyphRandom& random, TextPane& pane, const ArtMethod& method,
                        const ArtOptions& options);

@@ -89,6 +89,7 @@ void DrawCharacterArt(Canvas& canvas, int width, int height, bool NoClear, const
   const int64_t pitch = layout.pitch;
   const CellColours* colours = look.colours;
   int32_t inkNow = ink;
+  int32_t groundNow = -1;  // not yet set for the cells' grounds
   Bytes unit;
   Start(progress, rows);
   for (int32_t row = 0; row < rows; ++row) {
@@ -106,6 +107,15 @@ void DrawCharacterArt(Canvas& canvas, int width, int height, bool NoClear, const
       }
       unit.assign(line, start, std::min<size_t>(2, shown - start));
       const int64_t x = layout.x0 + static_cast<int64_t>(col) * pitch;
+      if (look.grounds) {
+        const int32_t cellGround = look.grounds->At(row, col, ground);
+        if (cellGround != groundNow) {
+          canvas.SetBrushColor(groundNow = cellGround);
+          canvas.SetPenColor(cellGround);
+        }
+        canvas.Rectangle(static_cast<int>(x), static_cast<int>(y), static_cast<int>(x + pitch),
+                         static_cast<int>(y + pitch));
+      }
       canvas.TextOut(static_cast<int>(x), static_cast<int>(y), unit);
     }
   }
