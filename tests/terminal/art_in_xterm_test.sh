@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# The art as a real terminal shows it: an xterm of 80 x 40 cells in a
+# full-width font (IPAGothic) under a virtual X server (one already running
+# is used), the art of a photo written to it with two colours a cell, and a
+# screenshot of the window. Checks that every row of the art is exactly as
+# wide as the terminal, that all of it fits the window (nothing scrolled
+# away), and that the screenshot looks like the photo.
+#
+# The terminal's own ground and ink are one colour no cell of the art has,
+# so that the art is every cell of another colour.
+#
+#   art_in_xterm_test.sh CLI SOURCE_DIR [SCREENSHOT]
+set -euo pipefail
+self="$(readlink -f "$0")"
+readonly cols=80 rows=40 block=8 key='#ff00ff'
+# The photo of 320 x 240 pixels at 8 a cell: 40 full-width units, 30 lines.
+readonly art_lines=30
+
+if [ "${1:-}" = "--inside" ]; then
+  cli="$2" shot="$3"
+  cat > show.sh <<INNER
+printf '%s' "\$WINDOWID" > window
+printf '\033[?25l\033[H\033[2J'
+"$cli" convert sunset.jpg -b $block --fill cell --background dark -o - 2> errors || echo \$? > failed
+touch done
+sleep 60
+INNER
+  LC_ALL=C.UTF-8 COLORTERM=truecolor TERM=xterm-256color \
+    xterm -fa IPAGothic -fs 11 -geometry ${cols}x${rows}+0+0 -b 0 +sb -u8 -cjk_width \
+    -bg "$key" -fg "$key" -xrm "XTerm*cursorColor: $key" -xrm 'XTerm*directColor: true' \
+    -e bash show.sh &
+  pid=$!
+  trap 'kill "$pid" 2>/dev/null || true' EXIT
+  for _ in $(seq 1 200); do
+    [ -e done ] && break
+    kill -0 "$pid" 2>/dev/null || { echo "xterm ended before the art was shown"; exit 1; }
+    sleep 0.1
+  done
+  [ -e done ] || { echo "the art was not shown within 20 seconds"; exit 1; }
+  [ -e failed ] && { echo "convert failed: $(cat errors)"; exit 1; }
+  sleep 0.5  # let it paint
+  import -window "$(cat window)" "$shot"
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  trap - EXIT
+  exit 0
+fi
+
+cli="$(readlink -f "$1")" source="$(readlink -f "$2")"
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+shot="$(readlink -m "${3:-$folder/shot.png}")"
+for tool in xterm import convert identify; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing (tools/setup.sh --test installs it)"; exit 1; }
+done
+fc-list | grep -q IPAGothic || { echo "the font IPAGothic is missing"; exit 1; }
+cp "$source/data/MSG.dll" "$source/data/samples/sunset.jpg" "$folder/"
+cd "$folder"
+if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+  bash "$self" --inside "$cli" "$shot"
+else
+  command -v xvfb-run >/dev/null || { echo "xvfb-run is missing (tools/setup.sh --test installs it)"; exit 1; }
+  xvfb-run -a -s "-screen 0 1280x1024x24" bash "$self" --inside "$cli" "$shot"
+fi
+echo "screenshot: $shot"
+
+read -r width height < <(identify -format '%w %h\n' "$shot")
+(( width % cols == 0 && height % rows == 0 )) ||
+  { echo "the window is $width x $height pixels, not whole cells of $cols x $rows"; exit 1; }
+cell_w=$((width / cols)) cell_h=$((height / rows))
+echo "cells of $cell_w x $cell_h pixels"
+
+# Each row of cells: the box of what is not the terminal's own colour.
+mapfile -t boxes < <(convert "$shot" -crop "${width}x${cell_h}" +repage -bordercolor "$key" \
+  -border 1 -fuzz 1% -format '%@\n' info: 2>/dev/null)
+[ "${#boxes[@]}" -eq "$rows" ] || { echo "expected $rows rows of cells, got ${#boxes[@]}"; exit 1; }
+status=0
+for ((r = 0; r < rows; ++r)); do
+  box=${boxes[r]} expected_width=0
+  [ "$r" -lt "$art_lines" ] && expected_width=$width
+  box_width=${box%%x*}
+  [[ $box == *+1+* ]] || box_width=0
+  if [ "$r" -lt "$art_lines" ] && [ "$box" != "${width}x${cell_h}+1+1" ]; then
+    echo "row $r of the art covers $box, not the whole row of $width pixels"
+    status=1
+  elif [ "$r" -ge "$art_lines" ] && [ "$box_width" -gt 1 ]; then
+    echo "row $r below the art is not empty: $box"
+    status=1
+  fi
+done
+[ "$status" -eq 0 ] || exit 1
+echo "every one of the $art_lines rows is $cols columns wide, and the art fits the window"
+
+# Looks like the photo: from afar and close up, after the tones are fitted.
+convert "$shot" -crop "${width}x$((art_lines * cell_h))+0+0" +repage art.png
+for view in far close; do
+  line=$("$cli" score sunset.jpg art.png --lines "$art_lines" --view "$view")
+  echo "$view: $line"
+  fit=$(sed -n 's/.*fit=\([0-9.-]*\).*/\1/p' <<< "$line")
+  least=$([ "$view" = far ] && echo 0.90 || echo 0.60)
+  awk -v f="$fit" -v l="$least" 'BEGIN { exit !(f >= l) }' ||
+    { echo "the screenshot looks too little like the photo ($view: fit $fit < $least)"; exit 1; }
+done
