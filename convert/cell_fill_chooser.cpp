@@ -11,7 +11,6 @@
 namespace mozaikan {
 namespace {
 
-constexpr int kL = UnitShapes::kLattice;
 constexpr int kN = UnitShapes::kPoints;
 // The blur both the cell and the units are seen through, in lattice points
 // (1/8 of a cell): differences finer than the eye resolves count for less.
@@ -73,20 +72,11 @@ int32_t Packed(const float rgb[3]) {
 
 }  // namespace
 
-CellFillChooser::CellFillChooser(const UnitShapes& shapes) : shapes_(shapes) {
-  for (int i = 0; i < kL; ++i) {
-    double total = 0;
-    for (int k = -3; k <= 3; ++k) {
-      const double w = std::exp(-0.5 * k * k / (kBlurSigma * kBlurSigma));
-      blur1d_[i][std::clamp(i + k, 0, kL - 1)] += static_cast<float>(w);
-      total += w;
-    }
-    for (float& w : blur1d_[i]) w = static_cast<float>(w / total);
-  }
+CellFillChooser::CellFillChooser(const UnitShapes& shapes) : shapes_(shapes), blur_(kBlurSigma) {
   const size_t count = std::min(shapes.units.size(), shapes.ink.size() / kN);
   placeOf_.assign(count, -1);
   for (size_t u = 0; u < count; ++u) {
-    const Lattice seen = Blur(shapes.InkOf(u));
+    const Lattice seen = blur_(shapes.InkOf(u));
     Shape shape;
     shape.unit = static_cast<int>(u);
     shape.mean = std::accumulate(seen.begin(), seen.end(), 0.f) / kN;
@@ -106,26 +96,12 @@ CellFillChooser::CellFillChooser(const UnitShapes& shapes) : shapes_(shapes) {
   }
 }
 
-CellFillChooser::Lattice CellFillChooser::Blur(const float* values) const {
-  Lattice across{}, out{};
-  for (int y = 0; y < kL; ++y)
-    for (int x = 0; x < kL; ++x)
-      for (int k = 0; k < kL; ++k) across[y * kL + x] += blur1d_[x][k] * values[y * kL + k];
-  for (int y = 0; y < kL; ++y)
-    for (int k = 0; k < kL; ++k) {
-      const float w = blur1d_[y][k];
-      if (w == 0) continue;
-      for (int x = 0; x < kL; ++x) out[y * kL + x] += w * across[k * kL + x];
-    }
-  return out;
-}
-
 CellFillChooser::Seen CellFillChooser::See(const CellLight& cell) const {
   Seen seen;
   seen.total = 0;
   for (int c = 0; c < 3; ++c) {
     Lattice& rest = seen.rest[c];
-    rest = Blur(cell.channel[c].data());
+    rest = blur_(cell.channel[c].data());
     seen.mean[c] = std::accumulate(rest.begin(), rest.end(), 0.f) / kN;
     for (float& v : rest) v -= seen.mean[c];
     seen.squares[c] = Dot(rest.data(), rest.data());

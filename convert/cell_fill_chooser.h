@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "convert/lattice_blur.h"
 #include "table/unit_shapes.h"
 
 namespace mozaikan {
@@ -44,7 +45,7 @@ class CellFillChooser {
 
  private:
   static constexpr int kN = UnitShapes::kPoints;
-  using Lattice = std::array<float, kN>;
+  using Lattice = LatticeBlur::Lattice;
   // A unit's coverage as the fit sees it: its mean, and the rest about the
   // mean scaled to length 1 (zero for a unit of even coverage) with the
   // length it had.
@@ -64,7 +65,6 @@ class CellFillChooser {
     float total;  // the squares weighed: the error of an even fill
   };
 
-  Lattice Blur(const float* values) const;
   Seen See(const CellLight& cell) const;
   // The error of the shape (or of the even unit: direction null) in its best
   // colours, and the colours in linear light.
@@ -72,7 +72,7 @@ class CellFillChooser {
                    float ink[3], float ground[3]);
 
   const UnitShapes& shapes_;
-  std::array<std::array<float, UnitShapes::kLattice>, UnitShapes::kLattice> blur1d_{};
+  LatticeBlur blur_;
   std::vector<Shape> units_;  // units with some spread, in table order
   std::vector<int> placeOf_;  // each unit's place in units_, or -1
   int even_ = -1;             // the first unit of even coverage

@@ -140,10 +140,10 @@ struct SgrColours {
 
 int32_t TerminalPaletteColour(int index) {
   static const int32_t kBasic[16] = {
-      Pack(0, 0, 0),       Pack(205, 0, 0),     Pack(0, 205, 0),     Pack(205, 205, 0),
-      Pack(0, 0, 238),     Pack(205, 0, 205),   Pack(0, 205, 205),   Pack(229, 229, 229),
-      Pack(127, 127, 127), Pack(255, 0, 0),     Pack(0, 255, 0),     Pack(255, 255, 0),
-      Pack(92, 92, 255),   Pack(255, 0, 255),   Pack(0, 255, 255),   Pack(255, 255, 255)};
+      Pack(0, 0, 0),       Pack(205, 0, 0),   Pack(0, 205, 0),   Pack(205, 205, 0),
+      Pack(0, 0, 238),     Pack(205, 0, 205), Pack(0, 205, 205), Pack(229, 229, 229),
+      Pack(127, 127, 127), Pack(255, 0, 0),   Pack(0, 255, 0),   Pack(255, 255, 0),
+      Pack(92, 92, 255),   Pack(255, 0, 255), Pack(0, 255, 255), Pack(255, 255, 255)};
   if (index < 16) return kBasic[std::max(index, 0)];
   if (index >= 232) {
     const int v = 8 + 10 * (index - 232);

@@ -162,9 +162,11 @@ TEST_F(ColourCliTest, OptionCombinations) {
          const std::vector<std::string> lines = Lines(WithoutEscapes(r.out));
          ASSERT_GE(lines.size(), 4u);
          for (int j = 0; j < 4; ++j) EXPECT_EQ(lines[j].size(), 16u);
-         for (const std::string& line : Lines(r.out))
-           if (line.find('\033') != std::string::npos)
+         for (const std::string& line : Lines(r.out)) {
+           if (line.find('\033') != std::string::npos) {
              EXPECT_EQ(line.substr(line.size() - 4), "\033[0m");
+           }
+         }
        }},
       {"convert pic.jpg -b 5 --fill cell --colour 256 --encoding utf-8 -o -", 0,
        [&](const CliRun& r) {

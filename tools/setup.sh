@@ -27,6 +27,7 @@ if [ "$test" = 1 ]; then
     libjpeg-turbo-progs
     dpkg-dev lintian appstream desktop-file-utils man-db zsh
     chromium libxml2-utils
+    xterm imagemagick
   )
 fi
 

@@ -79,8 +79,8 @@ int RunScore(const ParsedArgs& args) {
       throw UsageError("--lines には 1 から " + std::to_string(kMaxArtLines) +
                        " までの数を指定してください");
     const SourcePicture shot = LoadSourcePicture(FromArg(args.positional[1]));
-    score = ScoreShot(picture.RequirePixels(), shot.RequirePixels(), static_cast<int>(lines),
-                      options);
+    score =
+        ScoreShot(picture.RequirePixels(), shot.RequirePixels(), static_cast<int>(lines), options);
   } else {
     const ArtText art = ReadArt(args.positional[1], args.Value("--encoding", "cp932") == "utf-8");
     GlyphMeter meter;

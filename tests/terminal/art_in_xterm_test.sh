@@ -2,7 +2,7 @@
 # The art as a real terminal shows it: an xterm of 80 x 40 cells in a
 # full-width font (IPAGothic) under a virtual X server (one already running
 # is used), the art of a photo written to it with two colours a cell, and a
-# screenshot of the window. Checks that every row of the art is exactly as
+# screenshot of the window (XWD). Checks that every row of the art is exactly as
 # wide as the terminal, that all of it fits the window (nothing scrolled
 # away), and that the screenshot looks like the photo.
 #
@@ -39,7 +39,7 @@ INNER
   [ -e done ] || { echo "the art was not shown within 20 seconds"; exit 1; }
   [ -e failed ] && { echo "convert failed: $(cat errors)"; exit 1; }
   sleep 0.5  # let it paint
-  import -window "$(cat window)" "$shot"
+  xwd -id "$(cat window)" -nobdrs -silent > "$shot"
   kill "$pid"
   wait "$pid" 2>/dev/null || true
   trap - EXIT
@@ -49,11 +49,11 @@ fi
 cli="$(readlink -f "$1")" source="$(readlink -f "$2")"
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
-shot="$(readlink -m "${3:-$folder/shot.png}")"
-for tool in xterm import convert identify; do
+shot="$(readlink -m "${3:-$folder/shot.xwd}")"
+for tool in xterm xwd python3; do
   command -v "$tool" >/dev/null || { echo "$tool is missing (tools/setup.sh --test installs it)"; exit 1; }
 done
-fc-list | grep -q IPAGothic || { echo "the font IPAGothic is missing"; exit 1; }
+[ -n "$(fc-list IPAGothic)" ] || { echo "the font IPAGothic is missing"; exit 1; }
 cp "$source/data/MSG.dll" "$source/data/samples/sunset.jpg" "$folder/"
 cd "$folder"
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
@@ -64,37 +64,11 @@ else
 fi
 echo "screenshot: $shot"
 
-read -r width height < <(identify -format '%w %h\n' "$shot")
-(( width % cols == 0 && height % rows == 0 )) ||
-  { echo "the window is $width x $height pixels, not whole cells of $cols x $rows"; exit 1; }
-cell_w=$((width / cols)) cell_h=$((height / rows))
-echo "cells of $cell_w x $cell_h pixels"
-
-# Each row of cells: the box of what is not the terminal's own colour.
-mapfile -t boxes < <(convert "$shot" -crop "${width}x${cell_h}" +repage -bordercolor "$key" \
-  -border 1 -fuzz 1% -format '%@\n' info: 2>/dev/null)
-[ "${#boxes[@]}" -eq "$rows" ] || { echo "expected $rows rows of cells, got ${#boxes[@]}"; exit 1; }
-status=0
-for ((r = 0; r < rows; ++r)); do
-  box=${boxes[r]} expected_width=0
-  [ "$r" -lt "$art_lines" ] && expected_width=$width
-  box_width=${box%%x*}
-  [[ $box == *+1+* ]] || box_width=0
-  if [ "$r" -lt "$art_lines" ] && [ "$box" != "${width}x${cell_h}+1+1" ]; then
-    echo "row $r of the art covers $box, not the whole row of $width pixels"
-    status=1
-  elif [ "$r" -ge "$art_lines" ] && [ "$box_width" -gt 1 ]; then
-    echo "row $r below the art is not empty: $box"
-    status=1
-  fi
-done
-[ "$status" -eq 0 ] || exit 1
-echo "every one of the $art_lines rows is $cols columns wide, and the art fits the window"
+python3 "$(dirname "$self")/screen_rows.py" "$shot" "$cols" "$rows" "$art_lines" "${key#\#}" art.bmp
 
 # Looks like the photo: from afar and close up, after the tones are fitted.
-convert "$shot" -crop "${width}x$((art_lines * cell_h))+0+0" +repage art.png
 for view in far close; do
-  line=$("$cli" score sunset.jpg art.png --lines "$art_lines" --view "$view")
+  line=$("$cli" score sunset.jpg art.bmp --lines "$art_lines" --view "$view")
   echo "$view: $line"
   fit=$(sed -n 's/.*fit=\([0-9.-]*\).*/\1/p' <<< "$line")
   least=$([ "$view" = far ] && echo 0.90 || echo 0.60)
