@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # How much the art looks like the photo as a real terminal shows it, beside
 # chafa and jp2a: each tool draws each picture in an xterm of 80 x 40 cells
-# (IPAGothic, truecolor) under a virtual X server; the window is captured
+# (monospace, full-width characters in IPAGothic, truecolor) under a virtual X server; the window is captured
 # (xwd), cut to the art (tests/terminal/screen_rows.py) and compared with
 # the photo by mozaikan-cli score --lines, from afar (a blur of half a line)
 # and close up (a sixth), as luminance after a linear fit of the tones.
@@ -59,7 +59,7 @@ touch done
 sleep 60
 INNER
   LC_ALL=C.UTF-8 COLORTERM=truecolor TERM=xterm-256color \
-    xterm -fa IPAGothic -fs 11 -geometry ${cols}x${rows}+0+0 -b 0 +sb -u8 \
+    xterm -fa monospace -fd IPAGothic -fs 11 -geometry ${cols}x${rows}+0+0 -b 0 +sb -u8 \
     -bg "$ground" -fg "$ground" -xrm "XTerm*cursorColor: $ground" -xrm 'XTerm*directColor: true' \
     -e bash run.sh &
   local pid=$!
@@ -86,7 +86,7 @@ ours() {
 
 table="$root/bench/terminal_likeness.md"
 {
-  echo "# Likeness in a real terminal (xterm 80 x 40, IPAGothic, truecolor)"
+  echo "# Likeness in a real terminal (xterm 80 x 40, monospace and IPAGothic, truecolor)"
   echo
   echo "Made by \`bench/terminal_likeness.sh\`: the screenshot of each tool's art against"
   echo "the photo, luminance, SSIM after a linear fit of the tones (\`score --lines\`),"

@@ -19,8 +19,18 @@ constexpr double kBlurSigma = 1.0;
 // luminance, with enough left to the others that a change of hue alone
 // still shows.
 constexpr float kChannelWeight[3] = {0.30f, 0.60f, 0.10f};
+// How much the step from ground to ink is held back, as if every unit's
+// coverage spread this much more (in squares summed over the lattice): a
+// terminal draws a unit in its own font, at its own size and blending in
+// its own way, and a thin stroke that the fit would give a glaring ink
+// comes out as noise. Shown in xterm, 1 brought the photos of
+// bench/terminal_likeness.sh nearer from afar (by up to 0.05) at no loss.
+constexpr float kRidge = 1.0f;
 // A unit whose coverage spreads less than this about its mean is even.
 constexpr float kLeastSpread = 1e-4f;
+// A cell that varies less than this about its mean (the sum of squares of
+// its strongest part) is even: the blank unit draws it.
+constexpr double kEvenCell = 1e-7;
 // Rounding of the bound's float sums; covers them many times over.
 constexpr float kBoundSlack = 1e-4f;
 
@@ -112,13 +122,14 @@ CellFillChooser::Seen CellFillChooser::See(const CellLight& cell) const {
 
 float CellFillChooser::Fit(const Seen& seen, float unitMean, float spread, const float* direction,
                            float ink[3], float ground[3]) {
-  // Least squares gives the step from ground to ink along the unit's shape,
-  // and the ground from the means; both are then kept within 0 to 1, and the
-  // error is that of the colours kept, from the same sums.
+  // Least squares gives the step from ground to ink along the unit's shape
+  // (held back by kRidge), and the ground from the means; both are then kept
+  // within 0 to 1, and the error is that of the colours kept, from the same
+  // sums.
   float error = 0;
   for (int c = 0; c < 3; ++c) {
     const float along = direction ? Dot(seen.rest[c].data(), direction) : 0;
-    const float step = direction ? along / spread : 0;
+    const float step = direction ? along * spread / (spread * spread + kRidge) : 0;
     ground[c] = std::clamp(seen.mean[c] - unitMean * step, 0.f, 1.f);
     ink[c] = std::clamp(ground[c] + step, 0.f, 1.f);
     const float d = ink[c] - ground[c];
@@ -172,7 +183,7 @@ CellFill CellFillChooser::Choose(const CellLight& cell) const {
       gram[i][j] = std::sqrt(kChannelWeight[i] * kChannelWeight[j]) *
                    Dot(seen.rest[i].data(), seen.rest[j].data());
   Eigen3(gram, values, top);
-  if (values[0] <= 0) {
+  if (values[0] <= kEvenCell) {
     // An even cell: any unit in one colour draws it exactly.
     if (fill.unit < 0)
       weigh(units_[0].unit, units_[0].mean, units_[0].spread, units_[0].direction.data());

@@ -2,7 +2,8 @@
 // the cell as drawn is the unit's coverage m (ink share of each lattice
 // point) mixing the two, m * ink + (1 - m) * ground, in linear light. For
 // every unit the two colours nearest the cell's pixels follow by least
-// squares; the unit whose mix comes nearest wins. The shape carries the
+// squares (their difference held back a little, as a terminal's drawing of a
+// unit is never quite the lattice's); the unit whose mix comes nearest wins. The shape carries the
 // cell's detail, the colours its tone.
 #pragma once
 
@@ -34,7 +35,7 @@ class CellFillChooser {
   explicit CellFillChooser(const UnitShapes& shapes);
 
   bool Empty() const { return units_.empty(); }
-  // The unit and colours whose mix is nearest to the cell (least squared
+  // The unit whose mix in its colours is nearest to the cell (least squared
   // difference, the channels weighed as the eye weighs them; colours kept
   // within what a screen shows); ties go to the unit first in the table.
   CellFill Choose(const CellLight& cell) const;

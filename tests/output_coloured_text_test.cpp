@@ -128,8 +128,9 @@ TEST(AnsiArt, CellGroundsAreSetWithTheInkAndResetAtEveryLineEnd) {
   EXPECT_EQ(AnsiArt(kArt, &inks, ColourDepth::Full, true, &grounds),
             "\033[38;2;255;0;0;48;2;0;0;255m" + red + "\033[48;2;0;255;0m" + blue +
                 "\033[0m\r\n\033[38;2;0;0;255;48;2;0;255;0m" + outside + "\033[0m");
-  EXPECT_EQ(AnsiArt(kArt, &inks, ColourDepth::Palette256, true, &grounds).substr(0, 21),
-            "\033[38;5;196;48;5;21m");
+  EXPECT_EQ(AnsiArt(kArt, &inks, ColourDepth::Palette256, true, &grounds)
+                .rfind("\033[38;5;196;48;5;21m", 0),
+            0u);
   for (const ColourDepth depth : {ColourDepth::Full, ColourDepth::Palette256, ColourDepth::None}) {
     EXPECT_EQ(WithoutEscapes(AnsiArt(kArt, &inks, depth, true, &grounds)), Utf8Art());
     EXPECT_EQ(WithoutEscapes(AnsiArt(kArt, &inks, depth, false, &grounds)), kArt);
@@ -156,10 +157,12 @@ TEST(MarkupArt, CellGroundsUnderTheirCells) {
   EXPECT_EQ(PreText(html), Utf8Art());
   const std::string svg = SvgArt(kArt, &inks, ColourDepth::Full, Background::Light, 10, &grounds);
   const CellPicture p = CellPictureFor(3, 2, 10);
-  EXPECT_NE(
-      svg.find("<rect x=\"" + std::to_string(p.layout.x0 + 10) + "\" y=\"" +
-               std::to_string(p.layout.y0) + "\" width=\"20\" height=\"10\" fill=\"#00ff00\"/>"),
-      std::string::npos);
+  // Cells 1 and 2 share their ground but not their ink: a rectangle each.
+  for (const int col : {1, 2})
+    EXPECT_NE(
+        svg.find("<rect x=\"" + std::to_string(p.layout.x0 + 10 * col) + "\" y=\"" +
+                 std::to_string(p.layout.y0) + "\" width=\"10\" height=\"10\" fill=\"#00ff00\"/>"),
+        std::string::npos);
   EXPECT_EQ(WithoutTags(svg), Utf8Art());
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The art as a real terminal shows it: an xterm of 80 x 40 cells in a
-# full-width font (IPAGothic) under a virtual X server (one already running
-# is used), the art of a photo written to it with two colours a cell, and a
+# The art as a real terminal shows it: an xterm of 80 x 40 cells (its
+# monospace font, full-width characters in IPAGothic: with IPAGothic for
+# both, xterm makes every column as wide as a full-width character) under a
+# virtual X server (one already running is used), the art of a photo written to it with two colours a cell, and a
 # screenshot of the window (XWD). Checks that every row of the art is exactly as
 # wide as the terminal, that all of it fits the window (nothing scrolled
 # away), and that the screenshot looks like the photo.
@@ -26,7 +27,7 @@ touch done
 sleep 60
 INNER
   LC_ALL=C.UTF-8 COLORTERM=truecolor TERM=xterm-256color \
-    xterm -fa IPAGothic -fs 11 -geometry ${cols}x${rows}+0+0 -b 0 +sb -u8 -cjk_width \
+    xterm -fa monospace -fd IPAGothic -fs 11 -geometry ${cols}x${rows}+0+0 -b 0 +sb -u8 \
     -bg "$key" -fg "$key" -xrm "XTerm*cursorColor: $key" -xrm 'XTerm*directColor: true' \
     -e bash show.sh &
   pid=$!
