@@ -14,6 +14,7 @@
 set -euo pipefail
 self="$(readlink -f "$0")"
 readonly cols=80 rows=40 block=8 key='#ff00ff'
+python=/usr/bin/python3  # the system's
 # The photo of 320 x 240 pixels at 8 a cell: 40 full-width units, 30 lines.
 readonly art_lines=30
 
@@ -51,7 +52,8 @@ cli="$(readlink -f "$1")" source="$(readlink -f "$2")"
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 shot="$(readlink -m "${3:-$folder/shot.xwd}")"
-for tool in xterm xwd python3; do
+[ -x "$python" ] || { echo "python3 is missing (tools/setup.sh --test installs it)"; exit 1; }
+for tool in xterm xwd; do
   command -v "$tool" >/dev/null || { echo "$tool is missing (tools/setup.sh --test installs it)"; exit 1; }
 done
 [ -n "$(fc-list IPAGothic)" ] || { echo "the font IPAGothic is missing"; exit 1; }
@@ -65,7 +67,7 @@ else
 fi
 echo "screenshot: $shot"
 
-python3 "$(dirname "$self")/screen_rows.py" "$shot" "$cols" "$rows" "$art_lines" "${key#\#}" art.bmp
+"$python" "$(dirname "$self")/screen_rows.py" "$shot" "$cols" "$rows" "$art_lines" "${key#\#}" art.bmp
 
 # Looks like the photo: from afar and close up, after the tones are fitted.
 for view in far close; do
