@@ -5,7 +5,8 @@
 # line may break (not before closing punctuation or a small kana, not after an
 # opening bracket), and joins two lines of text (or of font macros such as .B)
 # with \c where filling would otherwise put a space between them: between two
-# Japanese characters, and after Japanese punctuation. Other requests, the
+# Japanese characters, and after Japanese punctuation (never a paragraph's tag
+# to its text). Other requests, the
 # section 名前 (read as it is by the tools that index manuals), and the lines
 # between .EX and .EE or .nf and .fi are kept as they are.
 #   perl ja_line_breaks.pl < page.1 > filled.1
@@ -39,6 +40,7 @@ chomp @lines;
 my ($filling, $named) = (1, 0);
 for my $i (0 .. $#lines) {
   my $line = $lines[$i];
+  my $tag = $i > 0 && $lines[$i - 1] =~ /^\.TP\b/;
   if ($line =~ /^\.SH\b/) {
     $named = $line =~ /^\.SH\s+"?名前/;
   }
@@ -49,7 +51,7 @@ for my $i (0 .. $#lines) {
     $line =~ s/(?<=$wide)(?<!$noLineEnd)(?=$wide)(?!$noLineStart)/\\:/g
       unless $line =~ /^[.']/;
     my $next = $i < $#lines ? Shown($lines[$i + 1]) : undef;
-    if (defined $next && $line !~ /\\c\z/ && $shown ne '' && $next ne ''
+    if (!$tag && defined $next && $line !~ /\\c\z/ && $shown ne '' && $next ne ''
       && ($shown =~ /$punctuation\z/ || $next =~ /^$punctuation/
         || ($shown =~ /$wide\z/ && $next =~ /^$wide/))) {
       $line .= '\\c';
