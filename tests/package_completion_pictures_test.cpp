@@ -17,16 +17,6 @@ namespace {
 
 using Names = std::set<std::string>;
 
-std::string Output(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    pclose(pipe);
-  }
-  return out;
-}
-
 Names Lines(const std::string& text) {
   Names lines;
   std::istringstream in(text);
@@ -42,10 +32,10 @@ Names BashOffers(const std::string& folder) {
   const std::string script =
       "source \"$1\"; COMP_WORDS=(mozaikan-cli convert \"\"); COMP_CWORD=2; _mozaikan_cli; "
       "printf \"%s\\n\" \"${COMPREPLY[@]}\"";
-  return Lines(Output("cd " + ShellQuote(folder) + " && PATH=" + ShellQuote(Folder(MOZAIKAN_CLI)) +
-                      ":\"$PATH\" bash --norc -c " + ShellQuote(script) + " _ " +
-                      ShellQuote(MOZAIKAN_SOURCE_DIR "/packaging/completion/mozaikan-cli.bash") +
-                      " 2>/dev/null"));
+  return Lines(CommandOutput(
+      "cd " + ShellQuote(folder) + " && PATH=" + ShellQuote(Folder(MOZAIKAN_CLI)) +
+      ":\"$PATH\" bash --norc -c " + ShellQuote(script) + " _ " +
+      ShellQuote(MOZAIKAN_SOURCE_DIR "/packaging/completion/mozaikan-cli.bash") + " 2>/dev/null"));
 }
 
 // The files the zsh completion's pattern of pictures matches in the folder,
@@ -56,9 +46,9 @@ Names ZshMatches(const std::string& folder) {
   const std::string key = "local pictures='";
   const size_t start = completion.find(key) + key.size();
   const std::string pattern = completion.substr(start, completion.find('\'', start) - start);
-  return Lines(Output("cd " + ShellQuote(folder) +
-                      " && zsh -f -c 'setopt extendedglob nullglob; print -rl -- ${~1}' _ " +
-                      ShellQuote(pattern) + " 2>/dev/null"));
+  return Lines(CommandOutput("cd " + ShellQuote(folder) +
+                             " && zsh -f -c 'setopt extendedglob nullglob; print -rl -- ${~1}' _ " +
+                             ShellQuote(pattern) + " 2>/dev/null"));
 }
 
 TEST(PackageCompletion, OffersAsPicturesExactlyTheFilesConvertReads) {

@@ -5,7 +5,6 @@
 // each described in a paragraph of its own; the options every command has,
 // and the program's own, are in the section of options.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <map>
@@ -114,15 +113,9 @@ std::map<std::string, Options> ProgramCommands(const Language& language,
 // Where the locale ja_JP.UTF-8 is: "" for the system's own (or when it can
 // be neither found nor made, which the caller learns from the status).
 std::string JapaneseLocale(int* status) {
-  std::string folder;
-  if (FILE* pipe = popen("bash '" MOZAIKAN_SOURCE_DIR
-                         "/tests/japanese_locale.sh' '" MOZAIKAN_TEST_LOCALES "'",
-                         "r")) {
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) folder.append(buffer, n);
-    const int raw = pclose(pipe);
-    *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  }
+  std::string folder = CommandOutput("bash '" MOZAIKAN_SOURCE_DIR
+                                     "/tests/japanese_locale.sh' '" MOZAIKAN_TEST_LOCALES "'",
+                                     status);
   while (!folder.empty() && folder.back() == '\n') folder.pop_back();
   return folder;
 }
