@@ -4,8 +4,6 @@
 #include <locale.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "language/program_folder.h"
@@ -32,17 +30,11 @@ void FindHelpCatalogs(const char* catalogsFromProgram) {
   bind_textdomain_codeset(kDomain, "UTF-8");
 }
 
-UsersLanguage::UsersLanguage() {
-  const char* current = setlocale(LC_MESSAGES, nullptr);
-  before_ = current ? strdup(current) : nullptr;
+UsersLanguage::UsersLanguage() : before_(setlocale(LC_MESSAGES, nullptr)) {
   setlocale(LC_MESSAGES, "");
 }
 
-UsersLanguage::~UsersLanguage() {
-  if (!before_) return;
-  setlocale(LC_MESSAGES, before_);
-  std::free(before_);
-}
+UsersLanguage::~UsersLanguage() { setlocale(LC_MESSAGES, before_.c_str()); }
 
 const char* Tr(const char* english) { return dgettext(kDomain, english); }
 

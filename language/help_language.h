@@ -4,6 +4,8 @@
 // the help is translated: the program's messages are its own Japanese.
 #pragma once
 
+#include <string>
+
 // Marks an English text for the catalog where it is written down; Tr()
 // translates it where it is shown.
 #define N_(english) english
@@ -26,7 +28,7 @@ class UsersLanguage {
   UsersLanguage& operator=(const UsersLanguage&) = delete;
 
  private:
-  char* before_;  // the locale of messages it found, to put back
+  std::string before_;  // the locale of messages it found, to put back
 };
 
 // The text in the user's language (UTF-8), or english itself outside a

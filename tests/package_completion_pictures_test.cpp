@@ -86,7 +86,9 @@ TEST(PackageCompletion, OffersAsPicturesExactlyTheFilesConvertReads) {
       << "convert read other files than expected";
 
   EXPECT_EQ(offered, read) << "bash";
-  if (system("command -v zsh >/dev/null") == 0) EXPECT_EQ(globbed, read) << "zsh";
+  if (system("command -v zsh >/dev/null") == 0) {
+    EXPECT_EQ(globbed, read) << "zsh";
+  }
 }
 
 }  // namespace
