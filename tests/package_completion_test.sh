@@ -124,7 +124,8 @@ unset LANGUAGE LC_MESSAGES LANG
 [[ -n $locpath ]] && export LOCPATH=$locpath
 for language in C.UTF-8 ja_JP.UTF-8; do
   echo "-- help in $language"
-  LC_ALL=$language check
+  # (bash itself may not find the locale, which only LOCPATH names: quietly.)
+  ( { export LC_ALL=$language; } 2>/dev/null; check; exit $failed ) || failed=1
 done
 [[ $failed == 0 ]] && echo "all completions as expected"
 exit $failed
