@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "base/error.h"
+#include "picture/gif_structure.h"
 #include "picture/picture_limits.h"
 #include "picture/qt_image_reading.h"
 
@@ -38,7 +39,15 @@ void AnimationFrames::Open() {
 void AnimationFrames::Restart() { Open(); }
 
 bool AnimationFrames::Next(QImage& frame, int& delayMs) {
-  if (read_ > 0 && !reader_->canRead()) return false;
+  if (read_ > 0 && !reader_->canRead()) {
+    // The reader ends a GIF file cut short quietly, after what it could read
+    // of the frame it cuts.
+    if (std::string_view(format_.qtFormat) == "gif") {
+      const GifStructure gif = WalkGif(data_);
+      if (!gif.complete) throw BrokenFrameError(name_, gif.wholeFrames + 1);
+    }
+    return false;
+  }
   const QSize declared = reader_->size();
   if (declared.isValid())
     CheckPictureSize(std::abs(int64_t{declared.width()}), std::abs(int64_t{declared.height()}));

@@ -25,12 +25,15 @@ class AnimationFrames {
   // The next frame and its time on screen in milliseconds, false after the
   // last. Each frame's size is checked against the picture limits before it
   // is decoded. A first frame that does not decode raises the format's own
-  // message, a later one "画像 %s の N コマ目が読めません".
+  // message, a later one (or a GIF file cut short after its first frame,
+  // once the frames before the cut are read) "画像 %s の N コマ目が読めません".
   bool Next(QImage& frame, int& delayMs);
   // The frames again from the first.
   void Restart();
   // How often the file asks to be played: 0 for ever, else that many times.
   int Plays() const { return plays_; }
+  // False when the reader can tell the picture has one frame only.
+  bool MayHaveSeveral() const { return reader_->imageCount() != 1; }
 
   // The shortest time a frame shows: browsers show frames of less for 100 ms.
   static constexpr int kShortestDelayMs = 20;

@@ -124,8 +124,6 @@ void ArtPlayer::ShowFile(const std::string& picture) {
 }
 
 void ArtPlayer::ShowStandardInput() {
-  if (readStandardInput_) throw UsageError("標準入力（-）は一度だけ指定できます");
-  readStandardInput_ = true;
   std::string data = ReadStandardInput();
   const char* kind = ExtensionOfContent(data);
   if (!kind)
@@ -175,7 +173,7 @@ void ArtPlayer::Play(std::string data, const char* kind, const std::string& pict
         // takes its place.
         if (!SleepUntil(std::min(next, end)) || Clock::now() >= end) return;
         art.insert(0, "\033[" + std::to_string(lines) + "A");
-      } else if (settings_.terminal) {
+      } else if (settings_.terminal && frames.MayHaveSeveral()) {
         cursor.Hide();
       }
       if (InterruptWatch::Caught()) return;

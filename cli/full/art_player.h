@@ -29,7 +29,7 @@ class ArtPlayer {
   ArtPlayer& operator=(const ArtPlayer&) = delete;
 
   // Shows the picture named by the command-line argument ("-": standard
-  // input). Raises the picture's error. Once a signal is noted
+  // input, which is read whole, so once). Raises the picture's error. Once a signal is noted
   // (InterruptWatch) nothing more is written and the play ends.
   void Show(const std::string& picture);
 
@@ -46,7 +46,6 @@ class ArtPlayer {
   const ShowSettings& settings_;
   const GlyphTable& table_;
   GlyphRandom random_;
-  bool readStandardInput_ = false;
 };
 
 }  // namespace mozaikan::cli

@@ -1,6 +1,7 @@
 // mozaikan-cli show: each picture's art on the terminal, fitted to it, by
 // shape and in its colours where the terminal has them, animations played.
 // Writes no file.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -23,6 +24,8 @@ namespace mozaikan::cli {
 int RunShow(const ParsedArgs& args) {
   const std::vector<std::string>& pictures = args.positional;
   if (pictures.empty()) throw UsageError("画像を指定してください");
+  if (std::count(pictures.begin(), pictures.end(), "-") > 1)
+    throw UsageError("標準入力（-）は一度だけ指定できます");
   ShowSettings settings = ShowSettingsOf(args, pictures.size());
   TextPane pane;
   GlyphTable table;
