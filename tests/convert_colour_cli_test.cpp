@@ -258,7 +258,7 @@ TEST_F(ColourCliTest, ToATerminalTheTerminalDecides) {
   };
   for (const Case& c : cases) {
     const test::TerminalRun run =
-        test::RunOnTerminal(dir_.Path(), c.args, c.env, c.ground, {40, 24});
+        test::RunOnTerminal(dir_.Path(), c.args, c.env, c.ground, {40, 24, ""});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.asked, c.args.size() == 6) << "asked the terminal its ground";
     c.check(run.shown);

@@ -19,6 +19,7 @@
 #include "convert/art_options.h"
 #include "convert/raster_rows.h"
 #include "convert/rows_conversion.h"
+#include "convert/shape_chooser.h"
 #include "convert/source_picture.h"
 #include "convert/work_command.h"
 #include "output/ansi_art.h"
@@ -27,6 +28,7 @@
 #include "picture/picture_file.h"
 #include "picture/picture_formats.h"
 #include "picture/picture_limits.h"
+#include "table/glyph_table.h"
 #include "terminal/interrupts.h"
 #include "terminal/printable_text.h"
 #include "tone/raster.h"
@@ -98,8 +100,12 @@ class CursorGuard {
 }  // namespace
 
 ArtPlayer::ArtPlayer(const ShowSettings& settings, const GlyphTable& table)
-    : settings_(settings), table_(table) {
+    : settings_(settings), table_(table), method_(settings.art.method) {
   if (settings.art.seed) random_.Seed(*settings.art.seed);
+  // Made once for every picture and frame; a table without rows is refused
+  // by the conversion itself, with its message.
+  if (method_.shapes && table.MaxRow >= 0 && table.MaxRow < kTableRows)
+    method_.chooser = &chooser_.emplace(*method_.shapes, table);
 }
 
 void ArtPlayer::Show(const std::string& picture) {
@@ -118,8 +124,7 @@ void ArtPlayer::ShowFile(const std::string& picture) {
   TextPane pane;
   CellColours colours;
   const ArtOptions options = OptionsOf(settings_.art, colours);
-  ConvertNamedPicture(name, 1, table_, random_, pane, settings_.art.decodeAhead,
-                      settings_.art.method, options);
+  ConvertNamedPicture(name, 1, table_, random_, pane, settings_.art.decodeAhead, method_, options);
   Write(ArtOfPane(pane, options.colours));
 }
 
@@ -192,7 +197,7 @@ std::string ArtPlayer::ArtOf(const SourcePicture& picture) {
   TextPane pane;
   CellColours colours;
   const ArtOptions options = OptionsOf(settings_.art, colours);
-  ConvertInMode(picture, 1, table_, random_, pane, settings_.art.method, options);
+  ConvertInMode(picture, 1, table_, random_, pane, method_, options);
   SignText(pane);
   return ArtOfPane(pane, options.colours);
 }
@@ -203,7 +208,7 @@ std::string ArtPlayer::ArtOf(const QImage& frame) {
   TextPane pane;
   CellColours colours;
   const ArtOptions options = OptionsOf(settings_.art, colours);
-  ConvertRowsInMode(rows, 1, table_, random_, pane, settings_.art.method, options);
+  ConvertRowsInMode(rows, 1, table_, random_, pane, method_, options);
   SignText(pane);
   return ArtOfPane(pane, options.colours);
 }

@@ -5,10 +5,13 @@
 // its cursor shown and its colours reset however the play ends.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "cli/show_settings.h"
+#include "convert/art_method.h"
+#include "convert/shape_chooser.h"
 #include "table/glyph_random.h"
 
 class QImage;
@@ -45,6 +48,8 @@ class ArtPlayer {
 
   const ShowSettings& settings_;
   const GlyphTable& table_;
+  ArtMethod method_;
+  std::optional<ShapeChooser> chooser_;
   GlyphRandom random_;
 };
 
