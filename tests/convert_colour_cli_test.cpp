@@ -102,7 +102,7 @@ TEST_F(ColourCliTest, OptionCombinations) {
          EXPECT_NE(r.out.find("\033[38;5;"), std::string::npos);
          EXPECT_EQ(r.out.find("\033[38;2;"), std::string::npos);
        }},
-      {"convert pic.bmp -w 16 --seed 3 --colour none --encoding utf-8 -o -", 0,
+      {"convert pic.bmp -w 16 --seed 3 --colour none --encoding utf-8 --ambiguous wide -o -", 0,
        [&](const CliRun& r) { EXPECT_EQ(r.out, utf8); }},
       // A dark ground by tone is the art of the negative; auto without a
       // terminal takes COLORFGBG.

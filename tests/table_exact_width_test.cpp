@@ -82,6 +82,7 @@ std::vector<std::pair<int, int>> RowWidths(const std::string& utf8) {
 // A photograph whose sky both methods drew with ambiguous units before.
 TEST(ExactWidth, EveryRowOfUtf8ArtIsAsWideAsItsUnits) {
   const test::ScratchDir dir;
+  test::WriteFile(dir / "MSG.dll", test::ReadFile(MOZAIKAN_SOURCE_DIR "/data/MSG.dll"));
   for (const char* method : {"tone", "shape"}) {
     const std::string args = std::string("convert '" MOZAIKAN_SOURCE_DIR
                                          "/data/samples/sunset.jpg' -w 160 --seed 4 --method ") +

@@ -121,11 +121,10 @@ void ArtPlayer::ShowFile(const std::string& picture) {
   const Bytes name = FromArg(picture);
   if (const char* kind = AnimatedKindOf(name)) return Play(ReadPictureFile(name), kind, picture);
   // Other pictures as convert reads them: a JPEG file as it is decoded.
-  TextPane pane;
-  CellColours colours;
-  const ArtOptions options = OptionsOf(settings_.art, colours);
-  ConvertNamedPicture(name, 1, table_, random_, pane, settings_.art.decodeAhead, method_, options);
-  Write(ArtOfPane(pane, options.colours));
+  Write(ArtOf([&](TextPane& pane, const ArtOptions& options) {
+    ConvertNamedPicture(name, 1, table_, random_, pane, settings_.art.decodeAhead, method_,
+                        options);
+  }));
 }
 
 void ArtPlayer::ShowStandardInput() {
@@ -194,31 +193,30 @@ void ArtPlayer::Play(std::string data, const char* kind, const std::string& pict
 }
 
 std::string ArtPlayer::ArtOf(const SourcePicture& picture) {
-  TextPane pane;
-  CellColours colours;
-  const ArtOptions options = OptionsOf(settings_.art, colours);
-  ConvertInMode(picture, 1, table_, random_, pane, method_, options);
-  SignText(pane);
-  return ArtOfPane(pane, options.colours);
+  return ArtOf([&](TextPane& pane, const ArtOptions& options) {
+    ConvertInMode(picture, 1, table_, random_, pane, method_, options);
+    SignText(pane);
+  });
 }
 
 std::string ArtPlayer::ArtOf(const QImage& frame) {
   const Raster raster(frame);
   RasterRows rows(raster);
+  return ArtOf([&](TextPane& pane, const ArtOptions& options) {
+    ConvertRowsInMode(rows, 1, table_, random_, pane, method_, options);
+    SignText(pane);
+  });
+}
+
+std::string ArtPlayer::ArtOf(const Conversion& convert) {
   TextPane pane;
   CellColours colours;
   const ArtOptions options = OptionsOf(settings_.art, colours);
-  ConvertRowsInMode(rows, 1, table_, random_, pane, method_, options);
-  SignText(pane);
-  return ArtOfPane(pane, options.colours);
-}
-
-std::string ArtPlayer::ArtOfPane(const TextPane& pane, const CellColours* colours) const {
-  std::string art = AnsiArt(pane.Text(), colours, settings_.art.colour, settings_.art.utf8);
+  convert(pane, options);
+  std::string art = AnsiArt(pane.Text(), options.colours, settings_.art.colour, settings_.art.utf8);
   if (!art.empty() && art.back() != '\n') art += "\r\n";
   return art;
 }
-
 void ArtPlayer::Write(std::string_view bytes) {
   if (InterruptWatch::Caught()) return;
   if (!WriteAll(STDOUT_FILENO, bytes)) throw WriteError();

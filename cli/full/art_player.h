@@ -5,6 +5,7 @@
 // its cursor shown and its colours reset however the play ends.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +19,7 @@ class QImage;
 
 namespace mozaikan {
 class TextPane;
-struct CellColours;
+struct ArtOptions;
 struct GlyphTable;
 struct SourcePicture;
 }  // namespace mozaikan
@@ -40,10 +41,13 @@ class ArtPlayer {
   void ShowFile(const std::string& picture);
   void ShowStandardInput();
   void Play(std::string data, const char* kind, const std::string& picture);
-  // The art of a picture or a frame, each line ended, as the terminal takes it.
+  // The art of a picture or a frame, each line ended, as the terminal takes
+  // it: the signed art a conversion writes into an empty pane with the
+  // options of the settings.
+  using Conversion = std::function<void(TextPane& pane, const ArtOptions& options)>;
   std::string ArtOf(const SourcePicture& picture);
   std::string ArtOf(const QImage& frame);
-  std::string ArtOfPane(const TextPane& pane, const CellColours* colours) const;
+  std::string ArtOf(const Conversion& convert);
   void Write(std::string_view bytes);
 
   const ShowSettings& settings_;
