@@ -77,7 +77,7 @@ std::map<std::string, Section> ManualSections(const char* file) {
       body += line + "\n";
       if (tag) tags += line + "\n";
     }
-    tag = line.rfind(".TP", 0) == 0;
+    tag = line.rfind(".TP", 0) == 0 || line.rfind(".TQ", 0) == 0;
   }
   close();
   return sections;
