@@ -17,21 +17,12 @@
 namespace mozaikan {
 namespace {
 
+using test::CommandOutput;
 using test::ReadFile;
 using test::ScratchDir;
 using test::WriteFile;
 
 const std::string kSamples = MOZAIKAN_SOURCE_DIR "/data/samples/";
-
-std::string CommandOutput(const std::string& command) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
-    pclose(p);
-  }
-  return out;
-}
 
 // A folder with the default table, sample pictures of both kinds, a JPEG cut
 // short and a file that is no JPEG.
@@ -154,19 +145,19 @@ TEST(CliFront, SameAsFullProgram) {
       "convert sunset.jpg sunset.jpg",
       "convert sunset.jpg -o art.gif",
       "convert sunset.jpg --encoding UTF8 -b 8 --seed 5 -o -",
-      "convert sunset.jpg -w 20 --seed 5 --colour full -o -",
-      "convert sunset.jpg --width 12 --seed 5 --background dark --colour 256 -o -",
-      "convert sunset.jpg Ripples.JPEG -w 10 --seed 5 --colour full --output-dir col",
+      "convert sunset.jpg -w 40 --seed 5 --colour full -o -",
+      "convert sunset.jpg --width 24 --seed 5 --background dark --colour 256 -o -",
+      "convert sunset.jpg Ripples.JPEG -w 20 --seed 5 --colour full --output-dir col",
       "convert sunset.jpg -w 0",
-      "convert sunset.jpg -b 2 -w 10",
+      "convert sunset.jpg -b 2 -w 20",
       // handed on
       "convert cat.bmp --block 2 --seed 5",
       "convert sunset.jpg cat.bmp --block 4 --seed 5 --output-dir .",
       "convert sunset.jpg --no-such-option",
       "convert sunset.jpg --help",
-      "convert sunset.jpg -w 10 --seed 5 -o art.html",
+      "convert sunset.jpg -w 20 --seed 5 -o art.html",
       "convert sunset.jpg -b 8 --seed 5 -o art.png",
-      "convert sunset.jpg -w 10 --seed 5 --format svg --colour none",
+      "convert sunset.jpg -w 20 --seed 5 --format svg --colour none",
       "convert",
       "--help",
       "--version",
