@@ -28,8 +28,8 @@ void ConvertRowsInMode(PixelRows& pixels, int32_t blockSize, const GlyphTable& t
                        const ArtOptions& options) {
   if (options.fill == Fill::Cell && method.shapes)
     return ConvertCellFill(pixels, table, *method.shapes, pane,
-                           ChosenBlockSize(blockSize, pixels.Width(), options), options.colours,
-                           options.grounds);
+                           ChosenBlockSize(blockSize, pixels.Width(), pixels.Height(), options),
+                           options.colours, options.grounds);
   ConvertWithOptions(pixels, blockSize, options, [&](PixelRows& seen, int32_t n) {
     if (method.ByShape(n))
       return ConvertShapes(seen, table, *method.shapes, pane, n,
