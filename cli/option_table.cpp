@@ -7,7 +7,8 @@ namespace {
 
 const std::vector<CommandRow> kCommands = {
     {"convert", "PICTURE...", "Convert pictures into character art, saved as text"},
-    {"score", "PICTURE ART", "Score how much the character art ART looks like PICTURE"},
+    {"score", "PICTURE ART",
+     "Score how much the character art ART looks like PICTURE (-1 to 1, higher is closer)"},
     {"render", "TEXT", "Draw character art as a picture (P_TEXT.Jpg)"},
     {"measure", "TEXT...", "Measure the density and bias class of texts"},
     {"build-table", "(--kana | --abcd | --text FILE) --output OUT", "Build a glyph table"},
@@ -66,6 +67,8 @@ const std::vector<OptionRow> kOptions = {
      "write to FILE: PNG if .png, else JPEG (- stdout)"},
     {"--background", 0, "GROUND", "light|dark", "render print",
      "draw dark on white (default) or light on black"},
+    {"--no-header", 0, nullptr, nullptr, "measure",
+     "print no header line"},
     {"--kana", 0, nullptr, nullptr, "build-table",
      "file the pairs of half-width katakana"},
     {"--abcd", 0, nullptr, nullptr, "build-table",
