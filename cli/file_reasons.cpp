@@ -94,6 +94,27 @@ std::string WhyNotReadable(const std::string& name) {
   return "";
 }
 
+std::string WhyNotWritable(const std::string& name) {
+  const std::string path = OsPath(FromArg(name));
+  struct stat st;
+  if (stat(path.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return "フォルダです";
+    if (access(path.c_str(), W_OK) != 0)
+      return errno == EROFS ? "読み取り専用のファイルシステムです" : "書き込む権限がありません";
+  }
+  const size_t slash = path.rfind('/');
+  const std::string folder =
+      slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  if (stat(folder.c_str(), &st) != 0)
+    return errno == ENOTDIR ? "途中にフォルダでないものがあります"
+                            : "フォルダ " + folder + " がありません";
+  if (!S_ISDIR(st.st_mode)) return folder + " はフォルダではありません";
+  if (access(folder.c_str(), W_OK) != 0)
+    return errno == EROFS ? "読み取り専用のファイルシステムです"
+                          : "フォルダ " + folder + " に書き込む権限がありません";
+  return "";
+}
+
 std::string KindOfContent(std::string_view head) {
   for (const Signature& s : kSignatures)
     if (head.size() >= s.at + s.bytes.size() && head.substr(s.at, s.bytes.size()) == s.bytes)
@@ -132,6 +153,17 @@ Error PictureFailure(const std::string& picture, const Error& failure) {
   const std::string unreadable = WhyNotReadable(picture);
   if (!unreadable.empty()) return NamedError(picture, unreadable);
   return NamedError(picture, PictureReason(picture, failure.Utf8()));
+}
+
+void WritingNamed(const std::string& name, const std::function<void()>& write) {
+  try {
+    write();
+  } catch (const Error& e) {
+    const std::string why = WhyNotWritable(name);
+    if (!why.empty()) throw Error(e.Message() + Cp932NameFromUtf8("（" + why + "）"));
+    if (e.Message().find(FromArg(name)) == Bytes::npos) throw NamedError(name, e.Utf8());
+    throw;
+  }
 }
 
 std::string Printable(std::string_view utf8) {

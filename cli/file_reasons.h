@@ -2,6 +2,7 @@
 // words, so that every message of mozaikan-cli names the file and the reason.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,11 @@ namespace mozaikan::cli {
 // "フォルダです", "読み取る権限がありません", "ファイルではありません"; "" when
 // it can be opened.
 std::string WhyNotReadable(const std::string& name);
+
+// Why a file of that name cannot be written: "フォルダです", "書き込む権限が
+// ありません", "フォルダ DIR がありません", "DIR はフォルダではありません", ...;
+// "" when nothing is seen to stop it.
+std::string WhyNotWritable(const std::string& name);
 
 // What the bytes a file starts with show it to be: "JPEG", "PNG", "GIF",
 // "BMP", "TIFF", "WebP"; "" for anything else.
@@ -33,6 +39,11 @@ Error NamedError(const std::string& name, std::string_view reason);
 // be read, that it is not the kind its name says (the program's own message,
 // with the library's code, after it), or the program's message.
 Error PictureFailure(const std::string& picture, const Error& failure);
+
+// Runs write, which writes the named file; an error it raises comes out with
+// the file's name and, where one is seen, the reason: "ファイル X を作成でき
+// ません（フォルダ D がありません）", "X: ストリームへの書き込みエラー".
+void WritingNamed(const std::string& name, const std::function<void()>& write);
 
 // The text with every control character (C0, DEL; escapes too) shown as "?",
 // so that nothing read from a file or a name drives the terminal.

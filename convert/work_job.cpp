@@ -59,8 +59,9 @@ void WorkJob::Convert(const SourcePicture& picture, Progress* progress) {
   ConvertRowsInMode(reporting, blockSize_, table_, random_, pane_, method_, options_);
 }
 
-void WorkJob::Commit(TextPane& pane, SourcePicture& picture, GlyphRandom& random) {
-  pane.TakeContent(pane_);
+void WorkJob::Commit(TextPane& pane, SourcePicture& picture, GlyphRandom& random,
+                     bool keepPaneOnError) {
+  if (!error_ || !keepPaneOnError) pane.TakeContent(pane_);
   if (picture_) picture = std::move(*picture_);
   picture_.reset();
   random = random_;

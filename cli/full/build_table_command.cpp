@@ -57,7 +57,7 @@ int RunBuildTable(const ParsedArgs& args) {
     builder.FileHalfWidthPairs(args.Has("--kana") ? 1 : 2);
   const std::string output = args.Value("--output", "");
   if (output != "-") {
-    builder.SaveAs(FromArg(output));
+    WritingNamed(output, [&] { builder.SaveAs(FromArg(output)); });
     return 0;
   }
   builder.AddRows();

@@ -36,7 +36,7 @@ int RunRender(const ParsedArgs& args) {
   if (args.Value("--background", "light") == "dark") look.background = Background::Dark;
   picture.Render(pane, look);
   if (!args.Has("--output")) {
-    picture.Save(text);
+    WritingNamed(OsPath(PictureFileName(text)), [&] { picture.Save(text); });
   } else {
     WriteOutput(output,
                 png ? EncodePng(picture.Raster()) : EncodeJpeg(picture.Raster(), kPictureQuality));

@@ -37,6 +37,9 @@ class PicturePage : public WindowPage {
   void ShowRenderedPicture();
   // CheckBox2 is greyed unless the pane holds art with colours.
   void showEvent(QShowEvent* event) override;
+  // CheckBox2 keeps to the right end of Panel7, clear of its centred caption
+  // at every width of the window.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   // How 画像化 draws the pane now.
   ArtLook Look() const;
 
@@ -44,6 +47,7 @@ class PicturePage : public WindowPage {
   RenderedPicture rendered_;
   ImageView* Image3;
   QCheckBox* CheckBox2;
+  QWidget* Panel7;
 };
 
 }  // namespace mozaikan
