@@ -393,6 +393,8 @@ TEST(CliCommandLines, EveryFailureNamesTheFileAndTheReason) {
       {"score a.png art.txt --block 12", 0, "ssim=…", "", {}},
       {"measure 鬱 あ Ａ é", 1, "文字\t濃度\t偏り\n鬱\t…\nあ\t…\nＡ\t…\n",
        "「é」は CP932 で表せない文字（é）を含むので測れません\n", {}},
+      // No name drives the terminal: its control characters show as "?".
+      {"convert \"$(printf 'e\\033]0;x.jpg')\"", 1, "", "e?]0;x.jpg: ファイルがありません\n", {}},
       // A batch names each failure and ends with a count.
       {"convert x.jpg t.jpg a.png -b 4 -j 1 --output-dir out", 1, "",
        "t.jpg: JPEG ではありません（JPEG エラー #…）\n変換 2 枚、失敗 1 枚、未処理 0 枚\n",
