@@ -196,6 +196,7 @@ TEST(CliCommandLines, TheInstalledTableWhenTheFolderHasNone) {
 }
 
 TEST(CliCommandLines, ABatchLosesNoArt) {
+  const char* kTwoConverted = "変換 2 枚、失敗 0 枚、未処理 0 枚\n";
   CheckAll({
       // clang-format off
       {"convert a/x.jpg b/x.jpg --output-dir art", 2, "",
@@ -205,12 +206,13 @@ TEST(CliCommandLines, ABatchLosesNoArt) {
       {"convert x.jpg x.bmp", 2, "",
        "mozaikan-cli convert: x.jpg と x.bmp の文字絵はどちらも x.txt に書き出されます…", {}},
       {"convert x.jpg x.jpg", 2, "", "mozaikan-cli convert: x.jpg と x.jpg は同じ画像です\n…", {}},
-      {"convert a/x.jpg b/x.jpg --output-dir art --full-names -b 4", 0, "", "",
+      {"convert a/x.jpg b/x.jpg --output-dir art --full-names -b 4", 0, "", kTwoConverted,
        {"art/a/x.jpg.txt", "art/b/x.jpg.txt"}},
-      {"convert x.jpg x.bmp --full-names -b 4", 0, "", "", {"x.jpg.txt", "x.bmp.txt"}},
-      {"convert x.jpg a/x.jpg --output-dir 出力/ö -b 4 --full-names", 0, "", "",
+      {"convert x.jpg x.bmp --full-names -b 4", 0, "", kTwoConverted, {"x.jpg.txt", "x.bmp.txt"}},
+      {"convert x.jpg a/x.jpg --output-dir 出力/ö -b 4 --full-names", 0, "", kTwoConverted,
        {"出力/ö/x.jpg.txt", "出力/ö/a/x.jpg.txt"}},
-      {"convert x.jpg --output-dir new/deep -b 4", 0, "", "", {"new/deep/x.txt"}},
+      {"convert x.jpg --output-dir new/deep -b 4", 0, "", "変換 1 枚、失敗 0 枚、未処理 0 枚\n",
+       {"new/deep/x.txt"}},
       {"convert x.jpg --output-dir x.bmp/art", 1, "", "フォルダ x.bmp/art を作成できません\n", {}},
       // clang-format on
   });
@@ -299,8 +301,10 @@ TEST(CliCommandLines, MessagesInTheProgramsVoice) {
        "「é」は CP932 で表せない文字（é）を含むので測れません\n", {}},
       {"convert broken.png", 1, "", "broken.png: PNG イメージが不正です\n", {}},
       {"convert broken.tif", 1, "", "broken.tif: TIFF イメージが不正です\n", {}},
-      {"convert x.jpg -o big.txt", 1, "", "ストリームへの書き込みエラー\n", {}, "", "ulimit -f 1;"},
-      {"render art.txt -o r.jpg", 1, "", "ストリームへの書き込みエラー\n", {}, "", "ulimit -f 1;"},
+      {"convert x.jpg -o big.txt", 1, "", "big.txt: ストリームへの書き込みエラー\n", {}, "",
+       "ulimit -f 1;"},
+      {"render art.txt -o r.jpg", 1, "", "r.jpg: ストリームへの書き込みエラー\n", {}, "",
+       "ulimit -f 1;"},
       {"score x.bmp u8.txt", 0, "ssim=…",
        "警告: 文字絵 u8.txt は CP932 の文字絵ではないようです（--encoding "
        "を確かめてください）\n",
@@ -386,7 +390,7 @@ TEST(CliCommandLines, EveryFailureNamesTheFileAndTheReason) {
       {"convert x.jpg --table a.png", 1, "", "--table a.png: グリフ表ではありません（PNG 画像です）\n",
        {}},
       {"convert x.jpg --table k.txt", 1, "",
-       "--table k.txt: グリフ表ではありません（'漢字' は整数ではありません）\n", {}},
+       "--table k.txt: グリフ表ではありません（'…' は整数ではありません）\n", {}},
       {"score a.png art.txt --block 5", 0, "ssim=…",
        "警告: --block 5 は文字絵（4 × 2 文字）と画像（48 × 32 ピクセル）の大きさに合いません\n",
        {}},

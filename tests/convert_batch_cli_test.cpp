@@ -67,7 +67,7 @@ TEST_F(ConvertBatchCli, EachPictureGetsTheArtItGetsAlone) {
           Cli(std::string("convert in/a.bmp in/b.jpg in/c.JPEG --output-dir out --jobs ") + jobs +
               options);
       ASSERT_EQ(r.status, 0) << r.err;
-      EXPECT_EQ(r.err, "");
+      EXPECT_EQ(r.err, "変換 3 枚、失敗 0 枚、未処理 0 枚\n");
       for (int i = 0; i < 3; ++i) {
         const test::CliRun alone =
             Cli(std::string("convert ") + pictures[i] + options + " --output -");

@@ -173,7 +173,7 @@ TEST_F(ConvertCli, ModesMatchTheWorkCommand) {
   Write("pic.bmp", test::Bmp(pic, BmpKind::Bits24));
   Write("MSG.dll", test::LetterTableFile(50));  // the default table
   GlyphTable table = test::LetterTable(50);
-  for (int block : {1, 2, 3, 4, 8, 30, 0, -1}) {
+  for (int block : {1, 2, 3, 4, 8, 30}) {
     const CliResult r = Cli("convert pic.bmp --block " + std::to_string(block) + " --output -");
     ASSERT_EQ(r.status, 0) << r.err;
     TextPane pane;

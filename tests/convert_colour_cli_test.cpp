@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <QImage>
+#include <algorithm>
 #include <functional>
 #include <regex>
 #include <string>
@@ -206,6 +207,7 @@ TerminalRun RunOnTerminal(const std::string& folder, const std::vector<std::stri
     tcgetattr(program, &raw);
     cfmakeraw(&raw);
     tcsetattr(program, TCSANOW, &raw);
+    dup2(program, STDIN_FILENO);
     dup2(program, STDOUT_FILENO);
     close(terminal);
     if (chdir(folder.c_str()) != 0) _exit(127);
@@ -277,6 +279,11 @@ TEST_F(ColourCliTest, ToATerminalTheTerminalDecides) {
        truecolour,
        "rgb:0000/0000/0000",
        [&](const std::string& shown) { EXPECT_EQ(shown, onPaper); }},
+      // A terminal that shows escapes as text is not asked: the ground is dark.
+      {{"convert", "pic.bmp", "--seed", "3", "-o", "-"},
+       {"TERM=dumb", "COLORTERM=", "LC_ALL=C.UTF-8", "NO_COLOR="},
+       "rgb:ffff/ffff/ffff",
+       [&](const std::string& shown) { EXPECT_EQ(shown, Utf8FromCp932(onDark)); }},
       // A JPEG picture, which the program the user starts converts itself.
       {{"convert", "pic.jpg", "--seed", "3", "-o", "-"},
        truecolour,
@@ -290,7 +297,8 @@ TEST_F(ColourCliTest, ToATerminalTheTerminalDecides) {
   for (const Case& c : cases) {
     const TerminalRun run = RunOnTerminal(dir_.Path(), c.args, c.env, c.ground, 40);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.asked, c.args.size() == 6) << "asked the terminal its ground";
+    const bool dumb = std::find(c.env.begin(), c.env.end(), "TERM=dumb") != c.env.end();
+    EXPECT_EQ(run.asked, c.args.size() == 6 && !dumb) << "asked the terminal its ground";
     c.check(run.shown);
   }
 }
@@ -311,9 +319,10 @@ TEST_F(ColourCliTest, RenderPrintAndScoreForADarkGround) {
   };
   EXPECT_GT(corr("dark"), 0.5);
   EXPECT_LT(corr("light"), -0.5);
-  // Printing takes the ground too, and asks first (here it is told no).
+  // Printing takes the ground too, and asks first (here it is told no, so
+  // nothing is printed: status 1).
   const CliRun print = Run("print art.txt --background dark");
-  EXPECT_EQ(print.status, 0) << print.err;
+  EXPECT_EQ(print.status, 1) << print.err;
   EXPECT_NE(print.err.find("印刷しますか？"), std::string::npos);
 }
 
