@@ -103,8 +103,9 @@ std::string WhyNotWritable(const std::string& name) {
       return errno == EROFS ? "読み取り専用のファイルシステムです" : "書き込む権限がありません";
   }
   const size_t slash = path.rfind('/');
-  const std::string folder =
-      slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const std::string folder = slash == std::string::npos ? "."
+                             : slash == 0               ? "/"
+                                                        : path.substr(0, slash);
   if (stat(folder.c_str(), &st) != 0)
     return errno == ENOTDIR ? "途中にフォルダでないものがあります"
                             : "フォルダ " + folder + " がありません";

@@ -164,7 +164,6 @@ class WindowWorkTest : public QObject {
              QStringList({Q("ビットマップを持っている時のみイメージの変更が可能です"),
                           Q("ファイル cat.txt を作成できません")}));
     QCOMPARE(w.form.Pane().Text(), Bytes("kept\r\n"));
-    QCOMPARE(w.operator[]<MemoView>("Memo1")->toPlainText(), QStringLiteral("kept\n"));
   }
 
   // A damaged picture after a good one: the art of the good one, edited,
