@@ -26,6 +26,7 @@
 namespace mozaikan {
 
 class PixelRows;
+class Progress;
 class TextPane;
 struct GlyphTable;
 struct SourcePicture;
@@ -36,6 +37,10 @@ struct ShapeStyle {
   int effort = 1;
   // For a dark ground the units' ink is light and follows the bright parts.
   Background ground = Background::Light;
+  // Once the rows are read, counts the lines of cells chosen and then those
+  // the pass over the whole art has seen, each a stage of its own, and stops
+  // a cancelled conversion at the next line.
+  Progress* progress = nullptr;
 };
 
 void ConvertShapes(PixelRows& pixels, const GlyphTable& table, const UnitShapes& shapes,
