@@ -45,9 +45,13 @@ uint32_t UnitKey(const Bytes& unit) {
 class FaceInks {
  public:
   explicit FaceInks(const Bytes& face) : face_(face), known_(3u << 16, -1.0f) {}
-  float Of(const Bytes& unit) {
-    float& ink = known_[UnitKey(unit)];
-    if (ink < 0) ink = UnitInk(face_, unit);
+  // The unit of the bytes at start of the line (two, or the last one).
+  float At(const Bytes& line, size_t start, size_t end) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(line.data()) + start;
+    const bool pair = end - start >= 2;
+    const uint32_t key = pair ? (2u << 16) | (bytes[0] << 8) | bytes[1] : (1u << 16) | bytes[0];
+    float& ink = known_[key];
+    if (ink < 0) ink = UnitInk(face_, line.substr(start, pair ? 2 : 1));
     return ink;
   }
 
@@ -56,49 +60,53 @@ class FaceInks {
   std::vector<float> known_;
 };
 
-// Sums of the colours of the units that fall on each pixel of the picture.
-struct ToneSums {
-  int width = 0, height = 0, scale = 1;
-  std::vector<float> r, g, b, n;
-  ToneSums(int cols, int rows, int maxSide) {
-    scale = std::max(1, (std::max(cols, rows) + maxSide - 1) / maxSide);
-    width = (cols + scale - 1) / scale;
-    height = (rows + scale - 1) / scale;
-    const size_t size = static_cast<size_t>(width) * height;
-    r.assign(size, 0);
-    g.assign(size, 0);
-    b.assign(size, 0);
-    n.assign(size, 0);
-  }
-  void Add(int row, int col, int32_t colour) {
-    const size_t at = static_cast<size_t>(row / scale) * width + col / scale;
-    r[at] += colour & 0xFF;
-    g[at] += (colour >> 8) & 0xFF;
-    b[at] += (colour >> 16) & 0xFF;
-    n[at] += 1;
-  }
-  QImage Picture(int32_t ground) const {
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(QColor(ground & 0xFF, (ground >> 8) & 0xFF, (ground >> 16) & 0xFF));
-    for (int y = 0; y < height; ++y) {
-      auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-      for (int x = 0; x < width; ++x) {
-        const size_t at = static_cast<size_t>(y) * width + x;
-        if (n[at] > 0) line[x] = qRgb(int(r[at] / n[at]), int(g[at] / n[at]), int(b[at] / n[at]));
-      }
+// The units of one band of lines, summed for each pixel of the picture's
+// row they fall on: their shares of ink, and with colours each channel.
+class ToneRow {
+ public:
+  ToneRow(int width, int32_t ground, int32_t ink, bool coloured)
+      : coloured_(coloured), sums_((coloured ? 4 : 2) * static_cast<size_t>(width)) {
+    for (int c = 0; c < 3; ++c) {
+      ground_[c] = static_cast<float>((ground >> (8 * c)) & 0xFF);
+      ink_[c] = static_cast<float>((ink >> (8 * c)) & 0xFF);
     }
-    return picture;
   }
-};
+  void Add(int x, float share) {
+    float* sum = &sums_[2 * static_cast<size_t>(x)];
+    sum[0] += share;
+    sum[1] += 1;
+  }
+  void Add(int x, float share, int32_t colour) {
+    float* sum = &sums_[4 * static_cast<size_t>(x)];
+    for (int c = 0; c < 3; ++c) {
+      const float to = static_cast<float>((colour >> (8 * c)) & 0xFF);
+      sum[c] += ground_[c] + (to - ground_[c]) * share;
+    }
+    sum[3] += 1;
+  }
+  // Writes the means into the picture's line and starts the next band.
+  void Flush(QRgb* line, int width) {
+    const size_t step = coloured_ ? 4 : 2;
+    for (int x = 0; x < width; ++x) {
+      float* sum = &sums_[step * static_cast<size_t>(x)];
+      const float count = sum[step - 1];
+      if (count <= 0) continue;
+      int rgb[3];
+      for (int c = 0; c < 3; ++c)
+        rgb[c] = static_cast<int>(
+            (coloured_ ? sum[c] / count : ground_[c] + (ink_[c] - ground_[c]) * sum[0] / count) +
+            0.5f);
+      line[x] = qRgb(rgb[0], rgb[1], rgb[2]);
+      std::fill(sum, sum + step, 0.0f);
+    }
+  }
 
-int32_t Mix(int32_t ground, int32_t ink, float share) {
-  int32_t mixed = 0;
-  for (int shift = 0; shift < 24; shift += 8) {
-    const int from = (ground >> shift) & 0xFF, to = (ink >> shift) & 0xFF;
-    mixed |= static_cast<int32_t>(from + (to - from) * share + 0.5f) << shift;
-  }
-  return mixed;
-}
+ private:
+  bool coloured_;
+  std::vector<float> sums_;
+  float ground_[3];
+  float ink_[3];
+};
 
 }  // namespace
 
@@ -119,28 +127,32 @@ QImage ArtTones(const TextPane& pane, const ArtLook& look, int maxSide, Progress
   const int32_t rows = pane.Count();
   if (cols <= 0 || rows <= 0 || maxSide <= 0) return QImage();
   const int32_t ground = GroundColour(look.background), ink = InkColour(look.background);
+  const int scale = std::max(1, (std::max(cols, rows) + maxSide - 1) / maxSide);
+  const int width = (cols + scale - 1) / scale, height = (rows + scale - 1) / scale;
+  QImage tones(width, height, QImage::Format_RGB32);
+  tones.fill(QColor(ground & 0xFF, (ground >> 8) & 0xFF, (ground >> 16) & 0xFF));
   FaceInks inks(pane.FontName());
-  ToneSums sums(cols, rows, maxSide);
-  Bytes unit;
+  ToneRow sums(width, ground, ink, look.colours != nullptr);
   Start(progress, rows);
   for (int32_t row = 0; row < rows; ++row) {
     Reach(progress, row);
     const Bytes& line = pane.Line(row);
     // Cells past the end of a short line stay empty, as 画像化 leaves them.
     const size_t shown = std::min<size_t>(line.size(), 2 * static_cast<size_t>(cols));
-    for (int32_t col = 0; col < cols; ++col) {
-      const size_t start = 2 * static_cast<size_t>(col);
-      float share = 0;
-      int32_t colour = ink;
-      if (start < shown) {
-        unit.assign(line, start, std::min<size_t>(2, shown - start));
-        share = inks.Of(unit);
-        if (look.colours) colour = look.colours->At(row, col, ink);
+    for (int x = 0, col = 0; x < width; ++x) {
+      for (const int end = std::min(cols, col + scale); col < end; ++col) {
+        const size_t start = 2 * static_cast<size_t>(col);
+        const float share = start < shown ? inks.At(line, start, shown) : 0.0f;
+        if (look.colours)
+          sums.Add(x, share, start < shown ? look.colours->At(row, col, ink) : ink);
+        else
+          sums.Add(x, share);
       }
-      sums.Add(row, col, Mix(ground, colour, share));
     }
+    if ((row + 1) % scale == 0 || row + 1 == rows)
+      sums.Flush(reinterpret_cast<QRgb*>(tones.scanLine(row / scale)), width);
   }
-  return sums.Picture(ground);
+  return tones;
 }
 
 }  // namespace mozaikan

@@ -1,9 +1,10 @@
 // The art previewed on page Ascii変換 (文字で表示), with the default glyph
 // table: from the last change of the block size to the art of a photo on the
-// screen, by tone and by shape, for a 1920 x 1080 and a 4000 x 3000 JPEG at
-// block 8. Each iteration first goes to block 9 and waits (untimed), then
-// types 8 and waits until the art is shown and painted. Runs offscreen by
-// default; under a real display with QT_QPA_PLATFORM=xcb.
+// screen, by tone and by shape, for a 1920 x 1080 JPEG at block 8 and a
+// 4000 x 3000 JPEG at blocks 1, 2, 4, 8 and 16. Each iteration first goes to
+// the next block size and waits (untimed), then types the block measured and
+// waits until the art is shown and painted. Runs offscreen by default; under
+// a real display with QT_QPA_PLATFORM=xcb.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -20,11 +21,11 @@
 #include "app/gui/main_window.h"
 #include "base/cp932.h"
 #include "base/gui/byte_edit.h"
-#include "base/gui/image_view.h"
 #include "base/gui/latest_work.h"
 #include "base/gui/message_boxes.h"
 #include "base/gui/spin_edit.h"
 #include "convert/gui/conversion_page.h"
+#include "output/gui/art_view.h"
 
 namespace mozaikan {
 namespace {
@@ -86,7 +87,7 @@ class PreviewWindow {
   void AwaitArt() {
     const LatestWork& work = form_->findChild<ConversionPage*>("Main")->Preview().Work();
     while (!work.Idle()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    form_->findChild<ImageView*>("Image4")->repaint();
+    form_->findChild<ArtView*>()->viewport()->repaint();
   }
 
  private:
@@ -95,26 +96,27 @@ class PreviewWindow {
   std::unique_ptr<TForm1> form_;
 };
 
-void BM_PreviewAtBlock8(benchmark::State& state) {
+void BM_PreviewAtBlock(benchmark::State& state) {
   PreviewWindow window(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
                        state.range(2) != 0);
+  const std::string block = std::to_string(state.range(3));
+  const std::string other = std::to_string(state.range(3) + 1);
   for (auto _ : state) {
     state.PauseTiming();
-    window.SetBlock("9");
+    window.SetBlock(other.c_str());
     window.AwaitArt();
     state.ResumeTiming();
-    window.SetBlock("8");
+    window.SetBlock(block.c_str());
     window.AwaitArt();
   }
 }
-BENCHMARK(BM_PreviewAtBlock8)
-    ->ArgNames({"width", "height", "byShape"})
-    ->Args({1920, 1080, 0})
-    ->Args({1920, 1080, 1})
-    ->Args({4000, 3000, 0})
-    ->Args({4000, 3000, 1})
+BENCHMARK(BM_PreviewAtBlock)
+    ->ArgNames({"width", "height", "byShape", "block"})
+    ->Args({1920, 1080, 0, 8})
+    ->Args({1920, 1080, 1, 8})
+    ->ArgsProduct({{4000}, {3000}, {0, 1}, {1, 2, 4, 8, 16}})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+    ->Iterations(3);
 
 }  // namespace
 }  // namespace mozaikan
