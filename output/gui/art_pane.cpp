@@ -27,12 +27,13 @@ ArtPane::ArtPane(const QString& name, const QString& description, QWidget* paren
   view_->setAccessibleName(name);
   view_->setAccessibleDescription(description);
   zoom_->setObjectName(QStringLiteral("artZoom"));
+  zoom_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   zoom_->setAccessibleName(QStringLiteral("文字絵の拡大"));
   zoom_->setAccessibleDescription(QStringLiteral(
       "文字絵を全体に合わせるか、1 文字のピクセル数で選ぶ（Ctrl++、Ctrl+-、Ctrl+0）"));
   zoom_->TakeKeysFor(this);
   zoom_->SetFittedSize([this] { return view_->FittedPitch(); });
-  auto* label = new QLabel(QStringLiteral("拡大(&Z)"), this);
+  auto* label = new QLabel(QStringLiteral("文字絵の拡大"), this);
   label->setBuddy(zoom_);
   status_->setObjectName(QStringLiteral("artStatus"));
   status_->setWordWrap(true);
@@ -42,6 +43,8 @@ ArtPane::ArtPane(const QString& name, const QString& description, QWidget* paren
   bar->addWidget(label);
   bar->addWidget(zoom_);
   bar->addWidget(status_, 1);
+  // Without a status line the chooser keeps its size.
+  bar->addStretch(0);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
