@@ -4,7 +4,8 @@
 // with "preview", the picture's art is shown (文字で表示) before Work, and the
 // time from choosing the picture to its art on the screen is printed too.
 // Also printed: the longest time the progress dialog's bar rested at one
-// value while Work ran (0 when the dialog never showed).
+// value while Work ran (0 when the dialog never showed; a busy indicator,
+// shown while the length of a step is unknown, moves by itself).
 // The window's remembered options are those of a first run.
 #include <sys/resource.h>
 
@@ -81,8 +82,10 @@ int main(int argc, char** argv) {
     for (QWidget* top : QApplication::topLevelWidgets()) {
       auto* dialog = qobject_cast<QProgressDialog*>(top);
       if (!dialog || !dialog->isVisible()) continue;
-      if (dialog->value() != lastValue || !sinceMove.isValid()) {
-        lastValue = dialog->value();
+      // A bar of no maximum shows a moving busy indicator: never at rest.
+      const int value = dialog->maximum() != 0 ? dialog->value() : lastValue == -2 ? -3 : -2;
+      if (value != lastValue || !sinceMove.isValid()) {
+        lastValue = value;
         sinceMove.start();
       }
       longestRest = std::max(longestRest, sinceMove.elapsed());

@@ -94,6 +94,15 @@ struct Window : ShownWindow {
   void Keys(QKeySequence keys) { QTest::keySequence(&form, keys); }
 };
 
+// A first run showing the art of a 512 x 512 photo at block 1.
+struct ArtOfAPhoto {
+  FreshSettings settings;
+  WorkingDirWithTable dir;
+  bool written = Photo(512, 512).save(QString::fromStdString(dir / "photo.bmp"), "BMP");
+  Window w;
+  ArtOfAPhoto() { w.Choose("photo.bmp"); }
+};
+
 }  // namespace
 
 class WindowArtViewTest : public QObject {
@@ -133,11 +142,8 @@ class WindowArtViewTest : public QObject {
   // as glyphs with scroll bars; smaller and Ctrl+0 fit the whole art again;
   // a new block size keeps the size chosen.
   void zoomByChooserAndKeys() {
-    FreshSettings settings;
-    WorkingDirWithTable dir;
-    Photo(512, 512).save(QString::fromStdString(dir / "photo.bmp"), "BMP");
-    Window w;
-    w.Choose("photo.bmp");
+    ArtOfAPhoto run;
+    Window& w = run.w;
     QVERIFY(w.Settled());
     QCOMPARE(w.zoom.accessibleName(), QStringLiteral("文字絵の拡大"));
     QCOMPARE(w.zoom.Value(), ZoomChooser::kFitted);
@@ -163,11 +169,8 @@ class WindowArtViewTest : public QObject {
 
   // From the change to its art, the art shown is dimmed under a busy sign.
   void staleArtDimmed() {
-    FreshSettings settings;
-    WorkingDirWithTable dir;
-    Photo(512, 512).save(QString::fromStdString(dir / "photo.bmp"), "BMP");
-    Window w;
-    w.Choose("photo.bmp");
+    ArtOfAPhoto run;
+    Window& w = run.w;
     QVERIFY(w.Settled());
     auto* busy = w.view.findChild<QProgressBar*>();
     QVERIFY(!w.view.Stale() && !busy->isVisible());
