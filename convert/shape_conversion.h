@@ -27,6 +27,7 @@ namespace mozaikan {
 
 class PixelRows;
 class Progress;
+class ShapeChooser;
 class TextPane;
 struct GlyphTable;
 struct SourcePicture;
@@ -37,6 +38,9 @@ struct ShapeStyle {
   int effort = 1;
   // For a dark ground the units' ink is light and follows the bright parts.
   Background ground = Background::Light;
+  // A chooser made beforehand of the same shapes and table, so that many
+  // pictures (the frames of an animation) share its making; none: made here.
+  const ShapeChooser* chooser = nullptr;
   // Once the rows are read, counts the lines of cells chosen and then those
   // the pass over the whole art has seen, each a stage of its own, and stops
   // a cancelled conversion at the next line.
