@@ -10,7 +10,7 @@
 #include "base/error.h"
 #include "cli/file_reasons.h"
 #include "cli/messages.h"
-#include "cli/program_folder.h"
+#include "language/program_folder.h"
 #include "table/table_file.h"
 
 namespace mozaikan::cli {
