@@ -11,6 +11,7 @@
 namespace mozaikan {
 
 class PixelRows;
+class Progress;
 struct CellColours;
 
 // How the art's cells are coloured: Ink draws each unit in its cell's mean
@@ -32,6 +33,9 @@ struct ArtOptions {
   // With Fill::Cell, receives the ground colour of every cell (colours then
   // receives each unit's ink colour).
   CellColours* grounds = nullptr;
+  // When given, counts the stages that follow the reading of the rows (the
+  // rows count themselves) and stops a cancelled conversion.
+  Progress* progress = nullptr;
 };
 
 // The smallest block size n >= 1 with width div n <= columns (columns >= 1).

@@ -56,11 +56,14 @@ void WorkJob::Convert(const SourcePicture& picture, Progress* progress) {
     return ConvertInMode(picture, blockSize_, table_, random_, pane_, method_, options_);
   RasterRows rows(picture.Pixels);
   ReportingRows reporting(rows, *progress);
-  ConvertRowsInMode(reporting, blockSize_, table_, random_, pane_, method_, options_);
+  ArtOptions options = options_;
+  options.progress = progress;
+  ConvertRowsInMode(reporting, blockSize_, table_, random_, pane_, method_, options);
 }
 
-void WorkJob::Commit(TextPane& pane, SourcePicture& picture, GlyphRandom& random) {
-  pane.TakeContent(pane_);
+void WorkJob::Commit(TextPane& pane, SourcePicture& picture, GlyphRandom& random,
+                     bool keepPaneOnError) {
+  if (!error_ || !keepPaneOnError) pane.TakeContent(pane_);
   if (picture_) picture = std::move(*picture_);
   picture_.reset();
   random = random_;

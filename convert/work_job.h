@@ -66,11 +66,18 @@ class WorkJob {
   // with a progress, a Cancel raises WorkCancelled at the next row.
   void Preview(const SourcePicture& picture, Progress* progress);
   const TextPane& Art() const { return pane_; }
+  // Hands the art over, leaving the job's pane empty.
+  void TakeArt(TextPane& into) { into.TakeContent(pane_); }
 
   // Hands the result over as the command leaves it: the pane takes the job's
   // lines, the picture is replaced when it loaded, the generator goes on from
-  // where the job left it; then raises the error the job stopped at.
-  void Commit(TextPane& pane, SourcePicture& picture, GlyphRandom& random);
+  // where the job left it; then raises the error the job stopped at. With
+  // keepPaneOnError a job that failed leaves the pane as it was, so that no
+  // art the user edited is lost to a picture that would not convert.
+  void Commit(TextPane& pane, SourcePicture& picture, GlyphRandom& random,
+              bool keepPaneOnError = false);
+  // True when Run stopped at an error.
+  bool Failed() const { return error_ != nullptr; }
   // The cells' colours of the art, when gathered and the conversion finished;
   // empty otherwise. Taking them leaves the job without.
   CellColours TakeColours() { return std::move(colours_); }

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "app/gui/settings_page.h"
+#include "app/gui/written_notice.h"
 #include "base/cp932.h"
 #include "base/gui/memo_view.h"
 #include "base/gui/reading_tab_order.h"
@@ -40,7 +41,12 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
       meter_(std::make_unique<GlyphMeter>()),
       shapes_(std::make_unique<SharedUnitShapeCache>()),
-      shared_{*this, *this, pane_, options_, [this] { return conversionPage_->PictureName(); }} {
+      shared_{*this,
+              *this,
+              pane_,
+              options_,
+              [this] { return conversionPage_->PictureName(); },
+              [this](const Bytes& name) { writtenNotice_->Written(name); }} {
   BuildFrame();
   MakePages();
   ConnectHandlers();
@@ -78,15 +84,12 @@ void TForm1::MakePages() {
   conversionPage_ = new ConversionPage(
       Notebook1, shared_, table_, random_,
       [shapes = shapes_.get()](const GlyphTable& table) { return shapes->For(table); },
-      [](const TextPane& art, Background ground, const CellColours* colours, Progress& progress) {
-        return RenderCharacterArt(art, &progress, ArtLook{ground, colours});
-      },
       paneColours_);
   mojiDataPage_ = new MojiDataPage(Notebook1, shared_);
   picturePage_ = new PicturePage(Notebook1, shared_, paneColours_);
   kanjiSetPage_ =
       new KanjiSetPage(Notebook1, shared_, table_, *meter_, [this] { ShowPage(kBuilderPage); });
-  new SettingsPage(Notebook1, shared_);
+  conversionPage_->ShowArtIn(&(new SettingsPage(Notebook1, shared_))->Art());
   new TableBuilderPage(Notebook1, shared_, table_, *meter_);
   Notebook1->setCurrentIndex(0);
 }
