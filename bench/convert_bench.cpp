@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "art/text_pane.h"
 #include "base/file_system.h"
-#include "base/text_pane.h"
 #include "convert/source_picture.h"
 #include "convert/work_command.h"
 #include "picture/jpeg_picture.h"

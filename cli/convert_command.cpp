@@ -14,8 +14,8 @@
 #include <string>
 #include <thread>
 
+#include "art/text_pane.h"
 #include "base/file_system.h"
-#include "base/text_pane.h"
 #include "cli/art_names.h"
 #include "cli/convert_batch.h"
 #include "cli/convert_job.h"

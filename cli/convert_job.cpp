@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "base/cell_colours.h"
-#include "base/text_pane.h"
+#include "art/cell_colours.h"
+#include "art/text_pane.h"
 #include "cli/arguments.h"
 #include "cli/art_output.h"
 #include "convert/art_options.h"

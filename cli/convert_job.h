@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "base/background.h"
+#include "art/background.h"
 #include "base/bytes.h"
 #include "convert/art_method.h"
 #include "output/colour_runs.h"

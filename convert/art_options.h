@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "base/background.h"
+#include "art/background.h"
 
 namespace mozaikan {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "base/signing.h"
-#include "base/text_pane.h"
+#include "art/signing.h"
+#include "art/text_pane.h"
 #include "convert/conversion_modes.h"
 #include "picture/decode_ahead.h"
 #include "picture/exif_orientation.h"

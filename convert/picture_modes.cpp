@@ -1,7 +1,7 @@
 // The conversion modes over a loaded source picture, which may be no raster
 // at all; apart from the modes over rows, which need no toolkit.
+#include "art/text_pane.h"
 #include "base/arith.h"
-#include "base/text_pane.h"
 #include "convert/conversion_modes.h"
 #include "convert/raster_rows.h"
 #include "convert/source_picture.h"

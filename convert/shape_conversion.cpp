@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "art/text_pane.h"
 #include "base/arith.h"
-#include "base/text_pane.h"
 #include "convert/art_refinement.h"
 #include "convert/cell_samples.h"
 #include "convert/shape_chooser.h"

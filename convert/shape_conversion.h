@@ -20,7 +20,7 @@
 
 #include <cstdint>
 
-#include "base/background.h"
+#include "art/background.h"
 #include "tone/tone_curve.h"
 
 namespace mozaikan {

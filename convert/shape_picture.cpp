@@ -1,7 +1,7 @@
 // The conversion by shape over a loaded source picture, which may be no
 // raster at all; apart from the conversion over rows, which needs no toolkit.
+#include "art/text_pane.h"
 #include "base/arith.h"
-#include "base/text_pane.h"
 #include "convert/raster_rows.h"
 #include "convert/shape_conversion.h"
 #include "convert/source_picture.h"

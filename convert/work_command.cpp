@@ -1,8 +1,8 @@
 #include "convert/work_command.h"
 
+#include "art/signing.h"
+#include "art/text_pane.h"
 #include "base/file_system.h"
-#include "base/signing.h"
-#include "base/text_pane.h"
 #include "convert/conversion_modes.h"
 #include "convert/jpeg_conversion.h"
 #include "convert/raster_rows.h"

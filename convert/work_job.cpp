@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "art/signing.h"
 #include "base/file_extensions.h"
 #include "base/file_system.h"
 #include "base/progress.h"
-#include "base/signing.h"
 #include "convert/conversion_modes.h"
 #include "convert/raster_rows.h"
 #include "convert/reporting_rows.h"

@@ -9,9 +9,9 @@
 #include <exception>
 #include <optional>
 
+#include "art/cell_colours.h"
+#include "art/text_pane.h"
 #include "base/bytes.h"
-#include "base/cell_colours.h"
-#include "base/text_pane.h"
 #include "convert/art_method.h"
 #include "convert/art_options.h"
 #include "convert/source_picture.h"

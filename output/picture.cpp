@@ -1,10 +1,10 @@
 #include "output/picture.h"
 
+#include "art/signing.h"
+#include "art/text_pane.h"
 #include "base/error.h"
 #include "base/file_extensions.h"
 #include "base/file_system.h"
-#include "base/signing.h"
-#include "base/text_pane.h"
 #include "output/character_art.h"
 #include "output/jpeg_writer.h"
 #include "output/painter_canvas.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "base/cell_colours.h"
+#include "art/cell_colours.h"
+#include "art/text_pane.h"
 #include "base/progress.h"
-#include "base/text_pane.h"
 #include "convert/art_options.h"
 #include "convert/source_picture.h"
 #include "convert/work_command.h"

@@ -14,8 +14,8 @@
 
 #include <set>
 
+#include "art/text_pane.h"
 #include "base/cp932.h"
-#include "base/text_pane.h"
 #include "convert/source_picture.h"
 #include "convert/work_command.h"
 #include "convert_fixtures.h"

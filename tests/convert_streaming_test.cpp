@@ -6,8 +6,8 @@
 #include <random>
 #include <tuple>
 
+#include "art/text_pane.h"
 #include "base/error.h"
-#include "base/text_pane.h"
 #include "convert/source_picture.h"
 #include "convert/work_command.h"
 #include "convert_fixtures.h"

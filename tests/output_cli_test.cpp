@@ -4,9 +4,9 @@
 #include <QImage>
 #include <string>
 
+#include "art/text_pane.h"
 #include "base/cp932.h"
 #include "base/file_system.h"
-#include "base/text_pane.h"
 #include "output/picture.h"
 #include "output_test_support.h"
 

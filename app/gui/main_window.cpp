@@ -10,8 +10,6 @@
 
 #include "app/gui/settings_page.h"
 #include "base/cp932.h"
-#include "base/gui/memo_view.h"
-#include "base/gui/reading_tab_order.h"
 #include "convert/gui/conversion_page.h"
 #include "meter/glyph_meter.h"
 #include "meter/gui/kanji_set_page.h"
@@ -21,6 +19,8 @@
 #include "output/gui/picture_page.h"
 #include "output/picture.h"
 #include "table/table_file.h"
+#include "widgets/memo_view.h"
+#include "widgets/reading_tab_order.h"
 
 namespace mozaikan {
 namespace {

@@ -7,7 +7,7 @@
 #include <QTabBar>
 
 #include "app/gui/main_window.h"
-#include "base/gui/program_fonts.h"
+#include "widgets/program_fonts.h"
 
 namespace mozaikan {
 

@@ -1,7 +1,7 @@
 // mozaikan-cli measure: the glyph meter's density and bias class of texts.
 #include <cstdio>
 
-#include "base/text_pane.h"
+#include "art/text_pane.h"
 #include "cli/full/commands.h"
 #include "cli/glyph_table_choice.h"
 #include "meter/glyph_meter.h"

@@ -3,7 +3,7 @@
 // raster (black, with light ink, for --background dark) and saves that as a JPEG of quality 90
 // (P_TEXT.Jpg), or to --output: PNG for a name ending in ".png", JPEG otherwise; "-" is standard
 // output.
-#include "base/text_pane.h"
+#include "art/text_pane.h"
 #include "cli/full/commands.h"
 #include "cli/full/gui_application.h"
 #include "cli/output_file.h"

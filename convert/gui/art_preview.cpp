@@ -3,14 +3,14 @@
 #include <new>
 #include <utility>
 
-#include "base/cell_colours.h"
+#include "art/cell_colours.h"
 #include "base/cp932.h"
 #include "base/cp932_qstring.h"
 #include "base/error.h"
-#include "base/gui/image_view.h"
 #include "base/progress.h"
 #include "convert/work_job.h"
 #include "table/glyph_random.h"
+#include "widgets/image_view.h"
 
 namespace mozaikan {
 

@@ -13,11 +13,11 @@
 #include <cstdint>
 #include <functional>
 
-#include "base/background.h"
-#include "base/gui/latest_work.h"
+#include "art/background.h"
 #include "convert/gui/art_settings.h"
 #include "convert/source_picture.h"
 #include "table/glyph_table.h"
+#include "widgets/latest_work.h"
 
 namespace mozaikan {
 

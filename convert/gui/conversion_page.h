@@ -11,9 +11,9 @@
 
 #include <cstdint>
 
-#include "base/gui/window_page.h"
 #include "convert/gui/art_preview.h"
 #include "convert/source_picture.h"
+#include "widgets/window_page.h"
 
 class QCheckBox;
 class QScrollArea;

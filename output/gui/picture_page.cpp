@@ -3,13 +3,13 @@
 #include <QCheckBox>
 #include <exception>
 
-#include "base/gui/image_view.h"
-#include "base/gui/long_work.h"
-#include "base/gui/look_options.h"
-#include "base/gui/remembered_options.h"
-#include "base/pane_colours.h"
+#include "art/gui/look_options.h"
+#include "art/pane_colours.h"
+#include "art/signing.h"
 #include "base/progress.h"
-#include "base/signing.h"
+#include "widgets/image_view.h"
+#include "widgets/long_work.h"
+#include "widgets/remembered_options.h"
 
 namespace mozaikan {
 namespace {

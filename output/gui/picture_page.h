@@ -10,8 +10,8 @@
 // window's.
 #pragma once
 
-#include "base/gui/window_page.h"
 #include "output/picture.h"
+#include "widgets/window_page.h"
 
 class QCheckBox;
 

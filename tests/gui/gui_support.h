@@ -22,10 +22,10 @@
 #include "base/bytes.h"
 #include "base/cp932.h"
 #include "base/cp932_qstring.h"
-#include "base/gui/file_list_box.h"
-#include "base/gui/message_boxes.h"
-#include "base/gui/spin_edit.h"
 #include "scratch_dir.h"
+#include "widgets/file_list_box.h"
+#include "widgets/message_boxes.h"
+#include "widgets/spin_edit.h"
 
 namespace mozaikan::test {
 

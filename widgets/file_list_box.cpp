@@ -1,4 +1,4 @@
-#include "base/gui/file_list_box.h"
+#include "widgets/file_list_box.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -12,8 +12,8 @@
 #include "base/cp932.h"
 #include "base/cp932_qstring.h"
 #include "base/file_system.h"
-#include "base/gui/byte_edit.h"
-#include "base/gui/event_sink.h"
+#include "widgets/byte_edit.h"
+#include "widgets/event_sink.h"
 
 namespace mozaikan {
 namespace {

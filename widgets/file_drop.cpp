@@ -1,4 +1,4 @@
-#include "base/gui/file_drop.h"
+#include "widgets/file_drop.h"
 
 #include <QAbstractScrollArea>
 #include <QDropEvent>

@@ -1,4 +1,4 @@
-#include "base/gui/reading_tab_order.h"
+#include "widgets/reading_tab_order.h"
 
 #include <QWidget>
 #include <algorithm>

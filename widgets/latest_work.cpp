@@ -1,4 +1,4 @@
-#include "base/gui/latest_work.h"
+#include "widgets/latest_work.h"
 
 #include <QThread>
 

@@ -1,4 +1,4 @@
-#include "base/gui/message_boxes.h"
+#include "widgets/message_boxes.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -6,7 +6,7 @@
 #include "base/cp932.h"
 #include "base/cp932_qstring.h"
 #include "base/error.h"
-#include "base/gui/app_title.h"
+#include "widgets/app_title.h"
 
 namespace mozaikan {
 namespace {

@@ -1,4 +1,4 @@
-#include "base/gui/spin_edit.h"
+#include "widgets/spin_edit.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -10,8 +10,8 @@
 #include "base/cp932.h"
 #include "base/cp932_qstring.h"
 #include "base/error.h"
-#include "base/gui/event_sink.h"
 #include "base/integer_text.h"
+#include "widgets/event_sink.h"
 
 namespace mozaikan {
 namespace {

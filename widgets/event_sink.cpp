@@ -1,9 +1,9 @@
-#include "base/gui/event_sink.h"
+#include "widgets/event_sink.h"
 
 #include <new>
 
 #include "base/error.h"
-#include "base/gui/message_boxes.h"
+#include "widgets/message_boxes.h"
 
 namespace mozaikan {
 

@@ -1,4 +1,4 @@
-#include "base/gui/fit_text.h"
+#include "widgets/fit_text.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

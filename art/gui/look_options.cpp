@@ -1,6 +1,6 @@
-#include "base/gui/look_options.h"
+#include "art/gui/look_options.h"
 
-#include "base/gui/remembered_options.h"
+#include "widgets/remembered_options.h"
 
 namespace mozaikan {
 

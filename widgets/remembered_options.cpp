@@ -1,4 +1,4 @@
-#include "base/gui/remembered_options.h"
+#include "widgets/remembered_options.h"
 
 namespace mozaikan {
 

@@ -6,7 +6,7 @@
 // --colour.
 #pragma once
 
-#include "base/background.h"
+#include "art/background.h"
 
 namespace mozaikan {
 

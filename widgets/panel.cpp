@@ -1,4 +1,4 @@
-#include "base/gui/panel.h"
+#include "widgets/panel.h"
 
 #include <qdrawutil.h>
 
@@ -6,7 +6,7 @@
 #include <QAccessibleWidget>
 #include <QPainter>
 
-#include "base/gui/fit_text.h"
+#include "widgets/fit_text.h"
 
 namespace mozaikan {
 namespace {

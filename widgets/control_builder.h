@@ -6,7 +6,7 @@
 // through the page context's event sink; a memo is the view of its text pane.
 #pragma once
 
-#include "base/gui/control_table.h"
+#include "widgets/control_table.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "base/gui/program_fonts.h"
+#include "widgets/program_fonts.h"
 
 namespace mozaikan {
 

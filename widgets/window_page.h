@@ -8,8 +8,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "base/gui/control_table.h"
-#include "base/gui/page_context.h"
+#include "widgets/control_table.h"
+#include "widgets/page_context.h"
 
 class QStackedWidget;
 

@@ -1,4 +1,4 @@
-#include "base/gui/image_view.h"
+#include "widgets/image_view.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,4 +1,4 @@
-#include "base/gui/app_title.h"
+#include "widgets/app_title.h"
 
 namespace mozaikan {
 

@@ -1,4 +1,4 @@
-#include "base/gui/long_work.h"
+#include "widgets/long_work.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -10,8 +10,8 @@
 #include <exception>
 #include <memory>
 
-#include "base/gui/message_boxes.h"
 #include "base/progress.h"
+#include "widgets/message_boxes.h"
 
 namespace mozaikan {
 namespace {

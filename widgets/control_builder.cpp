@@ -1,4 +1,4 @@
-#include "base/gui/control_builder.h"
+#include "widgets/control_builder.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "base/cp932.h"
-#include "base/gui/byte_edit.h"
-#include "base/gui/file_list_box.h"
-#include "base/gui/image_view.h"
-#include "base/gui/memo_view.h"
-#include "base/gui/page_context.h"
-#include "base/gui/panel.h"
-#include "base/gui/program_fonts.h"
-#include "base/gui/spin_edit.h"
+#include "widgets/byte_edit.h"
+#include "widgets/file_list_box.h"
+#include "widgets/image_view.h"
+#include "widgets/memo_view.h"
+#include "widgets/page_context.h"
+#include "widgets/panel.h"
+#include "widgets/program_fonts.h"
+#include "widgets/spin_edit.h"
 
 namespace mozaikan {
 namespace {

@@ -13,7 +13,7 @@
 
 #include <cstddef>
 
-#include "base/gui/panel.h"
+#include "widgets/panel.h"
 
 namespace mozaikan {
 

@@ -1,7 +1,7 @@
-#include "base/signing.h"
+#include "art/signing.h"
 
+#include "art/text_pane.h"
 #include "base/cp932.h"
-#include "base/text_pane.h"
 
 namespace mozaikan {
 

@@ -1,10 +1,10 @@
-#include "base/gui/byte_edit.h"
+#include "widgets/byte_edit.h"
 
 #include <QSignalBlocker>
 
 #include "base/cp932.h"
 #include "base/cp932_qstring.h"
-#include "base/gui/event_sink.h"
+#include "widgets/event_sink.h"
 
 namespace mozaikan {
 

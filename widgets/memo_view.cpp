@@ -1,8 +1,8 @@
-#include "base/gui/memo_view.h"
+#include "widgets/memo_view.h"
 
+#include "art/text_pane.h"
 #include "base/cp932.h"
 #include "base/cp932_qstring.h"
-#include "base/text_pane.h"
 
 namespace mozaikan {
 namespace {

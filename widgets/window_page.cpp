@@ -1,12 +1,12 @@
-#include "base/gui/window_page.h"
+#include "widgets/window_page.h"
 
 #include <QPushButton>
 #include <QStackedWidget>
 #include <utility>
 
-#include "base/gui/control_builder.h"
-#include "base/gui/event_sink.h"
-#include "base/gui/reading_tab_order.h"
+#include "widgets/control_builder.h"
+#include "widgets/event_sink.h"
+#include "widgets/reading_tab_order.h"
 
 namespace mozaikan {
 

@@ -1,8 +1,8 @@
-#include "base/pane_colours.h"
+#include "art/pane_colours.h"
 
 #include <utility>
 
-#include "base/text_pane.h"
+#include "art/text_pane.h"
 
 namespace mozaikan {
 
