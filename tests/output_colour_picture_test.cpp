@@ -7,7 +7,7 @@
 #include "art/text_pane.h"
 #include "output/character_art.h"
 #include "output/painter_canvas.h"
-#include "output/picture.h"
+#include "output/art_image.h"
 #include "output_test_support.h"
 
 namespace mozaikan {

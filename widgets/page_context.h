@@ -2,8 +2,9 @@
 // window itself (the parent of message boxes and of long work's progress
 // dialog), the sink that runs the user's events, the text pane, the options
 // the window remembers, and the name of the source picture chosen on page
-// Ascii変換, which names the rendered picture and the printed page. State of a subsystem (the glyph
-// table, the glyph meter, the random choice) goes to the pages that work on it, typed.
+// Ascii変換, which names the saved art image and the printed page. State of a
+// subsystem (the glyph table, the glyph meter, the random choice) goes to the
+// pages that work on it, typed.
 #pragma once
 
 #include <functional>

@@ -17,7 +17,7 @@
 #include "meter/unit_lattices.h"
 #include "output/gui/moji_data_page.h"
 #include "output/gui/picture_page.h"
-#include "output/picture.h"
+#include "output/art_image.h"
 #include "table/table_file.h"
 #include "widgets/memo_view.h"
 #include "widgets/reading_tab_order.h"

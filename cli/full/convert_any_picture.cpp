@@ -5,7 +5,7 @@
 #include "convert/work_command.h"
 #include "meter/unit_lattices.h"
 #include "output/jpeg_writer.h"
-#include "output/picture.h"
+#include "output/art_image.h"
 #include "output/png_writer.h"
 
 namespace mozaikan::cli {
@@ -18,7 +18,7 @@ void ConvertNamedPicture(const Bytes& name, int32_t blockSize, const GlyphTable&
 
 std::string ArtPicture(const TextPane& pane, const ArtLook& look, int32_t cell, bool png) {
   const QImage picture = RenderArtAtCell(pane, cell, look);
-  return png ? EncodePng(picture) : EncodeJpeg(picture, kPictureQuality);
+  return png ? EncodePng(picture) : EncodeJpeg(picture, kArtImageQuality);
 }
 
 void ReadyToDrawPictures() {

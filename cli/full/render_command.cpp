@@ -8,7 +8,7 @@
 #include "cli/full/gui_application.h"
 #include "cli/output_file.h"
 #include "output/jpeg_writer.h"
-#include "output/picture.h"
+#include "output/art_image.h"
 #include "output/png_writer.h"
 
 namespace mozaikan::cli {
@@ -23,7 +23,7 @@ int RunRender(const ParsedArgs& args) {
   const Bytes text = FromArg(args.positional[0]);
   TextPane pane;
   pane.Load(text);
-  RenderedPicture picture;
+  ArtImage picture;
   ArtLook look;
   if (args.Value("--background", "light") == "dark") look.background = Background::Dark;
   picture.Render(pane, look);
@@ -31,7 +31,7 @@ int RunRender(const ParsedArgs& args) {
     picture.Save(text);
   } else {
     WriteOutput(output,
-                png ? EncodePng(picture.Raster()) : EncodeJpeg(picture.Raster(), kPictureQuality));
+                png ? EncodePng(picture.Raster()) : EncodeJpeg(picture.Raster(), kArtImageQuality));
   }
   return 0;
 }

@@ -66,7 +66,7 @@ ArtLook PicturePage::Look() const {
   return look;
 }
 
-void PicturePage::ShowRenderedPicture() {
+void PicturePage::ShowArtImage() {
   const ZoomCycle& zoom = rendered_.Zoomed();
   Image3->SetPicture(rendered_.Raster());
   Image3->SetStretch(zoom.Stretch());
@@ -86,12 +86,12 @@ void PicturePage::Button9Click() {
   SignText(shared_.pane);
   if (!raster.isNull()) rendered_.Adopt(std::move(raster));
   if (error) std::rethrow_exception(error);
-  ShowRenderedPicture();
+  ShowArtImage();
 }
 
 void PicturePage::Button12Click() {
   rendered_.Zoom();
-  ShowRenderedPicture();
+  ShowArtImage();
 }
 
 void PicturePage::Button10Click() { rendered_.Save(shared_.pictureName()); }

@@ -6,11 +6,11 @@
 // box and the ground the art is drawn on are remembered options (page 設定
 // shows them too).
 //
-// The page holds the rendered picture; the colours of the pane's art are the
+// The page holds the art image; the colours of the pane's art are the
 // window's.
 #pragma once
 
-#include "output/picture.h"
+#include "output/art_image.h"
 #include "widgets/window_page.h"
 
 class QCheckBox;
@@ -26,7 +26,7 @@ class PicturePage : public WindowPage {
  public:
   PicturePage(QStackedWidget* notebook, const PageContext& shared, const PaneColours& colours);
 
-  const RenderedPicture& Rendered() const { return rendered_; }
+  const ArtImage& Rendered() const { return rendered_; }
 
   void Button9Click();
   void Button12Click();
@@ -34,14 +34,14 @@ class PicturePage : public WindowPage {
 
  private:
   // Image3 shows the rendered raster at the zoom cycle's size and stretch.
-  void ShowRenderedPicture();
+  void ShowArtImage();
   // CheckBox2 is greyed unless the pane holds art with colours.
   void showEvent(QShowEvent* event) override;
   // How 画像化 draws the pane now.
   ArtLook Look() const;
 
   const PaneColours& colours_;
-  RenderedPicture rendered_;
+  ArtImage rendered_;
   ImageView* Image3;
   QCheckBox* CheckBox2;
 };

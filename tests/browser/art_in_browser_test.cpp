@@ -25,7 +25,7 @@
 #include "convert_fixtures.h"
 #include "output/character_art.h"
 #include "output/html_art.h"
-#include "output/picture.h"
+#include "output/art_image.h"
 #include "output/png_writer.h"
 #include "output/svg_art.h"
 #include "table/glyph_random.h"

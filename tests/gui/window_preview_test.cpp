@@ -12,7 +12,7 @@
 #include "convert/gui/conversion_page.h"
 #include "convert/work_command.h"
 #include "gui_support.h"
-#include "output/picture.h"
+#include "output/art_image.h"
 #include "table/glyph_random.h"
 #include "widgets/byte_edit.h"
 #include "widgets/file_list_box.h"

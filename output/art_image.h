@@ -1,6 +1,6 @@
-// The rendered picture of the character art: a fixed-size white raster with
-// the art drawn on it, the zoom cycle that changes only how large it is shown,
-// and saving it as a JPEG file named after the source picture.
+// The art image: the character art drawn on a fixed-size white raster, the
+// zoom cycle that changes only how large page 画像 shows it, and saving it
+// as a JPEG file named after the source picture.
 #pragma once
 
 #include <QImage>
@@ -16,7 +16,7 @@ class TextPane;
 
 // The raster's size for the pane's shape: 1280 x 960, or 960 x 1280 when the
 // first line has fewer units than the pane has lines.
-QSize PictureSizeFor(const TextPane& pane);
+QSize ArtImageSizeFor(const TextPane& pane);
 
 // The zoom cycle of the shown picture: the first three presses halve the
 // shown size, the next three double it, and so on; any press turns
@@ -40,7 +40,7 @@ class ZoomCycle {
 };
 
 // The raster and its zoom state, as the picture page holds them.
-class RenderedPicture {
+class ArtImage {
  public:
   // Signs the pane, makes the white raster of the pane's size and draws the
   // art on it; the zoom cycle starts again. Another look paints its ground
@@ -67,10 +67,10 @@ class RenderedPicture {
 };
 
 // The name Save writes to for a picture name.
-Bytes PictureFileName(const Bytes& pictureName);
+Bytes ArtImageFileName(const Bytes& pictureName);
 
 // The quality of saved pictures on libjpeg's scale.
-constexpr int kPictureQuality = 90;
+constexpr int kArtImageQuality = 90;
 
 // Renders the pane as Render does, onto a new raster, without signing.
 QImage RenderCharacterArt(const TextPane& pane, Progress* progress = nullptr,

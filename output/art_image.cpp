@@ -1,4 +1,4 @@
-#include "output/picture.h"
+#include "output/art_image.h"
 
 #include "art/signing.h"
 #include "art/text_pane.h"
@@ -11,7 +11,7 @@
 
 namespace mozaikan {
 
-QSize PictureSizeFor(const TextPane& pane) {
+QSize ArtImageSizeFor(const TextPane& pane) {
   if (ArtColumns(pane) < pane.Count()) return QSize(960, 1280);
   return QSize(1280, 960);
 }
@@ -46,7 +46,7 @@ void DrawOnNewRaster(QImage& raster, QSize size, const TextPane& pane, Progress*
 
 QImage RenderCharacterArt(const TextPane& pane, Progress* progress, const ArtLook& look) {
   QImage raster;
-  DrawOnNewRaster(raster, PictureSizeFor(pane), pane, progress, look);
+  DrawOnNewRaster(raster, ArtImageSizeFor(pane), pane, progress, look);
   return raster;
 }
 
@@ -54,7 +54,7 @@ void RenderSignedArt(const TextPane& pane, QImage& raster, Progress* progress,
                      const ArtLook& look) {
   TextPane signedPane = pane;
   SignText(signedPane);
-  DrawOnNewRaster(raster, PictureSizeFor(signedPane), signedPane, progress, look);
+  DrawOnNewRaster(raster, ArtImageSizeFor(signedPane), signedPane, progress, look);
 }
 
 QImage RenderArtAtCell(const TextPane& pane, int cell, const ArtLook& look) {
@@ -67,25 +67,25 @@ QImage RenderArtAtCell(const TextPane& pane, int cell, const ArtLook& look) {
   return raster;
 }
 
-void RenderedPicture::Adopt(QImage raster) {
+void ArtImage::Adopt(QImage raster) {
   zoom_.Reset(raster.size());
   raster_ = std::move(raster);
 }
 
-void RenderedPicture::Render(TextPane& pane, const ArtLook& look) {
+void ArtImage::Render(TextPane& pane, const ArtLook& look) {
   SignText(pane);
-  zoom_.Reset(PictureSizeFor(pane));
+  zoom_.Reset(ArtImageSizeFor(pane));
   DrawOnNewRaster(raster_, zoom_.ShownSize(), pane, nullptr, look);
 }
 
-Bytes PictureFileName(const Bytes& pictureName) {
+Bytes ArtImageFileName(const Bytes& pictureName) {
   return ChangeExtension(PrefixFileName("P_", pictureName), "Jpg");
 }
 
-Bytes RenderedPicture::Save(const Bytes& pictureName) const {
+Bytes ArtImage::Save(const Bytes& pictureName) const {
   if (!HasRaster()) throw Error::FromUtf8("保存する画像がありません。先に画像化してください。");
-  const Bytes name = PictureFileName(pictureName);
-  WriteFileAtomically(name, EncodeJpeg(raster_, kPictureQuality));
+  const Bytes name = ArtImageFileName(pictureName);
+  WriteFileAtomically(name, EncodeJpeg(raster_, kArtImageQuality));
   return name;
 }
 
