@@ -4,7 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
-bash tools/build.sh build
+# Only what this script runs: the window and the command line (whose Qt-free
+# front hands what it cannot do itself to mozaikan-cli-full).
+MOZAIKAN_TARGETS="mozaikan mozaikan-cli mozaikan-cli-full" bash tools/build.sh build
 mkdir -p work
 for f in data/MSG.dll data/samples/*; do
   [ -e "$f" ] && [ ! -e "work/$(basename "$f")" ] && cp "$f" work/

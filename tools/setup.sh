@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Mozaikan needs, on Debian 12,
-# as root. Runs apt only when something is missing.
+# as root. Runs apt only when something is missing. --test adds what the
+# tests call (tools/check_test_tools.py checks that none is left out);
+# --list prints the packages instead of installing them.
 set -euo pipefail
 
 packages=(
@@ -9,9 +11,16 @@ packages=(
   libjpeg62-turbo-dev libfreetype-dev libfontconfig-dev fonts-ipafont-gothic qt6-image-formats-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
 )
-if [ "${1:-}" = "--test" ]; then
+test=0 list=0
+for arg in "$@"; do
+  case "$arg" in
+    --test) test=1 ;;
+    --list) list=1 ;;
+  esac
+done
+if [ "$test" = 1 ]; then
   packages+=(
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format git
     xvfb xauth x11-utils x11-apps xdotool
     dbus at-spi2-core python3-pyatspi
     cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
@@ -19,6 +28,11 @@ if [ "${1:-}" = "--test" ]; then
     dpkg-dev lintian appstream desktop-file-utils man-db zsh
     chromium libxml2-utils
   )
+fi
+
+if [ "$list" = 1 ]; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
 fi
 
 missing=()

@@ -28,24 +28,18 @@ if [ "${1:-}" = "--inside" ]; then
   [ "$count" -eq 1 ] || { echo "expected the main window alone, found $count windows"; exit 1; }
   # 570 x 402 client area, centred on the 1024 x 768 screen.
   printf '%s\n' "$windows" | grep -q ' 570x402+227+183 ' || { echo "wrong size or place"; exit 1; }
-  if command -v import >/dev/null; then
-    import -window root "$shot"
-  else
-    xwd -root -silent > "${shot%.*}.xwd"
-  fi
+  xwd -root -silent > "${shot%.*}.xwd"
   kill "$pid"
   wait "$pid" 2>/dev/null || true
   trap - EXIT
-  echo "screenshot: $(ls "$shot" "${shot%.*}.xwd" 2>/dev/null | head -n 1)"
+  echo "screenshot: ${shot%.*}.xwd"
   exit 0
 fi
 
 program="$(readlink -f "$1")" source="$(readlink -f "$2")" shot="$(readlink -m "$3")"
-for tool in xvfb-run xwininfo; do
+for tool in xvfb-run xwininfo xwd; do
   command -v "$tool" >/dev/null || { echo "$tool is missing (tools/setup.sh --test installs it)"; exit 1; }
 done
-command -v import >/dev/null || command -v xwd >/dev/null ||
-  { echo "xwd is missing (tools/setup.sh --test installs it)"; exit 1; }
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 cp "$source/data/MSG.dll" "$folder/"
