@@ -195,7 +195,7 @@ Rgb Ripples(double x, double y) {
 
 // A baseline JFIF file of quality 90 with libjpeg's sampling (colour's
 // chroma halved both ways).
-std::string Jpeg(const Picture& picture, JpegKind kind) {
+std::string SampleJpeg(const Picture& picture, JpegKind kind) {
   mozaikan::test::JpegOptions options;
   options.subsampled = true;
   options.quality = 90;
@@ -220,7 +220,7 @@ int main(int argc, char** argv) {
   const std::string dir = argv[1];
   const bool ok = Save(dir + "/cat.bmp", Bmp(Render(Cat), BmpKind::Grey8)) &&
                   Save(dir + "/sphere.bmp", Bmp(Render(Spheres), BmpKind::Bits24)) &&
-                  Save(dir + "/sunset.jpg", Jpeg(Render(Sunset), JpegKind::Colour)) &&
-                  Save(dir + "/ripples.jpg", Jpeg(Render(Ripples), JpegKind::Grey));
+                  Save(dir + "/sunset.jpg", SampleJpeg(Render(Sunset), JpegKind::Colour)) &&
+                  Save(dir + "/ripples.jpg", SampleJpeg(Render(Ripples), JpegKind::Grey));
   return ok ? 0 : 1;
 }
