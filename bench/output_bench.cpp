@@ -11,10 +11,10 @@
 #include "art/text_pane.h"
 #include "base/cp932.h"
 #include "base/file_system.h"
+#include "output/art_image.h"
 #include "output/character_art.h"
 #include "output/jpeg_writer.h"
 #include "output/painter_canvas.h"
-#include "output/art_image.h"
 
 namespace mozaikan {
 namespace {

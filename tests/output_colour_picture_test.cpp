@@ -5,9 +5,9 @@
 
 #include "art/cell_colours.h"
 #include "art/text_pane.h"
+#include "output/art_image.h"
 #include "output/character_art.h"
 #include "output/painter_canvas.h"
-#include "output/art_image.h"
 #include "output_test_support.h"
 
 namespace mozaikan {

@@ -9,10 +9,10 @@
 #include "art/text_pane.h"
 #include "base/error.h"
 #include "base/file_system.h"
+#include "output/art_image.h"
 #include "output/character_art.h"
 #include "output/jpeg_writer.h"
 #include "output/painter_canvas.h"
-#include "output/art_image.h"
 #include "output_test_support.h"
 
 namespace mozaikan {

@@ -4,8 +4,8 @@
 #include "cli/full/gui_application.h"
 #include "convert/work_command.h"
 #include "meter/unit_lattices.h"
-#include "output/jpeg_writer.h"
 #include "output/art_image.h"
+#include "output/jpeg_writer.h"
 #include "output/png_writer.h"
 
 namespace mozaikan::cli {

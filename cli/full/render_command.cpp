@@ -7,8 +7,8 @@
 #include "cli/full/commands.h"
 #include "cli/full/gui_application.h"
 #include "cli/output_file.h"
-#include "output/jpeg_writer.h"
 #include "output/art_image.h"
+#include "output/jpeg_writer.h"
 #include "output/png_writer.h"
 
 namespace mozaikan::cli {
