@@ -22,6 +22,7 @@ void ConvertPicture(const std::string& picture, const std::string& output,
   CellColours colours;
   ArtOptions options;
   options.columns = settings.columns;
+  options.lines = settings.lines;
   options.background = settings.background;
   if (settings.colour != ColourDepth::None) options.colours = &colours;
   ConvertNamedPicture(FromArg(picture), settings.blockSize, table, random, pane,

@@ -24,12 +24,16 @@ namespace mozaikan::cli {
 
 struct ConvertSettings {
   int32_t blockSize = 1;
-  int32_t columns = 0;  // above 0: the block for at most this many columns
+  int32_t columns = 0;  // above 0: the block for at most this many full-width units a row
+  int32_t lines = 0;    // above 0: the block for at most this many lines as well
   Background background = Background::Light;
   ColourDepth colour = ColourDepth::None;
-  std::string format = "text";   // text, html, svg, png or jpeg
-  int32_t cell = 16;             // pixels a cell of HTML, SVG and pictures
-  bool utf8 = false;             // text in UTF-8 instead of CP932
+  std::string format = "text";  // text, html, svg, png or jpeg
+  int32_t cell = 16;            // pixels a cell of HTML, SVG and pictures
+  bool utf8 = false;            // text in UTF-8 instead of CP932
+  // Only units a terminal draws exactly two columns wide (table/exact_width.h),
+  // so that every row of UTF-8 text is as wide as the others.
+  bool exactWidth = false;
   std::optional<uint64_t> seed;  // none: each picture is seeded from the clock
   // Decode a JPEG on a thread of its own while converting it: when cores are
   // free, not when every core already converts a picture of its own.

@@ -11,6 +11,7 @@
 
 namespace mozaikan {
 
+class ShapeChooser;
 struct UnitShapes;
 
 struct ArtMethod {
@@ -29,6 +30,9 @@ struct ArtMethod {
   std::optional<ToneMapping> tone;
   // 1: each cell chosen in turn; 2: then a pass over the whole art.
   int effort = 1;
+  // A chooser of the shapes and the table made once for many conversions
+  // (shape_conversion.h); none: each conversion makes its own.
+  const ShapeChooser* chooser = nullptr;
 };
 
 }  // namespace mozaikan

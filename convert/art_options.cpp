@@ -58,13 +58,18 @@ int32_t BlockSizeForColumns(int64_t width, int32_t columns) {
   return static_cast<int32_t>(width / (int64_t{columns} + 1) + 1);
 }
 
-int32_t ChosenBlockSize(int32_t blockSize, int64_t width, const ArtOptions& options) {
-  return options.columns > 0 ? BlockSizeForColumns(width, options.columns) : blockSize;
+int32_t ChosenBlockSize(int32_t blockSize, int64_t width, int64_t height,
+                        const ArtOptions& options) {
+  if (options.columns <= 0 && options.lines <= 0) return blockSize;
+  // Cells are square: the same block size bounds both sides.
+  const int32_t across = options.columns > 0 ? BlockSizeForColumns(width, options.columns) : 1;
+  const int32_t down = options.lines > 0 ? BlockSizeForColumns(height, options.lines) : 1;
+  return std::max(across, down);
 }
 
 void ConvertWithOptions(PixelRows& rows, int32_t blockSize, const ArtOptions& options,
                         const std::function<void(PixelRows& rows, int32_t blockSize)>& convert) {
-  const int32_t n = ChosenBlockSize(blockSize, rows.Width(), options);
+  const int32_t n = ChosenBlockSize(blockSize, rows.Width(), rows.Height(), options);
   std::optional<ColourGatheringRows> gathering;
   if (options.colours) gathering.emplace(rows, n);
   convert(gathering ? static_cast<PixelRows&>(*gathering) : rows, n);

@@ -17,6 +17,8 @@ struct ArtOptions {
   // Above 0: the block size is the one that gives at most this many
   // full-width columns (BlockSizeForColumns), in place of the one asked for.
   int32_t columns = 0;
+  // Above 0: the block size also gives at most this many lines.
+  int32_t lines = 0;
   Background background = Background::Light;
   // When given, receives the mean colour of every cell of the grid.
   CellColours* colours = nullptr;
@@ -25,8 +27,9 @@ struct ArtOptions {
 // The smallest block size n >= 1 with width div n <= columns (columns >= 1).
 int32_t BlockSizeForColumns(int64_t width, int32_t columns);
 
-// The block size a conversion of a picture width pixels wide uses.
-int32_t ChosenBlockSize(int32_t blockSize, int64_t width, const ArtOptions& options);
+// The block size a conversion of a picture width x height pixels uses.
+int32_t ChosenBlockSize(int32_t blockSize, int64_t width, int64_t height,
+                        const ArtOptions& options);
 
 // Runs convert on the rows with the block size the options choose; the cells'
 // colours are gathered as convert reads the rows. The ground is convert's to

@@ -8,7 +8,7 @@
 namespace mozaikan {
 
 ShapeStyle StyleOf(const ArtMethod& method, int32_t blockSize, Background ground) {
-  return {method.ToneFor(blockSize), method.effort, ground};
+  return {method.ToneFor(blockSize), method.effort, ground, method.chooser};
 }
 
 void ConvertInMode(PixelRows& pixels, int32_t blockSize, const GlyphTable& table,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "art/text_pane.h"
@@ -149,7 +150,8 @@ void ConvertShapes(PixelRows& pixels, const GlyphTable& table, const UnitShapes&
     return;
   }
   table.RequireRows();
-  const ShapeChooser chooser(shapes, table);
+  std::optional<ShapeChooser> made;
+  const ShapeChooser& chooser = style.chooser ? *style.chooser : made.emplace(shapes, table);
   const CellSamples samples = ReadSamples(pixels, table, cols, lines, n);
   const std::array<float, 256> inkOf = InkOfTones(chooser, style, samples);
   std::vector<int> chosen = ChooseByCells(chooser, samples, inkOf, cols, lines);

@@ -24,7 +24,7 @@ void ConvertInMode(const SourcePicture& picture, int32_t blockSize, const GlyphT
   }
   // Only its grid is known: the modes give empty lines, or fail at the first
   // pixel they read.
-  const int32_t n = ChosenBlockSize(blockSize, picture.Width, options);
+  const int32_t n = ChosenBlockSize(blockSize, picture.Width, picture.Height, options);
   if (method.ByShape(n)) {
     ConvertShapes(picture, table, *method.shapes, pane, n, StyleOf(method, n, options.background));
   } else if (n == 1) {

@@ -29,8 +29,9 @@ struct CommandEntry {
 };
 
 const CommandEntry kEntries[] = {
-    {"convert", RunConvert}, {"score", RunScore}, {"render", RunRender},
-    {"measure", RunMeasure}, {"print", RunPrint}, {"build-table", RunBuildTable},
+    {"convert", RunConvert},        {"show", RunShow},       {"score", RunScore},
+    {"render", RunRender},          {"measure", RunMeasure}, {"print", RunPrint},
+    {"build-table", RunBuildTable},
 };
 
 // The toolkit's own chatter (warnings about damaged files it was handed) stays
