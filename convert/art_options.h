@@ -11,6 +11,7 @@
 namespace mozaikan {
 
 class PixelRows;
+class Progress;
 struct CellColours;
 
 struct ArtOptions {
@@ -22,6 +23,9 @@ struct ArtOptions {
   Background background = Background::Light;
   // When given, receives the mean colour of every cell of the grid.
   CellColours* colours = nullptr;
+  // When given, counts the stages that follow the reading of the rows (the
+  // rows count themselves) and stops a cancelled conversion.
+  Progress* progress = nullptr;
 };
 
 // The smallest block size n >= 1 with width div n <= columns (columns >= 1).

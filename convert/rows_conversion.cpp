@@ -26,9 +26,11 @@ void ConvertRowsInMode(PixelRows& pixels, int32_t blockSize, const GlyphTable& t
                        GlyphRandom& random, TextPane& pane, const ArtMethod& method,
                        const ArtOptions& options) {
   ConvertWithOptions(pixels, blockSize, options, [&](PixelRows& seen, int32_t n) {
-    if (method.ByShape(n))
-      return ConvertShapes(seen, table, *method.shapes, pane, n,
-                           StyleOf(method, n, options.background));
+    if (method.ByShape(n)) {
+      ShapeStyle style = StyleOf(method, n, options.background);
+      style.progress = options.progress;
+      return ConvertShapes(seen, table, *method.shapes, pane, n, style);
+    }
     ReadForGround(seen, options.background,
                   [&](PixelRows& read) { ConvertInMode(read, n, table, random, pane, method); });
   });

@@ -56,7 +56,9 @@ void WorkJob::Convert(const SourcePicture& picture, Progress* progress) {
     return ConvertInMode(picture, blockSize_, table_, random_, pane_, method_, options_);
   RasterRows rows(picture.Pixels);
   ReportingRows reporting(rows, *progress);
-  ConvertRowsInMode(reporting, blockSize_, table_, random_, pane_, method_, options_);
+  ArtOptions options = options_;
+  options.progress = progress;
+  ConvertRowsInMode(reporting, blockSize_, table_, random_, pane_, method_, options);
 }
 
 void WorkJob::Commit(TextPane& pane, SourcePicture& picture, GlyphRandom& random) {

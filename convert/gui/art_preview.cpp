@@ -9,20 +9,24 @@
 #include "base/error.h"
 #include "base/progress.h"
 #include "convert/work_job.h"
+#include "output/art_tones.h"
+#include "output/gui/art_pane.h"
+#include "output/gui/art_view.h"
 #include "table/glyph_random.h"
 #include "widgets/image_view.h"
 
 namespace mozaikan {
 
-ArtPreview::ArtPreview(ImageView* view, ShapesOf shapesOf, DrawArt drawArt, uint64_t seed)
-    : QObject(view),
-      view_(view),
-      shapesOf_(std::move(shapesOf)),
-      drawArt_(std::move(drawArt)),
-      seed_(seed),
-      work_(this) {}
+ArtPreview::ArtPreview(QObject* parent, ShapesOf shapesOf, uint64_t seed)
+    : QObject(parent), shapesOf_(std::move(shapesOf)), seed_(seed), work_(this) {}
+
+void ArtPreview::ShowIn(ArtPane* pane) {
+  panes_.push_back(pane);
+  pane->View().SetArt(shown_);
+}
 
 void ArtPreview::Ask(Request request) {
+  for (ArtPane* pane : panes_) pane->View().SetStale(true);
   work_.Request(
       [this, request = std::move(request)](Progress& progress) { return Make(request, progress); });
 }
@@ -37,31 +41,38 @@ LatestWork::HandOver ArtPreview::Make(const Request& request, Progress& progress
     const auto shapes = settings.SetUp(job, request.blockSize, table, shapesOf_);
     job.GatherColours(settings.colour);
     job.Preview(request.picture, &progress);
-    const CellColours colours = job.TakeColours();
-    QImage art = drawArt_(job.Art(), settings.background,
-                          settings.colour && !colours.Empty() ? &colours : nullptr, progress);
-    return [this, art = std::move(art)] { Show(art, QString()); };
+    auto art = std::make_shared<ShownArt>();
+    job.TakeArt(art->pane);
+    art->colours = job.TakeColours();
+    art->coloured = settings.colour && !art->colours.Empty();
+    art->ground = settings.background;
+    art->tones = ArtTones(art->pane, art->Look(), ArtView::kTonesSide, &progress);
+    return [this, art = std::shared_ptr<const ShownArt>(std::move(art))] { Show(art, QString()); };
   } catch (const Error& error) {
     note = Cp932NamesToQString(error.Message());
   } catch (const std::bad_alloc&) {
     note = QStringLiteral("メモリが不足しています");
   }
-  return [this, note] { Show(QImage(), note); };
+  return [this, note] { Show(nullptr, note); };
 }
 
 void ArtPreview::ShowNote(const QString& note) {
   work_.Drop();
-  Show(QImage(), note);
+  Show(nullptr, note);
 }
 
 void ArtPreview::Stop() {
   work_.Drop();
-  Show(QImage(), QString());
+  Show(nullptr, QString());
 }
 
-void ArtPreview::Show(const QImage& art, const QString& note) {
-  view_->SetPicture(art);
-  view_->SetNote(note);
+void ArtPreview::Show(std::shared_ptr<const ShownArt> art, const QString& note) {
+  shown_ = std::move(art);
+  for (ArtPane* pane : panes_) {
+    pane->View().SetArt(shown_);
+    pane->View().SetNote(note);
+    pane->View().SetStale(false);
+  }
 }
 
 }  // namespace mozaikan
