@@ -22,7 +22,7 @@
 #include "base/gui/message_boxes.h"
 #include "base/gui/spin_edit.h"
 #include "convert/gui/conversion_page.h"
-#include "convert/source_picture.h"
+#include "picture/source_picture.h"
 
 using namespace mozaikan;
 

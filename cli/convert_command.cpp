@@ -22,6 +22,7 @@
 #include "cli/convert_settings.h"
 #include "cli/glyph_table_choice.h"
 #include "cli/output_file.h"
+#include "cli/picture_backend.h"
 #include "table/glyph_table.h"
 #include "table/table_file.h"
 
@@ -45,8 +46,8 @@ int Jobs(const ParsedArgs& args) {
 
 ConvertSettings Settings(const ParsedArgs& args) {
   ConvertSettings settings = SettingsOf(args);
-  settings.method.tone = ToneOf(args);
-  settings.method.effort = args.Value("--effort", "1") == "2" ? 2 : 1;
+  settings.art.tone = ToneOf(args);
+  settings.art.effort = args.Value("--effort", "1") == "2" ? 2 : 1;
   return settings;
 }
 
@@ -70,7 +71,7 @@ void CheckPictures(const ParsedArgs& args) {
 
 }  // namespace
 
-int RunConvert(const ParsedArgs& args) {
+int RunConvert(const ParsedArgs& args, const PictureBackend& backend) {
   const int jobs = Jobs(args);
   CheckPictures(args);
   // The whole command line is checked before anything is read or written.
@@ -82,19 +83,20 @@ int RunConvert(const ParsedArgs& args) {
   TextPane pane;
   GlyphTable table;
   LoadGlyphTableFile(pane, table, FromArg(ChooseGlyphTable(args)));
+  settings.art.table = &table;
   // With a width the block is the picture's to choose.
-  if (byShape && (settings.blockSize >= 2 || settings.columns > 0))
-    settings.method.shapes = &ShapesOf(table);
-  if (settings.format == "png" || settings.format == "jpeg") ReadyToDrawPictures();
+  if (byShape && (settings.art.blockSize >= 2 || settings.art.columns > 0))
+    settings.art.shapes = &backend.ShapesOf(table);
+  if (settings.format == "png" || settings.format == "jpeg") backend.ReadyToDraw();
   const std::vector<std::string>& pictures = args.positional;
   if (args.Has("--output")) {
-    ConvertPicture(pictures[0], args.Value("--output", ""), settings, table);
+    ConvertPicture(pictures[0], args.Value("--output", ""), settings, backend);
   } else if (naming.folder.empty() && pictures.size() == 1) {
-    ConvertPicture(pictures[0], ArtName(pictures[0], naming), settings, table);
+    ConvertPicture(pictures[0], ArtName(pictures[0], naming), settings, backend);
   } else {
     if (!naming.folder.empty()) MakeFolders(FromArg(naming.folder));
     settings.decodeAhead = 2 * static_cast<unsigned>(jobs) <= std::thread::hardware_concurrency();
-    return ConvertBatch(pictures, naming, settings, table, jobs);
+    return ConvertBatch(pictures, naming, settings, backend, jobs);
   }
   return 0;
 }

@@ -1,32 +1,23 @@
 #include "cli/convert_job.h"
 
-#include <string_view>
-#include <vector>
-
 #include "base/cell_colours.h"
 #include "base/text_pane.h"
 #include "cli/arguments.h"
 #include "cli/art_output.h"
-#include "convert/art_options.h"
+#include "cli/picture_backend.h"
 #include "table/glyph_random.h"
 
 namespace mozaikan::cli {
 
 void ConvertPicture(const std::string& picture, const std::string& output,
-                    const ConvertSettings& settings, const GlyphTable& table) {
+                    const ConvertSettings& settings, const PictureBackend& backend) {
   // Each picture has a generator of its own: with a seed it draws exactly
   // what a run of that picture alone draws, whatever the other workers do.
   GlyphRandom random;
-  if (settings.seed) random.Seed(*settings.seed);
   TextPane pane;
-  CellColours colours;
-  ArtOptions options;
-  options.columns = settings.columns;
-  options.background = settings.background;
-  if (settings.colour != ColourDepth::None) options.colours = &colours;
-  ConvertNamedPicture(FromArg(picture), settings.blockSize, table, random, pane,
-                      settings.decodeAhead, settings.method, options);
-  WriteArt(output, pane, options.colours, settings, picture);
+  const CellColours colours =
+      backend.ArtOf(FromArg(picture), settings.art, random, pane, settings.decodeAhead);
+  WriteArt(output, pane, settings.art.colours ? &colours : nullptr, settings, picture, backend);
 }
 
 }  // namespace mozaikan::cli

@@ -46,15 +46,15 @@ void ChooseSize(const ParsedArgs& args, bool terminalText, ConvertSettings& s) {
   if (args.Has("--block") && args.Has("--width"))
     throw UsageError("--block と --width は一緒には使えません");
   if (args.Has("--block")) {
-    s.blockSize =
+    s.art.blockSize =
         Bounded(args, "--block", std::numeric_limits<int32_t>::min(),
                 std::numeric_limits<int32_t>::max(), " には 32 ビットの整数を指定してください");
   } else if (args.Has("--width")) {
-    s.columns =
+    s.art.columns =
         Bounded(args, "--width", 1, 1000000, " には 1 から 1000000 までの数を指定してください");
   } else if (terminalText) {
     const int columns = TerminalColumns(STDOUT_FILENO);
-    s.columns = std::max(1, (columns > 0 ? columns : kDefaultTerminalColumns) / 2);
+    s.art.columns = std::max(1, (columns > 0 ? columns : kDefaultTerminalColumns) / 2);
   }
 }
 
@@ -99,8 +99,9 @@ ConvertSettings SettingsOf(const ParsedArgs& args) {
   ChooseSize(args, text && terminal, s);
   s.utf8 = Utf8Of(args, text, terminal);
   s.colour = ColourOf(args, text, terminal);
-  s.background = GroundOf(args, text && terminal);
-  if (args.Has("--seed")) s.seed = UnsignedArg("--seed", args.Value("--seed", ""));
+  s.art.colours = s.colour != ColourDepth::None;
+  s.art.background = GroundOf(args, text && terminal);
+  if (args.Has("--seed")) s.art.seed = UnsignedArg("--seed", args.Value("--seed", ""));
   return s;
 }
 

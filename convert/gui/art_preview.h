@@ -16,7 +16,7 @@
 #include "base/background.h"
 #include "base/gui/latest_work.h"
 #include "convert/gui/art_settings.h"
-#include "convert/source_picture.h"
+#include "picture/source_picture.h"
 #include "table/glyph_table.h"
 
 namespace mozaikan {

@@ -16,6 +16,7 @@
 #include "base/gui/spin_edit.h"
 #include "base/pane_colours.h"
 #include "base/progress.h"
+#include "convert/grid_size.h"
 #include "convert/work_job.h"
 #include "table/glyph_random.h"
 
@@ -154,7 +155,7 @@ void ConversionPage::Button2Click() {
   // The job works apart from the window, which takes its result only at the
   // end: a Cancel leaves the pane, the picture and the text file as they were.
   const Bytes name = Edit2->Text();
-  if (!WorkApplies(name)) return;
+  if (name == kPictureMask || !WorkApplies(name)) return;
   const int32_t block = SpinEdit2->Value();
   const ArtSettings settings = ArtSettings::Remembered(shared_.options);
   const GlyphRandom random = WorkRandom();
@@ -163,14 +164,15 @@ void ConversionPage::Button2Click() {
   if (!LongWork::Run(&shared_.window, QStringLiteral("文字に変換しています…"),
                      [&](Progress& progress) {
                        table = settings.TableFrom(table_);
-                       job.emplace(name, block, table, random);
-                       const auto shapes = settings.SetUp(*job, block, table, shapesOf_);
+                       const auto shapes = settings.ShapesFor(block, table, shapesOf_);
+                       ArtRequest request = settings.Request(block, table, shapes.get());
+                       // Cheap beside the conversion, and what page 画像 draws
+                       // in colour.
+                       request.colours = true;
+                       job.emplace(name, request, random);
                        // The picture shown is converted again unless its file
                        // has changed.
                        job->HoldingPicture(&picture_);
-                       // Cheap beside the conversion, and what page 画像 draws
-                       // in colour.
-                       job->GatherColours(true);
                        job->Run(&progress);
                      }))
     return;

@@ -21,7 +21,7 @@
 #include "base/gui/memo_view.h"
 #include "base/gui/panel.h"
 #include "base/text_pane.h"
-#include "convert/source_picture.h"
+#include "convert/gui/picture_view.h"
 #include "gui_support.h"
 #include "meter/gui/kanji_set_page.h"
 

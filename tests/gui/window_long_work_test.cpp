@@ -9,8 +9,8 @@
 #include "base/gui/long_work.h"
 #include "base/gui/spin_edit.h"
 #include "convert/gui/conversion_page.h"
-#include "convert/source_picture.h"
 #include "gui_support.h"
+#include "picture/source_picture.h"
 
 using namespace mozaikan;
 using namespace mozaikan::test;

@@ -15,8 +15,8 @@
 #include "base/gui/spin_edit.h"
 #include "base/text_pane.h"
 #include "convert/gui/conversion_page.h"
-#include "convert/work_command.h"
 #include "gui_support.h"
+#include "named_art.h"
 #include "output/picture.h"
 #include "table/glyph_random.h"
 
@@ -275,7 +275,7 @@ class WindowPreviewTest : public QObject {
     QCOMPARE(w.operator[]<ImageView>("Image1")->size(), QSize(30, 40));
     TextPane expected;
     GlyphRandom random(1);
-    ConvertAndSign(Sj("cat.bmp"), 2, w.form.Table(), random, expected);
+    test::ArtOfStreamed(Sj("cat.bmp"), test::RequestOf(w.form.Table(), 2), random, expected);
     QCOMPARE(ReadFile(dir / "cat.txt"), expected.Text());
   }
 };
