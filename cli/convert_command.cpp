@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <optional>
 #include <string>
 #include <thread>
 
@@ -23,17 +22,12 @@
 #include "cli/glyph_table_choice.h"
 #include "cli/output_file.h"
 #include "cli/picture_backend.h"
+#include "table/exact_width.h"
 #include "table/glyph_table.h"
 #include "table/table_file.h"
 
 namespace mozaikan::cli {
 namespace {
-
-// --tone auto|linear; none: the method's own. The parser checks the value.
-std::optional<ToneMapping> ToneOf(const ParsedArgs& args) {
-  if (!args.Has("--tone")) return std::nullopt;
-  return args.Value("--tone", "") == "auto" ? ToneMapping::Auto : ToneMapping::Linear;
-}
 
 // --jobs N, by default the number of cores.
 int Jobs(const ParsedArgs& args) {
@@ -42,13 +36,6 @@ int Jobs(const ParsedArgs& args) {
   const long long n = IntegerArg("--jobs", args.Value("--jobs", ""));
   if (n < 1 || n > 1024) throw UsageError("--jobs には 1 から 1024 までの数を指定してください");
   return static_cast<int>(n);
-}
-
-ConvertSettings Settings(const ParsedArgs& args) {
-  ConvertSettings settings = SettingsOf(args);
-  settings.art.tone = ToneOf(args);
-  settings.art.effort = args.Value("--effort", "1") == "2" ? 2 : 1;
-  return settings;
 }
 
 ArtNaming Naming(const ParsedArgs& args, const ConvertSettings& settings) {
@@ -75,7 +62,7 @@ int RunConvert(const ParsedArgs& args, const PictureBackend& backend) {
   const int jobs = Jobs(args);
   CheckPictures(args);
   // The whole command line is checked before anything is read or written.
-  ConvertSettings settings = Settings(args);
+  ConvertSettings settings = SettingsOf(args);
   const ArtNaming naming = Naming(args, settings);
   if (!args.Has("--output")) RefuseCollisions(args.positional, naming);
   const bool byShape = args.Value("--method", "tone") == "shape";
@@ -83,6 +70,7 @@ int RunConvert(const ParsedArgs& args, const PictureBackend& backend) {
   TextPane pane;
   GlyphTable table;
   LoadGlyphTableFile(pane, table, FromArg(ChooseGlyphTable(args)));
+  if (settings.exactWidth) table = ExactWidthTable(table);
   settings.art.table = &table;
   // With a width the block is the picture's to choose.
   if (byShape && (settings.art.blockSize >= 2 || settings.art.columns > 0))

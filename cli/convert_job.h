@@ -13,7 +13,7 @@ namespace mozaikan::cli {
 class PictureBackend;
 
 struct ConvertSettings {
-  // The art: the block or the width, the method, the tone mapping, the
+  // The art: the block or the width (and the lines), the method, the tone mapping, the
   // effort, the ground, the seed (none: each picture is seeded from the
   // clock), the colours gathered when colour is not None, and the table once
   // it is loaded (only read, so several pictures may share it across threads).
@@ -22,6 +22,9 @@ struct ConvertSettings {
   std::string format = "text";  // text, html, svg, png or jpeg
   int32_t cell = 16;            // pixels a cell of HTML, SVG and pictures
   bool utf8 = false;            // text in UTF-8 instead of CP932
+  // Only units a terminal draws exactly two columns wide (table/exact_width.h),
+  // so that every row of UTF-8 text is as wide as the others.
+  bool exactWidth = false;
   // Decode a JPEG on a thread of its own while converting it: when cores are
   // free, not when every core already converts a picture of its own.
   bool decodeAhead = true;

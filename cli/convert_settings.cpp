@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "cli/output_file.h"
@@ -50,8 +51,9 @@ void ChooseSize(const ParsedArgs& args, bool terminalText, ConvertSettings& s) {
         Bounded(args, "--block", std::numeric_limits<int32_t>::min(),
                 std::numeric_limits<int32_t>::max(), " には 32 ビットの整数を指定してください");
   } else if (args.Has("--width")) {
+    // Terminal columns, two a full-width unit; an odd width takes the unit below.
     s.art.columns =
-        Bounded(args, "--width", 1, 1000000, " には 1 から 1000000 までの数を指定してください");
+        Bounded(args, "--width", 2, 1000000, " には 2 から 1000000 までの数を指定してください") / 2;
   } else if (terminalText) {
     const int columns = TerminalColumns(STDOUT_FILENO);
     s.art.columns = std::max(1, (columns > 0 ? columns : kDefaultTerminalColumns) / 2);
@@ -83,7 +85,17 @@ bool Utf8Of(const ParsedArgs& args, bool text, bool terminal) {
   if (!text && args.Has("--encoding"))
     throw UsageError("--encoding はテキストを書き出すときだけ使えます");
   if (args.Has("--encoding")) return args.Value("--encoding", "cp932") == "utf-8";
-  return terminal && LocaleEncoding() != TextEncoding::Cp932;
+  // Standard output speaks the locale; a terminal under a locale that names no
+  // encoding (C) still takes UTF-8, as nearly every terminal does.
+  if (args.Value("--output", "") != "-") return false;
+  const TextEncoding locale = LocaleEncoding();
+  return terminal ? locale != TextEncoding::Cp932 : locale == TextEncoding::Utf8;
+}
+
+// --tone auto|linear; none: the method's own. The parser checks the value.
+std::optional<ToneMapping> ToneOf(const ParsedArgs& args) {
+  if (!args.Has("--tone")) return std::nullopt;
+  return args.Value("--tone", "") == "auto" ? ToneMapping::Auto : ToneMapping::Linear;
 }
 
 }  // namespace
@@ -98,10 +110,13 @@ ConvertSettings SettingsOf(const ParsedArgs& args) {
     s.cell = Bounded(args, "--cell", 1, 1024, " には 1 から 1024 までの数を指定してください");
   ChooseSize(args, text && terminal, s);
   s.utf8 = Utf8Of(args, text, terminal);
+  s.exactWidth = text && s.utf8 && args.Value("--ambiguous", "narrow") == "narrow";
   s.colour = ColourOf(args, text, terminal);
   s.art.colours = s.colour != ColourDepth::None;
   s.art.background = GroundOf(args, text && terminal);
   if (args.Has("--seed")) s.art.seed = UnsignedArg("--seed", args.Value("--seed", ""));
+  s.art.tone = ToneOf(args);
+  s.art.effort = args.Value("--effort", "1") == "2" ? 2 : 1;
   return s;
 }
 

@@ -12,14 +12,18 @@ namespace mozaikan::cli {
 // - the format: --format, else the one the --output name's extension names
 //   (html, svg, png, jpeg), else text; an --output name of another format is
 //   a usage error;
-// - --block N or --width COLS (not both); to a terminal with neither, the
-//   terminal's width (80 of its columns when it does not say);
+// - --block N or --width COLS (not both; COLS terminal columns, two a
+//   full-width unit); to a terminal with neither, the terminal's width (80 of
+//   its columns when it does not say);
 // - --background light|dark|auto; to a terminal auto, else light;
 // - --colour none|256|full; text to a terminal as the terminal takes, other
 //   text none, the other formats full;
 // - --encoding for text: to a terminal the locale's (CP932 under a Shift_JIS
-//   locale, else UTF-8), else CP932;
-// - --cell PIXELS (1 to 1024, default 16) for the formats other than text.
+//   locale, else UTF-8), to a pipe UTF-8 under a UTF-8 locale, else CP932;
+//   files CP932;
+// - UTF-8 text takes only units of exact width unless --ambiguous wide;
+// - --cell PIXELS (1 to 1024, default 16) for the formats other than text;
+// - --seed, and the method's --tone and --effort.
 // "To a terminal" is --output - with standard output a terminal.
 ConvertSettings SettingsOf(const ParsedArgs& args);
 

@@ -13,6 +13,7 @@
 
 namespace mozaikan {
 
+class ShapeChooser;
 struct GlyphTable;
 struct UnitShapes;
 
@@ -25,9 +26,16 @@ struct ArtRequest {
   // Above 0: the block size is the one that gives at most this many
   // full-width columns (BlockSizeForColumns), in place of blockSize.
   int32_t columns = 0;
+  // Above 0: the block size also gives at most this many lines (cells are
+  // square: the larger of the two block sizes bounds both sides).
+  int32_t lines = 0;
   // The method: by shape with these unit shapes (blocks of 2 and more; one
   // cell a pixel stays by tone), by tone without.
   const UnitShapes* shapes = nullptr;
+  // A chooser made beforehand of the same shapes and table, so that many
+  // pictures (the frames of an animation) share its making; none: each
+  // conversion makes its own.
+  const ShapeChooser* chooser = nullptr;
   // How the picture's tones map to the table's inks; none: the method's own,
   // auto by shape and linear by tone.
   std::optional<ToneMapping> tone;
@@ -42,8 +50,8 @@ struct ArtRequest {
   // without it goes on from where it was.
   std::optional<uint64_t> seed;
 
-  // The block size for a picture width pixels wide.
-  int32_t BlockSizeFor(int64_t width) const;
+  // The block size for a picture of width x height pixels.
+  int32_t BlockSizeFor(int64_t width, int64_t height) const;
   // Whether cells of n x n pixels go by shape, and the tone mapping they use.
   bool ByShape(int32_t n) const { return shapes && n >= 2; }
   ToneMapping ToneFor(int32_t n) const {

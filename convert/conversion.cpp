@@ -95,7 +95,7 @@ CellColours Draw(PixelRows& pixels, int32_t n, const ArtRequest& request, GlyphR
   PixelRows& rows = request.colours ? gathering.emplace(pixels, n) : pixels;
   if (request.ByShape(n)) {
     ShapeBlocks(rows, *request.table, *request.shapes, pane, n,
-                {request.ToneFor(n), request.effort, request.background});
+                {request.ToneFor(n), request.effort, request.background, request.chooser});
   } else {
     ByTone(rows, n, request, random, pane);
   }
@@ -108,7 +108,7 @@ CellColours ConvertPixels(PixelRows& pixels, const ArtRequest& request, GlyphRan
                           TextPane& pane) {
   pane.Clear();
   if (request.seed) random.Seed(*request.seed);
-  const int32_t n = request.BlockSizeFor(pixels.Width());
+  const int32_t n = request.BlockSizeFor(pixels.Width(), pixels.Height());
   CellColours colours;
   if (pixels.HasPixels())
     colours = Draw(pixels, n, request, random, pane);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "base/arith.h"
@@ -149,7 +150,8 @@ void ShapeBlocks(PixelRows& pixels, const GlyphTable& table, const UnitShapes& s
     return;
   }
   table.RequireRows();
-  const ShapeChooser chooser(shapes, table);
+  std::optional<ShapeChooser> made;
+  const ShapeChooser& chooser = style.chooser ? *style.chooser : made.emplace(shapes, table);
   const CellSamples samples = ReadSamples(pixels, table, cols, lines, n);
   const std::array<float, 256> inkOf = InkOfTones(chooser, style, samples);
   std::vector<int> chosen = ChooseByCells(chooser, samples, inkOf, cols, lines);

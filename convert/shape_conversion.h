@@ -25,6 +25,7 @@
 namespace mozaikan {
 
 class PixelRows;
+class ShapeChooser;
 class TextPane;
 struct GlyphTable;
 struct UnitShapes;
@@ -34,6 +35,9 @@ struct ShapeStyle {
   int effort = 1;
   // For a dark ground the units' ink is light and follows the bright parts.
   Background ground = Background::Light;
+  // A chooser made beforehand of the same shapes and table, so that many
+  // pictures (the frames of an animation) share its making; none: made here.
+  const ShapeChooser* chooser = nullptr;
 };
 
 void ShapeBlocks(PixelRows& pixels, const GlyphTable& table, const UnitShapes& shapes,

@@ -94,6 +94,10 @@ SourcePicture LoadSourcePicture(const Bytes& name) {
   return picture;
 }
 
+SourcePicture DecodeSourcePicture(const Bytes& name, const std::string& data) {
+  return Decode(PlanLoad(name), data);
+}
+
 SourcePicture ReloadSourcePicture(const Bytes& name, const SourcePicture& held) {
   const LoadPlan plan = PlanLoad(name);
   const std::string data = ReadPictureFile(name);

@@ -45,6 +45,10 @@ struct SourcePicture {
 // caller's current picture is untouched because the new one is only returned.
 SourcePicture LoadSourcePicture(const Bytes& name);
 
+// The picture a file of that name holding data loads as, for a picture that
+// is no file (read from standard input): the name only decides the loader.
+SourcePicture DecodeSourcePicture(const Bytes& name, const std::string& data);
+
 // Loads the picture again as LoadSourcePicture does, unless the name is the
 // one the held picture was loaded by and the file still holds the same bytes:
 // then the result is the held picture itself, sharing its pixels (the same

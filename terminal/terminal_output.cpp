@@ -23,14 +23,29 @@ TerminalColours CurrentTerminalColours() {
   return ColoursOfTerminal(std::getenv("NO_COLOR"), std::getenv("COLORTERM"), std::getenv("TERM"));
 }
 
+namespace {
+
+// A positive number from the environment, else 0.
+int FromEnvironment(const char* name) {
+  const char* value = std::getenv(name);
+  if (!value) return 0;
+  char* end = nullptr;
+  const long n = std::strtol(value, &end, 10);
+  return end != value && *end == '\0' && n > 0 && n < 1000000 ? static_cast<int>(n) : 0;
+}
+
+}  // namespace
+
 int TerminalColumns(int fd) {
   winsize size{};
   if (ioctl(fd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
-  const char* columns = std::getenv("COLUMNS");
-  if (!columns) return 0;
-  char* end = nullptr;
-  const long n = std::strtol(columns, &end, 10);
-  return end != columns && *end == '\0' && n > 0 && n < 1000000 ? static_cast<int>(n) : 0;
+  return FromEnvironment("COLUMNS");
+}
+
+int TerminalLines(int fd) {
+  winsize size{};
+  if (ioctl(fd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0) return size.ws_row;
+  return FromEnvironment("LINES");
 }
 
 }  // namespace mozaikan

@@ -19,5 +19,7 @@ TerminalColours CurrentTerminalColours();
 // the terminal's own answer for fd, else COLUMNS when it is a positive
 // number, else 0.
 int TerminalColumns(int fd);
+// Its height in lines: the terminal's answer, else LINES, else 0.
+int TerminalLines(int fd);
 
 }  // namespace mozaikan

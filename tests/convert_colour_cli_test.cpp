@@ -3,13 +3,7 @@
 // small pictures, then the art written to a terminal (a pseudo-terminal that
 // answers the program's question about its ground), and render, print and
 // score for a dark ground.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <pty.h>
-#include <sys/ioctl.h>
-#include <sys/wait.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <QImage>
@@ -21,6 +15,7 @@
 #include "base/cp932.h"
 #include "convert_fixtures.h"
 #include "output/character_art.h"
+#include "terminal_run.h"
 #include "test_support.h"
 
 namespace mozaikan {
@@ -79,9 +74,9 @@ class ColourCliTest : public ::testing::Test {
 };
 
 TEST_F(ColourCliTest, OptionCombinations) {
-  const std::string plain = Run("convert pic.bmp -w 8 --seed 3 -o -").out;
+  const std::string plain = Run("convert pic.bmp -w 16 --seed 3 -o -").out;
   const std::string utf8 = Utf8FromCp932(plain);
-  ASSERT_EQ(Lines(plain).size(), 4u);  // 40 x 24 at block 5: 8 columns, 4 lines
+  ASSERT_EQ(Lines(plain).size(), 4u);  // 40 x 24 at block 5: 16 columns (8 units), 4 lines
   for (const std::string& line : Lines(plain)) EXPECT_EQ(line.size(), 16u);
   struct Case {
     std::string args;
@@ -89,73 +84,77 @@ TEST_F(ColourCliTest, OptionCombinations) {
     std::function<void(const CliRun&)> check;
   };
   const std::vector<Case> cases = {
-      {"convert pic.bmp --width 8 --seed 3", 0,
+      {"convert pic.bmp --width 16 --seed 3", 0,
        [&](const CliRun&) { EXPECT_EQ(File("pic.txt"), plain); }},
       {"convert pic.bmp -b 5 --seed 3 -o -", 0, [&](const CliRun& r) { EXPECT_EQ(r.out, plain); }},
-      {"convert pic.jpg -w 100 --seed 3 -o -", 0,
+      // An odd width takes the unit below.
+      {"convert pic.bmp -w 17 --seed 3 -o -", 0, [&](const CliRun& r) { EXPECT_EQ(r.out, plain); }},
+      {"convert pic.jpg -w 200 --seed 3 -o -", 0,
        [&](const CliRun& r) { EXPECT_EQ(Lines(r.out)[0].size(), 80u); }},
       // Colours to a pipe: escapes around the same art, in either encoding.
-      {"convert pic.bmp -w 8 --seed 3 --colour full -o -", 0,
+      {"convert pic.bmp -w 16 --seed 3 --colour full -o -", 0,
        [&](const CliRun& r) {
          EXPECT_NE(r.out.find("\033[38;2;"), std::string::npos);
          EXPECT_EQ(WithoutEscapes(r.out), plain);
        }},
-      {"convert pic.jpg -w 8 --seed 3 --colour 256 --encoding utf-8 -o -", 0,
+      {"convert pic.jpg -w 16 --seed 3 --colour 256 --encoding utf-8 -o -", 0,
        [&](const CliRun& r) {
          EXPECT_NE(r.out.find("\033[38;5;"), std::string::npos);
          EXPECT_EQ(r.out.find("\033[38;2;"), std::string::npos);
        }},
-      {"convert pic.bmp -w 8 --seed 3 --colour none --encoding utf-8 -o -", 0,
+      {"convert pic.bmp -w 16 --seed 3 --colour none --encoding utf-8 --ambiguous wide -o -", 0,
        [&](const CliRun& r) { EXPECT_EQ(r.out, utf8); }},
       // A dark ground by tone is the art of the negative; auto without a
       // terminal takes COLORFGBG.
-      {"convert pic.bmp -w 8 --seed 3 --background dark -o -", 0,
+      {"convert pic.bmp -w 16 --seed 3 --background dark -o -", 0,
        [&](const CliRun& r) {
-         EXPECT_EQ(r.out, Run("convert neg.bmp -w 8 --seed 3 -o -").out);
+         EXPECT_EQ(r.out, Run("convert neg.bmp -w 16 --seed 3 -o -").out);
          EXPECT_NE(r.out, plain);
        }},
-      {"convert pic.bmp -w 8 --seed 3 --background auto -o -", 0,
-       [&](const CliRun& r) { EXPECT_EQ(r.out, Run("convert neg.bmp -w 8 --seed 3 -o -").out); }},
-      {"convert pic.bmp -w 8 --method shape --background dark -o -", 0,
+      {"convert pic.bmp -w 16 --seed 3 --background auto -o -", 0,
+       [&](const CliRun& r) { EXPECT_EQ(r.out, Run("convert neg.bmp -w 16 --seed 3 -o -").out); }},
+      {"convert pic.bmp -w 16 --method shape --background dark -o -", 0,
        [&](const CliRun& r) { EXPECT_EQ(Lines(r.out).size(), 4u); }},
       // The other formats, by --format or by the --output name.
-      {"convert pic.bmp -w 8 --seed 3 --format html", 0,
+      {"convert pic.bmp -w 16 --seed 3 --format html", 0,
        [&](const CliRun&) {
          const std::string html = File("pic.html");
          EXPECT_NE(html.find("<pre><span style=\"color:#"), std::string::npos);
          EXPECT_NE(html.find("<title>pic.bmp</title>"), std::string::npos);
        }},
-      {"convert pic.jpg -w 8 --seed 3 -o page.HTML --colour none --background dark", 0,
+      {"convert pic.jpg -w 16 --seed 3 -o page.HTML --colour none --background dark", 0,
        [&](const CliRun&) {
          const std::string html = File("page.HTML");
          EXPECT_EQ(html.find("<span"), std::string::npos);
          EXPECT_NE(html.find("html{background:#000000}"), std::string::npos);
        }},
-      {"convert pic.bmp -w 8 --seed 3 -o art.svg --colour 256", 0,
+      {"convert pic.bmp -w 16 --seed 3 -o art.svg --colour 256", 0,
        [&](const CliRun&) {
          EXPECT_NE(File("art.svg").find("<tspan fill=\"#"), std::string::npos);
        }},
-      {"convert pic.bmp -w 8 --seed 3 --format png --cell 5", 0,
+      {"convert pic.bmp -w 16 --seed 3 --format png --cell 5", 0,
        [&](const CliRun&) {
          QImage png;
          ASSERT_TRUE(png.loadFromData(QByteArray::fromStdString(File("pic.png")), "PNG"));
          const CellPicture p = CellPictureFor(8, 4, 5);
          EXPECT_EQ(png.size(), QSize(p.width, p.height));
        }},
-      {"convert pic.jpg -w 8 --seed 3 --format jpeg --background dark -o -", 0,
+      {"convert pic.jpg -w 16 --seed 3 --format jpeg --background dark -o -", 0,
        [&](const CliRun& r) {
          QImage jpeg;
          ASSERT_TRUE(jpeg.loadFromData(QByteArray::fromStdString(r.out), "JPEG"));
          EXPECT_LT(qGray(jpeg.pixel(0, 0)), 16);
        }},
-      {"convert pic.bmp pic.jpg --full-names -w 8 --format svg --output-dir out --jobs 2", 0,
+      {"convert pic.bmp pic.jpg --full-names -w 16 --format svg --output-dir out --jobs 2", 0,
        [&](const CliRun&) {
          EXPECT_TRUE(Exists("out/pic.bmp.svg"));
          EXPECT_TRUE(Exists("out/pic.jpg.svg"));
        }},
       // Usage errors, before anything is written.
-      {"convert pic.bmp -b 4 -w 8", 2, nullptr},
+      {"convert pic.bmp -b 4 -w 16", 2, nullptr},
       {"convert pic.bmp --width 0", 2, nullptr},
+      {"convert pic.bmp --width 1", 2, nullptr},
+      {"convert pic.bmp --ambiguous half", 2, nullptr},
       {"convert pic.bmp --colour 16", 2, nullptr},
       {"convert pic.bmp --background grey", 2, nullptr},
       {"convert pic.bmp --format gif", 2, nullptr},
@@ -184,61 +183,29 @@ TEST_F(ColourCliTest, OptionCombinations) {
   EXPECT_FALSE(Exists("art.txt") || Exists("art.png"));
 }
 
-// What a pseudo-terminal got from the program, which ran with it as its
-// controlling terminal and standard output; the terminal answers the
-// question about its ground with the given colour.
-struct TerminalRun {
-  int status = -1;
-  std::string shown;  // everything but the question
-  bool asked = false;
-};
-
-TerminalRun RunOnTerminal(const std::string& folder, const std::vector<std::string>& args,
-                          const std::vector<std::string>& env, const char* ground, int columns) {
-  int terminal = -1, program = -1;
-  winsize size{24, static_cast<unsigned short>(columns), 0, 0};
-  EXPECT_EQ(openpty(&terminal, &program, nullptr, nullptr, &size), 0);
-  const pid_t child = fork();
-  if (child == 0) {
-    setsid();
-    ioctl(program, TIOCSCTTY, 0);
-    termios raw{};
-    tcgetattr(program, &raw);
-    cfmakeraw(&raw);
-    tcsetattr(program, TCSANOW, &raw);
-    dup2(program, STDOUT_FILENO);
-    close(terminal);
-    if (chdir(folder.c_str()) != 0) _exit(127);
-    for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
-    std::vector<char*> argv{const_cast<char*>(MOZAIKAN_CLI)};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(MOZAIKAN_CLI, argv.data());
-    _exit(127);
+// Standard output speaks the locale, to a pipe too: UTF-8 under a UTF-8
+// locale (only units of exact width unless --ambiguous wide), CP932 under
+// others and with --encoding cp932; files named by --output stay CP932.
+TEST_F(ColourCliTest, StandardOutputSpeaksTheLocale) {
+  const std::string plain = Run("convert pic.bmp -w 16 --seed 3 -o -", "LC_ALL=C").out;
+  const std::string utf8 = "LC_ALL=C.UTF-8";
+  struct Case {
+    std::string args, env, expected;
+  };
+  const std::vector<Case> cases = {
+      {"-o - --ambiguous wide", utf8, Utf8FromCp932(plain)},
+      {"-o - --encoding utf-8", "LC_ALL=C",
+       Run("convert pic.bmp -w 16 --seed 3 -o -", "LC_ALL=C.UTF-8").out},
+      {"-o - --encoding cp932", utf8, plain},
+      {"-o -", "LC_ALL=ja_JP.SJIS", plain},
+      {"-o art.txt", utf8, ""},
+  };
+  for (const Case& c : cases) {
+    const CliRun r = Run("convert pic.bmp -w 16 --seed 3 " + c.args, c.env);
+    EXPECT_EQ(r.status, 0) << c.args;
+    EXPECT_EQ(c.expected.empty() ? File("art.txt") : r.out, c.expected.empty() ? plain : c.expected)
+        << c.args << " " << c.env;
   }
-  close(program);
-  TerminalRun run;
-  const std::string question = "\033]11;?\033\\\033[c";
-  for (;;) {
-    pollfd p{terminal, POLLIN, 0};
-    if (poll(&p, 1, 10000) <= 0) break;
-    char buffer[4096];
-    const ssize_t n = read(terminal, buffer, sizeof buffer);
-    if (n <= 0) break;  // the program has ended
-    run.shown.append(buffer, static_cast<size_t>(n));
-    const size_t at = run.shown.find(question);
-    if (at != std::string::npos) {
-      run.asked = true;
-      run.shown.erase(at, question.size());
-      const std::string answer = std::string("\033]11;") + ground + "\033\\\033[?62;22c";
-      EXPECT_GT(write(terminal, answer.data(), answer.size()), 0);
-    }
-  }
-  close(terminal);
-  int raw = 0;
-  waitpid(child, &raw, 0);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return run;
 }
 
 // To a terminal the art takes the terminal's width, its encoding, colours and
@@ -246,8 +213,10 @@ TerminalRun RunOnTerminal(const std::string& folder, const std::vector<std::stri
 TEST_F(ColourCliTest, ToATerminalTheTerminalDecides) {
   const std::vector<std::string> truecolour = {"TERM=xterm-256color", "COLORTERM=truecolor",
                                                "LC_ALL=C.UTF-8", "NO_COLOR="};
-  const std::string onPaper = Run("convert pic.bmp -w 20 --seed 3 -o -").out;
-  const std::string onDark = Run("convert neg.bmp -w 20 --seed 3 -o -").out;
+  // A terminal in UTF-8 takes only units of exact width, as UTF-8 text does.
+  const std::string onPaper = Run("convert pic.bmp -w 40 --seed 3 -o -").out;
+  const std::string onPaperUtf8 = Run("convert pic.bmp -w 40 --seed 3 --encoding utf-8 -o -").out;
+  const std::string onDarkUtf8 = Run("convert neg.bmp -w 40 --seed 3 --encoding utf-8 -o -").out;
   struct Case {
     std::vector<std::string> args, env;
     const char* ground;
@@ -261,7 +230,7 @@ TEST_F(ColourCliTest, ToATerminalTheTerminalDecides) {
        "rgb:ffff/ffff/ffff",
        [&](const std::string& shown) {
          EXPECT_NE(shown.find("\033[38;2;"), std::string::npos);
-         EXPECT_EQ(WithoutEscapes(shown), Utf8FromCp932(onPaper));
+         EXPECT_EQ(WithoutEscapes(shown), onPaperUtf8);
        }},
       // A black ground: the art for a dark ground; 256 colours.
       {{"convert", "pic.bmp", "--seed", "3", "-o", "-"},
@@ -269,11 +238,11 @@ TEST_F(ColourCliTest, ToATerminalTheTerminalDecides) {
        "rgb:0000/0000/0000",
        [&](const std::string& shown) {
          EXPECT_NE(shown.find("\033[38;5;"), std::string::npos);
-         EXPECT_EQ(WithoutEscapes(shown), Utf8FromCp932(onDark));
+         EXPECT_EQ(WithoutEscapes(shown), onDarkUtf8);
        }},
       // Options say otherwise: they win.
       {{"convert", "pic.bmp", "--seed", "3", "-o", "-", "--colour", "none", "--encoding", "cp932",
-        "--background", "light", "-w", "20"},
+        "--background", "light", "-w", "40"},
        truecolour,
        "rgb:0000/0000/0000",
        [&](const std::string& shown) { EXPECT_EQ(shown, onPaper); }},
@@ -282,13 +251,14 @@ TEST_F(ColourCliTest, ToATerminalTheTerminalDecides) {
        truecolour,
        "rgb:ffff/ffff/ffff",
        [&](const std::string& shown) {
-         EXPECT_EQ(shown, Run("convert pic.jpg -w 20 --seed 3 --background light --colour full "
+         EXPECT_EQ(shown, Run("convert pic.jpg -w 40 --seed 3 --background light --colour full "
                               "--encoding utf-8 -o -")
                               .out);
        }},
   };
   for (const Case& c : cases) {
-    const TerminalRun run = RunOnTerminal(dir_.Path(), c.args, c.env, c.ground, 40);
+    const test::TerminalRun run =
+        test::RunOnTerminal(dir_.Path(), c.args, c.env, c.ground, {40, 24, ""});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.asked, c.args.size() == 6) << "asked the terminal its ground";
     c.check(run.shown);
@@ -296,7 +266,7 @@ TEST_F(ColourCliTest, ToATerminalTheTerminalDecides) {
 }
 
 TEST_F(ColourCliTest, RenderPrintAndScoreForADarkGround) {
-  WriteFile(dir_ / "art.txt", Run("convert pic.bmp -w 8 --seed 3 -o -").out);
+  WriteFile(dir_ / "art.txt", Run("convert pic.bmp -w 16 --seed 3 -o -").out);
   ASSERT_EQ(Run("render art.txt --background dark -o dark.png").status, 0);
   QImage dark;
   ASSERT_TRUE(dark.load(QString::fromStdString(dir_ / "dark.png"), "PNG"));

@@ -19,6 +19,7 @@ bad_inputs() {
     picture) echo tests/data/bad/*.png tests/data/bad/*.gif tests/data/bad/*.tif \
       tests/data/bad/*.webp ;;
     glyph_table | text_pane) echo tests/data/bad/*.dll ;;
+    show_input) echo tests/data/bad/*.gif tests/data/bad/*.png ;;
   esac
 }
 

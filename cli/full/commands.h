@@ -11,5 +11,6 @@ int RunMeasure(const ParsedArgs& args);
 int RunBuildTable(const ParsedArgs& args);
 int RunPrint(const ParsedArgs& args);
 int RunScore(const ParsedArgs& args);
+int RunShow(const ParsedArgs& args);
 
 }  // namespace mozaikan::cli

@@ -32,8 +32,13 @@ struct CommandEntry {
 };
 
 const CommandEntry kEntries[] = {
-    {"convert", RunConvertAnyPicture}, {"score", RunScore}, {"render", RunRender},
-    {"measure", RunMeasure},           {"print", RunPrint}, {"build-table", RunBuildTable},
+    {"convert", RunConvertAnyPicture},
+    {"show", RunShow},
+    {"score", RunScore},
+    {"render", RunRender},
+    {"measure", RunMeasure},
+    {"print", RunPrint},
+    {"build-table", RunBuildTable},
 };
 
 // The toolkit's own chatter (warnings about damaged files it was handed) stays

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The figures of mozaikan-cli show in docs/performance.md, side by side in one
+# run: show of make_bench_picture's 4000 x 3000 JPEG into 80 x 40 beside
+# chafa --size 80x40 on the same file (hyperfine, whole processes, both in
+# full colour to /dev/null), then a 100-frame GIF (320 x 240, 40 ms a frame)
+# played on a pseudo-terminal at its own frame rate, the times between frames
+# as the terminal receives them.
+#   bash bench/show_figures.sh [BUILD_DIR]      # RUNS=10 by default
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$(cd "${1:-$root/build}" && pwd)"
+for tool in hyperfine chafa python3; do
+  command -v "$tool" >/dev/null || { echo "needs $tool" >&2; exit 1; }
+done
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+cp "$root/data/MSG.dll" .
+# The units' shapes are stored here by the warm-up run and read by the others.
+export XDG_CACHE_HOME="$work/cache"
+"$build/bench/make_bench_picture" 4000 3000 large.jpg
+python3 "$root/bench/make_bench_animation.py" 320 240 100 4 anim.gif
+cli="$build/cli/mozaikan-cli"
+hyperfine -N --warmup 1 --runs "${RUNS:-10}" --export-markdown show.md \
+  "$cli show large.jpg --size 80x40 --colour full" \
+  "chafa --size 80x40 --colors full --format symbols large.jpg" \
+  "$cli show anim.gif --size 80x40 --colour full" >/dev/null
+cat show.md
+echo
+echo "| frames | asked | achieved mean | median | 95th percentile | longest | CPU of wall |"
+echo "|---|---|---|---|---|---|---|"
+python3 "$root/bench/show_frame_times.py" "$cli" anim.gif 40 --size 80x40
