@@ -79,11 +79,72 @@ make_pictures() {
     \( face.png -resize 40x40 -repage +60+200 \) \( face.png -resize 90x90 -repage +350+20 \) \
     -flatten faces.png
   picture small_faces faces.png
+  made_pictures
+}
+# Pictures made here for the weak spots of the art up close: a printed sudoku
+# lit unevenly (lines a sixth and a third of a cell wide at 40 columns), bright
+# tripod legs a quarter of a cell wide on grass, a smooth sky over a hill, a
+# night street, flat-colour graphics (a city in three tones, bold letters;
+# a poster kept aside) and both graphics as JPEG, whose compression blurs
+# their tones.
+made_pictures() {
+  local font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+  local grid=() digits=() k=0 p w
+  for i in $(seq 0 9); do
+    p=$((24 + i * 48)); w=2; [ $((i % 3)) -eq 0 ] && w=4
+    grid+=(-strokewidth $w -draw "line $p,24 $p,456" -draw "line 24,$p 456,$p")
+  done
+  for d in 5 3 0 0 7 0 0 0 0 6 0 0 1 9 5 0 0 0 0 9 8 0 0 0 0 6 0 8 0 0 0 6 0 0 0 3 4 0 0 8 0 3 \
+    0 0 1 7 0 0 0 2 0 0 0 6 0 6 0 0 0 0 2 8 0 0 0 0 4 1 9 0 0 5 0 0 0 0 8 0 0 7 9; do
+    [ "$d" = 0 ] || digits+=(-annotate "+$((36 + k % 9 * 48))+$((62 + k / 9 * 48))" "$d")
+    k=$((k + 1))
+  done
+  convert -size 480x480 xc:'#f4f2ea' -stroke black -fill none "${grid[@]}" -stroke none \
+    -font "$font" -pointsize 34 -fill '#202020' "${digits[@]}" \
+    \( -size 480x480 -define gradient:direction=SouthEast gradient:white-'#606060' \
+       \( -size 480x480 xc:white -fill '#a0a0a0' -draw "ellipse 380,150 60,200 0,360" -blur 0x40 \) \
+       -compose multiply -composite \) -compose multiply -composite -blur 0x0.8 \
+    -attenuate 0.3 +noise Gaussian sudoku.png
+  picture sudoku sudoku.png
+  convert "$data/grass.png" -resize 480x480! -evaluate multiply 0.55 \
+    -stroke '#e8e8e8' -strokewidth 3 -draw "line 240,120 120,470" -draw "line 240,120 360,470" \
+    -draw "line 240,120 250,475" -stroke '#101010' -draw "line 60,40 60,300" \
+    -fill '#202020' -stroke none -draw "rectangle 215,90 265,125" tripod.png
+  picture tripod tripod.png
+  convert -size 480x360 gradient:'#9fb8d8'-'#f0f4f8' \( -size 480x360 xc:none -fill '#2a3020' \
+    -draw "path 'M 0,300 C 80,240 160,280 240,250 C 320,220 400,270 480,240 L 480,360 L 0,360 Z'" \) \
+    -composite sky.png
+  picture sky sky.png
+  convert -size 480x360 gradient:'#0a0c18'-'#202438' -fill '#30303a' \
+    -draw "rectangle 40,200 120,360" -draw "rectangle 150,150 230,360" \
+    -draw "rectangle 300,180 420,360" -fill '#f0d890' -draw "rectangle 60,220 70,232" \
+    -draw "rectangle 90,250 100,262" -draw "rectangle 170,170 182,182" \
+    -draw "rectangle 200,210 212,222" -draw "rectangle 170,260 182,272" \
+    -draw "rectangle 320,200 332,212" -draw "rectangle 360,240 372,252" \
+    -draw "rectangle 390,200 402,212" -fill '#e8e8f0' -draw "circle 400,70 400,95" night.png
+  picture night night.png
+  convert -size 480x360 xc:'#e8d8b0' -fill '#303848' -draw "rectangle 20,160 100,360" \
+    -draw "rectangle 110,100 170,360" -draw "rectangle 180,200 260,360" \
+    -draw "rectangle 270,60 330,360" -draw "rectangle 340,180 460,360" -fill '#a07050' \
+    -draw "rectangle 0,320 480,360" -draw "circle 400,80 400,110" city.png
+  picture city city.png
+  convert -size 480x300 xc:'#8898a8' -font "$font" -pointsize 150 -stroke black -strokewidth 8 \
+    -fill '#f0c020' -annotate +20+200 'ART' -fill '#d02040' -draw "circle 420,230 420,280" \
+    -fill '#40b060' -draw "rectangle 0,260 480,300" graffiti.png
+  picture graffiti graffiti.png
+  convert -size 360x480 xc:'#f0e8d8' -fill '#c03030' -draw "circle 180,180 180,300" \
+    -fill '#203040' -draw "rectangle 0,360 360,480" -fill '#f0e8d8' -font "$font" -pointsize 60 \
+    -annotate +60+440 'SALE' poster.png
+  picture poster poster.png
+  for p in city poster; do
+    convert "$p.png" -quality 70 "$p.jpg"
+    picture "${p}_jpeg" "$p.jpg"
+  done
 }
 photos="astronaut camera chelsea coffee"
 stress="rocket hubble_deep_field lowkey_coffee highkey_astronaut highkey_coffee moon
   lowcon_chelsea lowcon_motorcycle lines_drawing lines_horse horse text page small_faces coins
-  retina brick grass"
+  retina brick grass sudoku tripod sky night city graffiti city_jpeg poster poster_jpeg"
 
 if [ -z "$skip" ]; then
   data=$(dirname "$(dpkg -L python3-skimage | grep -m1 '/skimage/data/camera.png$')")
@@ -168,7 +229,10 @@ out="$root/bench/score.md"
   echo "\`highkey_*\` (power 0.35 and 0.3), \`lowcon_*\` (squeezed into the middle fifth and"
   echo "quarter of the range), \`lines_horse\` (the horse's outline), \`lines_drawing\` (lines,"
   echo "a circle and a curve of one and two pixels), \`small_faces\` (faces of 40 to 90 pixels on a"
-  echo "grey ground)."
+  echo "grey ground), \`sudoku\` (a printed grid, lines a sixth and a third of a cell wide, lit"
+  echo "unevenly), \`tripod\` (bright legs a quarter of a cell wide on grass), \`sky\` (a smooth sky"
+  echo "over a hill), \`night\` (a night street), \`city\`, \`graffiti\` and \`poster\` (flat"
+  echo "colours), \`*_jpeg\` (the same compressed as JPEG)."
   cat "$root/bench/score_notes.md"
   echo
   echo "## Targets of the shape method as it runs by default, picture by picture"

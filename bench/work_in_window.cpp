@@ -1,16 +1,22 @@
 // The Work command in the window (offscreen), timed: work_in_window PICTURE
-// BLOCK [preview]. Run in a folder holding the glyph table MSG.dll. Prints the
-// time of the Work command alone, per pixel, and the process's peak memory;
+// BLOCK [preview] [shape] (shape: 形で選ぶ checked). Run in a folder holding the glyph table
+// MSG.dll. Prints the time of the Work command alone, per pixel, and the process's peak memory;
 // with "preview", the picture's art is shown (文字で表示) before Work, and the
 // time from choosing the picture to its art on the screen is printed too.
+// Also printed: the longest time the progress dialog's bar rested at one
+// value while Work ran (0 when the dialog never showed; a busy indicator,
+// shown while the length of a step is unknown, moves by itself).
 // The window's remembered options are those of a first run.
 #include <sys/resource.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QProgressDialog>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -27,9 +33,13 @@
 using namespace mozaikan;
 
 int main(int argc, char** argv) {
-  const bool preview = argc == 4 && std::string(argv[3]) == "preview";
-  if (argc != 3 && !preview) {
-    std::fprintf(stderr, "usage: work_in_window PICTURE BLOCK [preview]\n");
+  bool preview = false, shape = false;
+  for (int i = 3; i < argc; ++i) {
+    preview = preview || std::string(argv[i]) == "preview";
+    shape = shape || std::string(argv[i]) == "shape";
+  }
+  if (argc < 3 || argc - 3 != int(preview) + int(shape)) {
+    std::fprintf(stderr, "usage: work_in_window PICTURE BLOCK [preview] [shape]\n");
     return 2;
   }
   QApplication app(argc, argv);
@@ -49,6 +59,7 @@ int main(int argc, char** argv) {
   auto* block = form.findChild<SpinEdit*>("SpinEdit2");
   auto* page = form.findChild<ConversionPage*>("Main");
   form.RunUserEvent([&] { block->SetValue(std::atoi(argv[2])); });
+  if (shape) form.findChild<QCheckBox*>("CheckBox1")->click();
   if (preview) form.findChild<QCheckBox*>("CheckBox3")->click();
   // Choosing the picture loads it, as the list does; the Work command then
   // loads it again, converts, signs and saves.
@@ -62,15 +73,37 @@ int main(int argc, char** argv) {
     form.findChild<QWidget*>("Image4")->repaint();
     std::printf("preview_ms %lld\n", static_cast<long long>(clock.restart()));
   }
+  // Watches the progress dialog every 20 ms while Work runs.
+  QElapsedTimer sinceMove;
+  int lastValue = -1;
+  qint64 longestRest = 0;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      auto* dialog = qobject_cast<QProgressDialog*>(top);
+      if (!dialog || !dialog->isVisible()) continue;
+      // A bar of no maximum shows a moving busy indicator: never at rest.
+      const int value = dialog->maximum() != 0 ? dialog->value() : lastValue == -2 ? -3 : -2;
+      if (value != lastValue || !sinceMove.isValid()) {
+        lastValue = value;
+        sinceMove.start();
+      }
+      longestRest = std::max(longestRest, sinceMove.elapsed());
+    }
+  });
+  watch.start(20);
   form.RunUserEvent([&] { page->Button2Click(); });
   const qint64 workMs = clock.elapsed();
+  watch.stop();
   if (failed) return 1;
 
   const double pixels = double(form.Picture().Width) * form.Picture().Height;
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  std::printf("choose_ms %lld\nwork_ms %lld\nwork_ns_per_pixel %.2f\npeak_rss_mb %.0f\n",
-              static_cast<long long>(chooseMs), static_cast<long long>(workMs),
-              workMs * 1e6 / pixels, usage.ru_maxrss / 1024.0);
+  std::printf(
+      "choose_ms %lld\nwork_ms %lld\nwork_ns_per_pixel %.2f\npeak_rss_mb %.0f\nlongest_rest_ms "
+      "%lld\n",
+      static_cast<long long>(chooseMs), static_cast<long long>(workMs), workMs * 1e6 / pixels,
+      usage.ru_maxrss / 1024.0, static_cast<long long>(longestRest));
   return 0;
 }

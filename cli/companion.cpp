@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "cli/program_folder.h"
+#include "language/program_folder.h"
 
 #ifndef MOZAIKAN_COMPANION_DIR
 #define MOZAIKAN_COMPANION_DIR "../libexec/mozaikan"

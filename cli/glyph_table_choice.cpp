@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cli/messages.h"
-#include "cli/program_folder.h"
+#include "language/program_folder.h"
 
 namespace mozaikan::cli {
 namespace {

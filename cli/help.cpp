@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cli/option_table.h"
+#include "language/help_language.h"
 
 #ifndef MOZAIKAN_VERSION
 #define MOZAIKAN_VERSION "unknown"
@@ -12,6 +13,7 @@ namespace mozaikan::cli {
 namespace {
 
 constexpr int kHelpColumn = 30;
+constexpr char kProgramUsage[] = "mozaikan-cli COMMAND [ARGUMENT]... [OPTION]...";
 
 // "  -o, --output FILE" or "      --method tone|shape".
 std::string OptionForm(const OptionRow& row) {
@@ -27,8 +29,12 @@ void PrintLine(std::FILE* out, const std::string& left, const char* help) {
 }
 
 void PrintOptions(std::string_view command, std::FILE* out) {
-  std::fputs("\nOptions:\n", out);
-  for (const OptionRow* row : OptionsOf(command)) PrintLine(out, OptionForm(*row), row->help);
+  std::fputs(Tr("\nOptions:\n"), out);
+  for (const OptionRow* row : OptionsOf(command)) PrintLine(out, OptionForm(*row), Tr(row->help));
+}
+
+void PrintUsage(const std::string& usage, std::FILE* out) {
+  std::fprintf(out, Tr("Usage: %s\n"), usage.c_str());
 }
 
 }  // namespace
@@ -40,22 +46,26 @@ std::string UsageLine(std::string_view command) {
   return line + " [OPTION]...";
 }
 
+std::string ProgramUsageLine() { return kProgramUsage; }
+
 void PrintCommandHelp(std::string_view command, std::FILE* out) {
-  std::fprintf(out, "Usage: %s\n", UsageLine(command).c_str());
-  if (const CommandRow* row = FindCommand(command)) std::fprintf(out, "%s.\n", row->help);
+  const UsersLanguage language;
+  PrintUsage(UsageLine(command), out);
+  // TRANSLATORS: a command's one-line description, made a sentence.
+  if (const CommandRow* row = FindCommand(command)) std::fprintf(out, Tr("%s.\n"), Tr(row->help));
   PrintOptions(command, out);
 }
 
 void PrintProgramHelp(std::FILE* out) {
-  std::fputs(
-      "Usage: mozaikan-cli COMMAND [ARGUMENT]... [OPTION]...\n"
-      "Pictures into character art of full-width Japanese characters (CP932 text).\n"
-      "\nCommands:\n",
-      out);
+  const UsersLanguage language;
+  PrintUsage(kProgramUsage, out);
+  std::fputs(Tr("Pictures into character art of full-width Japanese characters (CP932 text).\n"),
+             out);
+  std::fputs(Tr("\nCommands:\n"), out);
   for (const CommandRow& row : Commands())
-    std::fprintf(out, "  mozaikan-cli %s %s\n      %s\n", row.name, row.operands, row.help);
+    std::fprintf(out, "  mozaikan-cli %s %s\n      %s\n", row.name, row.operands, Tr(row.help));
   PrintOptions("top", out);
-  std::fputs("\n\"mozaikan-cli COMMAND --help\" describes a command and each of its options.\n",
+  std::fputs(Tr("\n\"mozaikan-cli COMMAND --help\" describes a command and each of its options.\n"),
              out);
 }
 

@@ -11,7 +11,7 @@ namespace mozaikan::cli {
 struct CommandRow {
   const char* name;      // "convert"
   const char* operands;  // "PICTURE...", as the usage line shows them
-  const char* help;      // one line for the list of commands
+  const char* help;      // one line for the list of commands, English (Tr() translates)
 };
 
 struct OptionRow {
@@ -21,7 +21,7 @@ struct OptionRow {
   const char* allowed;   // the values it takes ("tone|shape"), or nullptr for any
   const char* commands;  // the commands it belongs to, by name: "convert score";
                          // "*" for every command, "top" for the program itself
-  const char* help;      // one line
+  const char* help;      // one line, English (Tr() translates it)
   bool front = false;    // mozaikan-cli converts with it itself; other options
                          // of convert are handed to mozaikan-cli-full
 };

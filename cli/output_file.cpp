@@ -31,12 +31,13 @@ std::string LastExtension(const std::string& name) {
   return ext;
 }
 
-// How a message names a format: "テキスト", "JPEG", "PNG".
+// How a message names a format, set in the Japanese around it: "テキスト",
+// " JPEG ", " PNG " (a Latin name stands apart by a space on either side).
 std::string Shown(std::string_view format) {
   if (format == "text") return "テキスト";
   std::string shown(format);
   for (char& c : shown) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return shown;
+  return " " + shown + " ";
 }
 
 }  // namespace
@@ -53,8 +54,8 @@ void RequireFormatOfName(const std::string& option, const std::string& name,
   if (name == "-") return;
   const std::string format = FormatOfName(name);
   if (format.empty() || format == written) return;
-  throw UsageError(option + " " + name + ": 拡張子 ." + LastExtension(name) + " は " +
-                   Shown(format) + " の名前ですが、書き出すのは " + Shown(written) + " です");
+  throw UsageError(option + " " + name + ": 拡張子 ." + LastExtension(name) + " は" +
+                   Shown(format) + "の名前ですが、書き出すのは" + Shown(written) + "です");
 }
 
 void WriteOutput(const std::string& name, const std::vector<std::string_view>& parts) {

@@ -40,8 +40,7 @@ int RunCommand(std::string_view command, CommandFunction run, int argc, char** a
 int ReportUsageError(std::string_view command, const char* what) {
   const std::string name =
       command.empty() ? "mozaikan-cli" : "mozaikan-cli " + std::string(command);
-  const std::string usage =
-      command.empty() ? "mozaikan-cli COMMAND [ARGUMENT]... [OPTION]..." : UsageLine(command);
+  const std::string usage = command.empty() ? ProgramUsageLine() : UsageLine(command);
   std::fprintf(Messages(), "%s: %s\n使い方: %s（詳しくは %s --help）\n", name.c_str(), what,
                usage.c_str(), name.c_str());
   return 2;

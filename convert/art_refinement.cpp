@@ -5,6 +5,7 @@
 #include <cstring>
 #include <numeric>
 
+#include "base/progress.h"
 #include "convert/float4.h"
 
 namespace mozaikan {
@@ -117,13 +118,15 @@ void ArtRefiner::AddBlurred(const float* field, int w, int h, float* out, int ou
   }
 }
 
-void ArtRefiner::Refine(const Target& target, int64_t cols, int64_t lines,
-                        std::vector<int>& chosen) const {
+void ArtRefiner::Refine(const Target& target, int64_t cols, int64_t lines, std::vector<int>& chosen,
+                        Progress* progress) const {
   if (order_.empty() || kernels_.empty() || cols <= 0 || lines <= 0) return;
   const int64_t margin = (radius_ + kL - 1) / kL;
   const int64_t step = std::clamp<int64_t>(kBandPoints / (cols * kN), 1, lines);
   std::vector<float> ink(kN);
+  Start(progress, lines);
   for (int64_t from = 0; from < lines; from += step) {
+    Reach(progress, from);
     Band band;
     band.from = from;
     band.to = std::min(lines, from + step);

@@ -32,6 +32,8 @@ struct RefinementSettings {
   int sweeps = 3;        // passes over the art at most
 };
 
+class Progress;
+
 class ArtRefiner {
  public:
   // The cell's wanted ink on the lattice, row by row.
@@ -43,7 +45,10 @@ class ArtRefiner {
   // in place; a cell without a unit (-1) stays so. Works down the art in
   // bands of lines, each seen with enough lines around it that the blur
   // reaches no further.
-  void Refine(const Target& target, int64_t cols, int64_t lines, std::vector<int>& chosen) const;
+  // A progress counts the lines done, and stops a cancelled pass at the next
+  // band.
+  void Refine(const Target& target, int64_t cols, int64_t lines, std::vector<int>& chosen,
+              Progress* progress = nullptr) const;
 
  private:
   static constexpr int kL = UnitShapes::kLattice;

@@ -90,12 +90,13 @@ void ByTone(PixelRows& pixels, int32_t n, const ArtRequest& request, GlyphRandom
 }
 
 CellColours Draw(PixelRows& pixels, int32_t n, const ArtRequest& request, GlyphRandom& random,
-                 TextPane& pane) {
+                 TextPane& pane, Progress* progress) {
   std::optional<ColourGatheringRows> gathering;
   PixelRows& rows = request.colours ? gathering.emplace(pixels, n) : pixels;
   if (request.ByShape(n)) {
-    ShapeBlocks(rows, *request.table, *request.shapes, pane, n,
-                {request.ToneFor(n), request.effort, request.background, request.chooser});
+    ShapeStyle style{request.ToneFor(n), request.effort, request.background, request.chooser};
+    style.progress = progress;
+    ShapeBlocks(rows, *request.table, *request.shapes, pane, n, style);
   } else {
     ByTone(rows, n, request, random, pane);
   }
@@ -105,13 +106,13 @@ CellColours Draw(PixelRows& pixels, int32_t n, const ArtRequest& request, GlyphR
 }  // namespace
 
 CellColours ConvertPixels(PixelRows& pixels, const ArtRequest& request, GlyphRandom& random,
-                          TextPane& pane) {
+                          TextPane& pane, Progress* progress) {
   pane.Clear();
   if (request.seed) random.Seed(*request.seed);
   const int32_t n = request.BlockSizeFor(pixels.Width(), pixels.Height());
   CellColours colours;
   if (pixels.HasPixels())
-    colours = Draw(pixels, n, request, random, pane);
+    colours = Draw(pixels, n, request, random, pane, progress);
   else
     AddGridWithoutPixels(pixels, n, pane);
   SignText(pane);

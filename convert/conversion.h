@@ -18,13 +18,16 @@ namespace mozaikan {
 
 class GlyphRandom;
 class PixelRows;
+class Progress;
 class TextPane;
 
 // Clears the pane, adds the art's lines and signs them. Returns the mean
 // colour of every cell when the request gathers colours and the picture has
 // pixels, none otherwise. The tone method draws its chance from random. An
 // error stops at its step, leaving the lines before it unsigned in the pane.
+// With a progress, the stages after the reading of the rows (by shape) are
+// counted and a cancelled conversion stops (the rows count themselves).
 CellColours ConvertPixels(PixelRows& pixels, const ArtRequest& request, GlyphRandom& random,
-                          TextPane& pane);
+                          TextPane& pane, Progress* progress = nullptr);
 
 }  // namespace mozaikan

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/arith.h"
+#include "base/progress.h"
 #include "base/text_pane.h"
 #include "convert/art_refinement.h"
 #include "convert/cell_samples.h"
@@ -109,12 +110,15 @@ CellSamples ReadSamples(PixelRows& pixels, const GlyphTable& table, int64_t cols
 // Each cell's unit, chosen line by line (serpentine: even lines left to
 // right, odd lines right to left) with the tone each misses carried on.
 std::vector<int> ChooseByCells(const ShapeChooser& chooser, const CellSamples& samples,
-                               const std::array<float, 256>& inkOf, int64_t cols, int64_t lines) {
+                               const std::array<float, 256>& inkOf, int64_t cols, int64_t lines,
+                               Progress* progress) {
   std::vector<int> chosen(static_cast<size_t>(cols * lines), -1);
   std::vector<float> carried(cols + 2), next(cols + 2);
   const float calm = kCalmShare * chooser.InkOfBrightness(0);
   ShapeChooser::Lattice cell;
+  Start(progress, lines);
   for (int64_t j = 0; j < lines; ++j) {
+    Reach(progress, j);
     std::fill(next.begin(), next.end(), 0.f);
     const bool forward = j % 2 == 0;
     for (int64_t k = 0; k < cols; ++k) {
@@ -154,11 +158,11 @@ void ShapeBlocks(PixelRows& pixels, const GlyphTable& table, const UnitShapes& s
   const ShapeChooser& chooser = style.chooser ? *style.chooser : made.emplace(shapes, table);
   const CellSamples samples = ReadSamples(pixels, table, cols, lines, n);
   const std::array<float, 256> inkOf = InkOfTones(chooser, style, samples);
-  std::vector<int> chosen = ChooseByCells(chooser, samples, inkOf, cols, lines);
+  std::vector<int> chosen = ChooseByCells(chooser, samples, inkOf, cols, lines, style.progress);
   if (style.effort >= 2) {
     const ArtRefiner refiner(shapes, RefinementSettings{});
     refiner.Refine([&](int64_t i, int64_t j, float* ink) { samples.Lattice(i, j, inkOf, ink); },
-                   cols, lines, chosen);
+                   cols, lines, chosen, style.progress);
   }
   for (int64_t j = 0; j < lines; ++j) {
     Bytes line;

@@ -25,6 +25,7 @@
 namespace mozaikan {
 
 class PixelRows;
+class Progress;
 class ShapeChooser;
 class TextPane;
 struct GlyphTable;
@@ -38,6 +39,10 @@ struct ShapeStyle {
   // A chooser made beforehand of the same shapes and table, so that many
   // pictures (the frames of an animation) share its making; none: made here.
   const ShapeChooser* chooser = nullptr;
+  // Once the rows are read, counts the lines of cells chosen and then those
+  // the pass over the whole art has seen, each a stage of its own, and stops
+  // a cancelled conversion at the next line.
+  Progress* progress = nullptr;
 };
 
 void ShapeBlocks(PixelRows& pixels, const GlyphTable& table, const UnitShapes& shapes,

@@ -47,7 +47,7 @@ void WorkJob::MakeArt(const SourcePicture& picture, Progress* progress) {
     return;
   }
   ReportingRows reporting(rows, *progress);
-  colours_ = ConvertPixels(reporting, request_, random_, pane_);
+  colours_ = ConvertPixels(reporting, request_, random_, pane_, progress);
 }
 
 void WorkJob::Commit(TextPane& pane, SourcePicture& picture, GlyphRandom& random) {

@@ -50,6 +50,8 @@ class WorkJob {
   // progress, a Cancel raises WorkCancelled at the next row.
   void Preview(const SourcePicture& picture, Progress* progress);
   const TextPane& Art() const { return pane_; }
+  // Hands the art over, leaving the job's pane empty.
+  void TakeArt(TextPane& into) { into.TakeContent(pane_); }
 
   // Hands the result over as the command leaves it: the pane takes the job's
   // lines, the picture is replaced when it loaded, the generator goes on from

@@ -73,39 +73,52 @@ int FitFontHeight(Canvas& canvas, int pitch) {
 
 void DrawCharacterArt(Canvas& canvas, int width, int height, bool NoClear, const TextPane& pane,
                       Progress* progress, const ArtLook& look) {
-  const int32_t ground = GroundColour(look.background), ink = InkColour(look.background);
+  const int32_t ground = GroundColour(look.background);
   if (!NoClear || ground != kWhite) {
     canvas.SetBrushColor(ground);
     canvas.SetPenColor(ground);
   }
   if (!NoClear) canvas.Rectangle(0, 0, width - 1, height - 1);
-  canvas.SetFontName(pane.FontName());
   const int32_t cols = ArtColumns(pane);
   const int32_t rows = pane.Count();
   const ArtLayout layout = LayoutCharacterArt(width, height, cols, rows);
-  canvas.SetFontHeight(FitFontHeight(canvas, layout.pitch));
-  canvas.SetFontColor(ink);
+  SetArtFont(canvas, pane, layout.pitch, look);
+  DrawArtCells(canvas, pane, {layout.x0, layout.y0, layout.pitch}, {0, rows, 0, cols}, look,
+               progress);
+}
 
-  const int64_t pitch = layout.pitch;
+void SetArtFont(Canvas& canvas, const TextPane& pane, int pitch, const ArtLook& look) {
+  canvas.SetFontName(pane.FontName());
+  canvas.SetFontHeight(FitFontHeight(canvas, pitch));
+  canvas.SetFontColor(InkColour(look.background));
+}
+
+void DrawArtCells(Canvas& canvas, const TextPane& pane, const CellGrid& grid,
+                  const CellRange& range, const ArtLook& look, Progress* progress) {
+  const int32_t ink = InkColour(look.background);
+  const int32_t cols = ArtColumns(pane);
+  const int64_t pitch = grid.pitch;
   const CellColours* colours = look.colours;
   int32_t inkNow = ink;
   Bytes unit;
-  Start(progress, rows);
-  for (int32_t row = 0; row < rows; ++row) {
-    Reach(progress, row);
+  Start(progress, range.endRow - range.firstRow);
+  for (int32_t row = range.firstRow; row < range.endRow; ++row) {
+    Reach(progress, row - range.firstRow);
     const Bytes& line = pane.Line(row);
-    const int64_t y = layout.y0 + row * pitch;
+    const int64_t y = grid.y0 + row * pitch;
     // Cells past the end of a short line stay empty; bytes past 2 x cols are
     // not drawn.
     const size_t shown = std::min<size_t>(line.size(), 2 * static_cast<size_t>(cols));
-    for (size_t start = 0; start < shown; start += 2) {
+    const size_t end = std::min<size_t>(shown, 2 * static_cast<size_t>(std::max(0, range.endCol)));
+    for (size_t start = 2 * static_cast<size_t>(std::max(0, range.firstCol)); start < end;
+         start += 2) {
       const int col = static_cast<int>(start / 2);
       if (colours) {
         const int32_t colour = colours->At(row, col, ink);
         if (colour != inkNow) canvas.SetFontColor(inkNow = colour);
       }
       unit.assign(line, start, std::min<size_t>(2, shown - start));
-      const int64_t x = layout.x0 + static_cast<int64_t>(col) * pitch;
+      const int64_t x = grid.x0 + static_cast<int64_t>(col) * pitch;
       canvas.TextOut(static_cast<int>(x), static_cast<int>(y), unit);
     }
   }

@@ -57,6 +57,28 @@ int FitFontHeight(Canvas& canvas, int pitch);
 void DrawCharacterArt(Canvas& canvas, int width, int height, bool NoClear, const TextPane& pane,
                       Progress* progress = nullptr, const ArtLook& look = {});
 
+// Where the cells lie: cell (0, 0) at (x0, y0), pitch pixels a cell.
+struct CellGrid {
+  int64_t x0 = 0;
+  int64_t y0 = 0;
+  int64_t pitch = 0;
+};
+// The rows firstRow <= row < endRow and columns firstCol <= col < endCol.
+struct CellRange {
+  int32_t firstRow = 0, endRow = 0;
+  int32_t firstCol = 0, endCol = 0;
+};
+
+// Sets the canvas up as DrawCharacterArt draws at that pitch: the pane's
+// face at the fitted height, in the look's ink.
+void SetArtFont(Canvas& canvas, const TextPane& pane, int pitch, const ArtLook& look);
+
+// Draws only the cells of the range as DrawCharacterArt draws them, with the
+// font SetArtFont chose and the brush the boxes are drawn on: what a view
+// shows of art larger than itself. A progress counts the rows.
+void DrawArtCells(Canvas& canvas, const TextPane& pane, const CellGrid& grid,
+                  const CellRange& range, const ArtLook& look, Progress* progress = nullptr);
+
 // The size of a picture on which DrawCharacterArt lays a grid of cols x rows
 // out at exactly cell pixels a cell: the smallest one (the margin is part of
 // the layout) whose layout has that pitch. cols, rows and cell at least 1; a

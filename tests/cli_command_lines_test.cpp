@@ -199,7 +199,7 @@ TEST(CliCommandLines, OneRuleForOutputs) {
        {}},
       {"convert x.jpg -o x.gif", 2, "",
        "mozaikan-cli convert: --output x.gif: 拡張子 .gif は GIF の名前ですが、"
-       "書き出すのは テキスト です\n…",
+       "書き出すのはテキストです\n…",
        {}},
       {"convert x.jpg -o x.png --seed 1", 0, "", "", {"x.png"}},
       {"convert x.jpg -o x.svg --format html", 2, "",

@@ -17,21 +17,12 @@
 namespace mozaikan {
 namespace {
 
+using test::CommandOutput;
 using test::ReadFile;
 using test::ScratchDir;
 using test::WriteFile;
 
 const std::string kSamples = MOZAIKAN_SOURCE_DIR "/data/samples/";
-
-std::string CommandOutput(const std::string& command) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
-    pclose(p);
-  }
-  return out;
-}
 
 // A folder with the default table, sample pictures of both kinds, a JPEG cut
 // short and a file that is no JPEG.

@@ -28,6 +28,8 @@ for f in bin/mozaikan bin/mozaikan-cli bin/mozaikan-start libexec/mozaikan/mozai
   share/applications/mozaikan.desktop share/icons/hicolor/scalable/apps/mozaikan.svg \
   share/icons/hicolor/48x48/apps/mozaikan.png share/icons/hicolor/128x128/apps/mozaikan.png \
   share/man/man1/mozaikan.1.gz share/man/man1/mozaikan-cli.1.gz share/man/man1/mozaikan-start.1.gz \
+  share/man/ja/man1/mozaikan.1.gz share/man/ja/man1/mozaikan-cli.1.gz \
+  share/man/ja/man1/mozaikan-start.1.gz share/locale/ja/LC_MESSAGES/mozaikan.mo \
   share/bash-completion/completions/mozaikan-cli share/zsh/vendor-completions/_mozaikan-cli \
   share/metainfo/io.github.mozaikan.Mozaikan.metainfo.xml \
   share/doc/mozaikan/copyright share/doc/mozaikan/changelog.gz; do
@@ -78,6 +80,14 @@ cmp -s "$scratch/elsewhere/sunset.txt" "$scratch/expected/sunset.txt" ||
   fail "the installed mozaikan-cli did not hand a bitmap to the full program"
 "$root/usr/bin/mozaikan-cli" --help | grep -q '^  mozaikan-cli render' ||
   fail "the installed mozaikan-cli --help lacks the full program's commands"
+# Both installed programs find the installed catalogs: their help in Japanese
+# under a Japanese locale.
+locpath=$(bash "$(dirname "$0")/japanese_locale.sh" "$build/tests/locales") &&
+  for program in bin/mozaikan-cli bin/mozaikan; do
+    first=$(env -u LANGUAGE -u LC_ALL ${locpath:+LOCPATH="$locpath"} LANG=ja_JP.UTF-8 \
+      "$root/usr/$program" --help | head -n 1)
+    [[ $first == "使い方: "* ]] || fail "the installed $program --help is not in Japanese: $first"
+  done
 
 # The installed window starts and keeps running (offscreen, settings in the
 # scratch folder) until it is stopped.
@@ -92,7 +102,7 @@ desktop-file-validate "$root/usr/share/applications/mozaikan.desktop" || fail "d
 appstreamcli validate-tree --no-net "$root" || fail "AppStream metadata"
 bash --norc -c 'source "$1" && complete -p mozaikan-cli' _ \
   "$root/usr/share/bash-completion/completions/mozaikan-cli" >/dev/null || fail "bash completion"
-for page in "$root"/usr/share/man/man1/mozaikan*.1.gz; do
+for page in "$root"/usr/share/man/man1/mozaikan*.1.gz "$root"/usr/share/man/ja/man1/mozaikan*.1.gz; do
   [ -L "$page" ] && continue
   out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
   [ -z "$out" ] || fail "$(basename "$page"): $out"

@@ -1,6 +1,9 @@
 // mozaikan-cli score and convert --method shape, run as separate processes.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "base/cp932.h"
 #include "convert_fixtures.h"
 #include "test_support.h"
@@ -14,6 +17,17 @@ using test::ReadFile;
 using test::ScratchDir;
 using test::Sj;
 using test::WriteFile;
+
+// The art's lines, without their line ends.
+std::vector<std::string> LinesOf(const std::string& art) {
+  std::vector<std::string> lines;
+  for (size_t at = 0; at < art.size();) {
+    const size_t end = art.find("\r\n", at);
+    lines.push_back(art.substr(at, end - at));
+    at = end + 2;
+  }
+  return lines;
+}
 
 class ShapeAndScoreCli : public ::testing::Test {
  protected:
@@ -99,18 +113,45 @@ TEST_F(ShapeAndScoreCli, AOnePixelLineOnAFlatGroundSurvives) {
     const test::CliRun run = Cli(
         std::string("convert lines.bmp --block 12 --method shape --output - --effort ") + effort);
     ASSERT_EQ(run.status, 0) << run.err;
-    std::vector<std::string> lines;
-    for (size_t at = 0; at < run.out.size();) {
-      const size_t end = run.out.find("\r\n", at);
-      lines.push_back(run.out.substr(at, end - at));
-      at = end + 2;
-    }
+    const std::vector<std::string> lines = LinesOf(run.out);
     ASSERT_EQ(lines.size(), 5u);
     // The last line holds the signature.
     for (size_t j = 0; j + 1 < lines.size(); ++j)
       for (size_t i = 0; i < 20; ++i)
         EXPECT_EQ(lines[j].substr(2 * i, 2) != blank, i == 10 || j == 2)
             << "effort " << effort << ", line " << j << ", column " << i;
+  }
+}
+
+TEST_F(ShapeAndScoreCli, ALineAQuarterOfACellWideShowsBrightOnDarkAndDarkOnBright) {
+  // A flat ground with a line three pixels wide down column 10 of the cells
+  // and one across line 2, in blocks of 12 pixels: each cell the lines cross
+  // takes another unit than the ground's, which is the same everywhere else
+  // (blank paper where the ground is light).
+  struct Case {
+    const char* what;
+    uint32_t ground, line;
+  } const cases[] = {{"bright on dark", 0x404040, 0xF0F0F0},
+                     {"dark on bright", 0xD0D0D0, 0x101010}};
+  for (const Case& c : cases) {
+    Picture pic = Picture::Filled(240, 72, c.ground);
+    for (int d = 0; d < 3; ++d) {
+      for (int y = 0; y < 72; ++y) pic.Set(126 + d, y, c.line);
+      for (int x = 0; x < 240; ++x) pic.Set(x, 30 + d, c.line);
+    }
+    WriteFile(dir_ / "lines.bmp", test::Bmp(pic, BmpKind::Bits24));
+    const test::CliRun run = Cli("convert lines.bmp --block 12 --method shape --output -");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = LinesOf(run.out);
+    ASSERT_EQ(lines.size(), 6u) << c.what;  // the last ends in the signature
+    const std::string ground = lines[0].substr(0, 2);
+    if (c.ground > c.line) {
+      EXPECT_EQ(ground, Sj("　")) << c.what;
+    }
+    for (size_t j = 0; j + 1 < lines.size(); ++j)
+      for (size_t i = 0; i < 20; ++i)
+        EXPECT_EQ(lines[j].substr(2 * i, 2) != ground, i == 10 || j == 2)
+            << c.what << ", line " << j << ", column " << i;
   }
 }
 

@@ -100,6 +100,20 @@ inline CliRun RunCli(const std::string& folder, const std::string& args,
   return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(io / "out"), ReadFile(io / "err")};
 }
 
+// What a shell command writes on standard output; its exit status into
+// status when asked (-1 when it did not exit).
+inline std::string CommandOutput(const std::string& command, int* status = nullptr) {
+  std::string out;
+  int raw = -1;
+  if (FILE* p = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
+    raw = pclose(p);
+  }
+  if (status) *status = raw != -1 && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return out;
+}
+
 // A text as one argument for the shell.
 inline std::string ShellQuote(const std::string& s) {
   std::string q = "'";

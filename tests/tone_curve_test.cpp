@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
 
 namespace mozaikan {
 namespace {
@@ -44,11 +45,11 @@ TEST(ToneCurve, ADarkPictureSpreadsOverTheWholeRange) {
 }
 
 TEST(ToneCurve, ACrowdedToneIsNotTornApart) {
-  // Nine tenths of the picture on one tone: equalized plainly, that tone
-  // alone would take nine tenths of the range; the limited slope gives it
+  // Four fifths of the picture on one tone: equalized plainly, that tone
+  // alone would take four fifths of the range; the limited slope gives it
   // at most twice its share of an even spread.
   ToneHistogram h = Spanning(0, 255, 10);
-  h[128] = 9 * 256 * 10;
+  h[128] = 4 * 256 * 10;
   const ToneCurve curve = ToneCurve::Fitted(h);
   ExpectInOrder(curve, "crowded");
   EXPECT_LE(curve.Level(129) - curve.Level(127), 2 * 2.0 / 256 + 1e-6);
@@ -67,6 +68,38 @@ TEST(ToneCurve, AnyPictureKeepsTheOrderOfItsTones) {
     ExpectInOrder(curve, "random");
     for (int b = 1; b < 256; ++b) ASSERT_LE(curve.Brightness(b - 1), curve.Brightness(b));
   }
+}
+
+// Three flat tones, each blurred over its neighbours as compression does,
+// the lightest covering most of the picture.
+ToneHistogram ThreeFlatTones() {
+  ToneHistogram h{};
+  for (auto [tone, count] : {std::pair{40, 3000}, std::pair{150, 1500}, std::pair{230, 9000}})
+    for (int d = -2; d <= 2; ++d) h[tone + d] += count / (1 + d * d);
+  return h;
+}
+
+TEST(ToneCurve, AGraphicKeepsItsTonesOnAStraightLine) {
+  // Equalized, the tones would move apart by how much of the picture each
+  // covers; a graphic's are only stretched from its darkest to its lightest.
+  const ToneHistogram h = ThreeFlatTones();
+  ASSERT_TRUE(ToneCurve::IsGraphic(h));
+  const ToneCurve curve = ToneCurve::Fitted(h);
+  for (int b = 38; b <= 232; ++b) ASSERT_NEAR(curve.Level(b), (b - 38) / 194.0, 1e-6) << b;
+  EXPECT_EQ(curve.Level(0), 0);
+  EXPECT_EQ(curve.Level(255), 1);
+}
+
+TEST(ToneCurve, APhotoIsNoGraphic) {
+  // Tones spread over much of the range, however crowded some are: a
+  // photo's, and those of a low-contrast one, equalized as before.
+  ToneHistogram crowded = Spanning(0, 255, 10);
+  crowded[128] = 4 * 256 * 10;
+  ToneHistogram lowContrast = Spanning(100, 160, 50);
+  for (int b = 120; b < 130; ++b) lowContrast[b] = 400;
+  for (const ToneHistogram& h : {Spanning(0, 255, 10), Spanning(30, 200, 7), crowded, lowContrast})
+    EXPECT_FALSE(ToneCurve::IsGraphic(h));
+  EXPECT_FALSE(ToneCurve::IsGraphic(ToneHistogram{}));
 }
 
 }  // namespace

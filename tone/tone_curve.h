@@ -4,7 +4,10 @@
 // whole range by their histogram (an equalization whose slope is limited, so
 // that a tone no picture area dwells on is not squeezed away and a crowded
 // one is not torn apart), so that a dark picture uses the light units too and
-// a low-contrast one spreads out; tone order is kept.
+// a low-contrast one spreads out; tone order is kept. A graphic (a drawing in
+// a few flat tones, a line drawing) is only stretched, on a straight line:
+// equalizing it would move its few tones apart by how much of the picture
+// each covers, not by how light they are.
 #pragma once
 
 #include <array>
@@ -24,6 +27,9 @@ class ToneCurve {
   // The auto curve of a picture with this histogram; an empty histogram
   // gives the identity.
   static ToneCurve Fitted(const ToneHistogram& histogram);
+  // Whether a picture of this histogram is a graphic: nearly all of it in a
+  // few tones, as no photo is.
+  static bool IsGraphic(const ToneHistogram& histogram);
 
   // Where a brightness lands, from 0 (the darkest) to 1 (the lightest).
   float Level(int brightness) const { return level_[brightness]; }

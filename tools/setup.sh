@@ -6,7 +6,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config ccache
+  build-essential cmake ninja-build pkg-config ccache gettext
   qt6-base-dev qt6-base-dev-tools libqt6printsupport6
   libjpeg62-turbo-dev libfreetype-dev libfontconfig-dev fonts-ipafont-gothic qt6-image-formats-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -25,7 +25,7 @@ if [ "$test" = 1 ]; then
     dbus at-spi2-core python3-pyatspi
     cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
     libjpeg-turbo-progs
-    dpkg-dev lintian appstream desktop-file-utils man-db zsh
+    dpkg-dev lintian appstream desktop-file-utils man-db zsh locales
     chromium libxml2-utils
   )
 fi

@@ -7,7 +7,10 @@
 //
 // It drives the window as a user would (choose a picture, set the block size,
 // show its art with 文字で表示, Work, then render) and writes window-main.png,
-// window-preview.png, window-art.png, window-settings.png (page 設定) and
+// window-preview.png, window-preview-tones.png (block 1: the art's tones)
+// with window-preview-zoom.png (the same art at 12 pixels a unit),
+// window-art.png, window-picture-fitted.png (page 画像, the picture fitted),
+// window-settings.png (page 設定 with the art beside the options) and
 // example.jpg (the picture beside its rendered character art) with
 // example-detail.png (a part of the rendered art at full size). The window's
 // options are those of a first run: the user's settings file is not read
@@ -30,6 +33,7 @@
 #include "base/gui/latest_work.h"
 #include "base/gui/message_boxes.h"
 #include "base/gui/spin_edit.h"
+#include "base/gui/zoom_chooser.h"
 #include "convert/gui/conversion_page.h"
 
 using namespace mozaikan;
@@ -108,6 +112,17 @@ int main(int argc, char** argv) {
   preview->click();
   AwaitPreview(&form);
   ok = Save(form.grab().toImage(), out, "window-preview.png") && ok;
+  // Block 1: units too small to read show their tones, and larger they read.
+  form.RunUserEvent([&] { Find<SpinEdit>(&form, "SpinEdit2")->SetText(QStringLiteral("1")); });
+  AwaitPreview(&form);
+  ok = Save(form.grab().toImage(), out, "window-preview-tones.png") && ok;
+  auto* zoom = Find<QWidget>(&form, "Image4")->findChild<ZoomChooser*>();
+  zoom->SetValue(12);
+  Settle();
+  ok = Save(form.grab().toImage(), out, "window-preview-zoom.png") && ok;
+  zoom->Fit();
+  form.RunUserEvent([&] { Find<SpinEdit>(&form, "SpinEdit2")->SetText(QStringLiteral("4")); });
+  AwaitPreview(&form);
   preview->click();
   form.resize(size);
   Settle();
@@ -134,9 +149,14 @@ int main(int argc, char** argv) {
   ok = Save(example, out, "example.jpg") && ok;
   const QRect detail = QRect(0, 0, 480, 240).translated(art.rect().center() - QPoint(240, 120));
   ok = Save(art.copy(detail), out, "example-detail.png") && ok;
-
-  Find<QTabBar>(&form, "TabSet1")->setCurrentIndex(4);
+  Find<QPushButton>(&form, "FitButton")->click();
   Settle();
+  ok = Save(form.grab().toImage(), out, "window-picture-fitted.png") && ok;
+
+  // Page 設定 in a wider window: the art beside the options.
+  form.resize(1000, 440);
+  Find<QTabBar>(&form, "TabSet1")->setCurrentIndex(4);
+  AwaitPreview(&form);
   ok = Save(form.grab().toImage(), out, "window-settings.png") && ok;
   return ok ? 0 : 1;
 }

@@ -78,15 +78,12 @@ void TForm1::MakePages() {
   conversionPage_ = new ConversionPage(
       Notebook1, shared_, table_, random_,
       [shapes = shapes_.get()](const GlyphTable& table) { return shapes->For(table); },
-      [](const TextPane& art, Background ground, const CellColours* colours, Progress& progress) {
-        return RenderCharacterArt(art, &progress, ArtLook{ground, colours});
-      },
       paneColours_);
   mojiDataPage_ = new MojiDataPage(Notebook1, shared_);
   picturePage_ = new PicturePage(Notebook1, shared_, paneColours_);
   kanjiSetPage_ =
       new KanjiSetPage(Notebook1, shared_, table_, *meter_, [this] { ShowPage(kBuilderPage); });
-  new SettingsPage(Notebook1, shared_);
+  conversionPage_->ShowArtIn(&(new SettingsPage(Notebook1, shared_))->Art());
   new TableBuilderPage(Notebook1, shared_, table_, *meter_);
   Notebook1->setCurrentIndex(0);
 }

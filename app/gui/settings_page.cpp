@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QPushButton>
+#include <algorithm>
 #include <deque>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "base/gui/look_options.h"
 #include "base/gui/remembered_options.h"
 #include "convert/gui/art_settings.h"
+#include "output/gui/art_pane.h"
 
 namespace mozaikan {
 namespace {
@@ -46,6 +49,9 @@ constexpr ArtOption kArtOptions[] = {
 // Rows of the layout, pixels at 96 dpi.
 constexpr int kTop = 16, kRowHeight = 40, kLabelX = 16, kLabelWidth = 232, kControlX = 256;
 constexpr int kChoiceWidth = 240, kFileWidth = 208, kBrowseWidth = 75, kHeight = 24;
+// The art goes right of the options when at least this wide, else below.
+constexpr int kOptionsWidth = kControlX + kFileWidth + 8 + kBrowseWidth + 16;
+constexpr int kArtBeside = 240;
 
 // Names of the controls made at run time, kept as long as the program runs.
 const char* Keep(std::string name) {
@@ -90,7 +96,10 @@ QString TextOf(const Bytes& name) { return QString::fromStdString(Utf8FromCp932N
 }  // namespace
 
 SettingsPage::SettingsPage(QStackedWidget* notebook, const PageContext& shared)
-    : WindowPage(notebook, "ini", shared, OptionControls()) {
+    : WindowPage(notebook, "ini", shared, OptionControls()),
+      art_(new ArtPane(QStringLiteral("文字絵"),
+                       QStringLiteral("選んだ画像の文字絵。設定を変えるとすぐに描き直す"), this)) {
+  art_->setObjectName(QStringLiteral("settingsArt"));
   for (const ArtOption& option : kArtOptions) {
     if (option.choices.count > 0) {
       BindChoice(Find<QComboBox>(option.name), option.key);
@@ -101,6 +110,15 @@ SettingsPage::SettingsPage(QStackedWidget* notebook, const PageContext& shared)
       OnClick(browse.c_str(), [this, edit, key = option.key] { ChooseFile(edit, key); });
     }
   }
+}
+
+void SettingsPage::resizeEvent(QResizeEvent* event) {
+  WindowPage::resizeEvent(event);
+  const int below = kTop + static_cast<int>(std::size(kArtOptions)) * kRowHeight;
+  if (width() - kOptionsWidth >= kArtBeside)
+    art_->setGeometry(kOptionsWidth, 0, width() - kOptionsWidth, height());
+  else
+    art_->setGeometry(0, below, width(), std::max(0, height() - below));
 }
 
 void SettingsPage::BindChoice(QComboBox* combo, const char* key) {

@@ -18,6 +18,7 @@ class QComboBox;
 
 namespace mozaikan {
 
+class ArtPane;
 class ByteEdit;
 
 class SettingsPage : public WindowPage {
@@ -26,10 +27,17 @@ class SettingsPage : public WindowPage {
  public:
   SettingsPage(QStackedWidget* notebook, const PageContext& shared);
 
+  ArtPane& Art() { return *art_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   void BindChoice(QComboBox* combo, const char* key);
   void BindFileName(ByteEdit* edit, const char* key);
   void ChooseFile(ByteEdit* edit, const char* key);
+
+  ArtPane* art_;
 };
 
 }  // namespace mozaikan

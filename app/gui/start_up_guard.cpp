@@ -9,23 +9,33 @@
 #include <cstring>
 #include <string>
 
+#include "language/help_language.h"
+
 #ifndef MOZAIKAN_VERSION
 #define MOZAIKAN_VERSION "unknown"
+#endif
+#ifndef MOZAIKAN_CATALOGS_FROM_PROGRAM
+#define MOZAIKAN_CATALOGS_FROM_PROGRAM "../share/locale"
 #endif
 
 namespace mozaikan {
 namespace {
 
-constexpr char kUsage[] =
-    "使い方: mozaikan [--help | --version]\n"
-    "\n"
-    "画像を全角文字の文字絵に変える Mozaikan のウィンドウを開きます。\n"
-    "作業フォルダは起動したフォルダで、文字の濃淡ファイル \"MSG.dll\" と画像をそこから読みます。\n"
-    "\n"
-    "  -h, --help     この説明を表示して終わります\n"
-    "  -V, --version  版を表示して終わります\n"
-    "\n"
-    "コマンドラインでの変換は mozaikan-cli --help を見てください。\n";
+constexpr char kUsage[] = "mozaikan [--help | --version]";
+
+void PrintUsage() {
+  const UsersLanguage language;
+  std::printf(Tr("Usage: %s\n"), kUsage);
+  std::fputs(Tr("\n"
+                "Opens the window of Mozaikan, which turns pictures into character art of "
+                "full-width characters.\n"
+                "Its working folder is the folder it was started in: it reads the glyph table "
+                "\"MSG.dll\" and the pictures there.\n"),
+             stdout);
+  std::printf("\n  -h, --help     %s\n", Tr("print this help and exit"));
+  std::printf("  -V, --version  %s\n", Tr("print the version and exit"));
+  std::printf(Tr("\nFor conversion on the command line see %s.\n"), "mozaikan-cli --help");
+}
 
 constexpr char kNoDisplay[] =
     "mozaikan: ウィンドウを表示できる画面がありません（DISPLAY または WAYLAND_DISPLAY "
@@ -49,7 +59,8 @@ void HoldOrFail(QtMsgType type, const QMessageLogContext&, const QString& text) 
 int AnswerCommandLine(int argc, char** argv) {
   if (argc != 2) return -1;
   if (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
-    std::fputs(kUsage, stdout);
+    FindHelpCatalogs(MOZAIKAN_CATALOGS_FROM_PROGRAM);
+    PrintUsage();
     return 0;
   }
   if (!std::strcmp(argv[1], "--version") || !std::strcmp(argv[1], "-V")) {

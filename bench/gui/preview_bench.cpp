@@ -1,9 +1,16 @@
 // The art previewed on page Ascii変換 (文字で表示), with the default glyph
 // table: from the last change of the block size to the art of a photo on the
-// screen, by tone and by shape, for a 1920 x 1080 and a 4000 x 3000 JPEG at
-// block 8. Each iteration first goes to block 9 and waits (untimed), then
-// types 8 and waits until the art is shown and painted. Runs offscreen by
-// default; under a real display with QT_QPA_PLATFORM=xcb.
+// screen, by tone and by shape, for a 1920 x 1080 JPEG at block 8 and a
+// 4000 x 3000 JPEG at blocks 1, 2, 4, 8 and 16. Each iteration first goes to
+// the next block size and waits (untimed), then types the block measured and
+// waits until the art is shown and painted. Runs offscreen by default; under
+// a real display with QT_QPA_PLATFORM=xcb.
+//
+// BM_ShownArtLikeness: how alike the art shown (the view as the screen shows
+// it, fitted into a 1000 x 700 window) looks to a 512 x 512 photo at blocks
+// 1, 2 and 8, by the measure of `mozaikan-cli score` (fit: structural
+// similarity after a linear fit of the tones, seen from afar; corr: the
+// correlation of the cells' tones) on the grid of block 8.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -20,11 +27,14 @@
 #include "app/gui/main_window.h"
 #include "base/cp932.h"
 #include "base/gui/byte_edit.h"
-#include "base/gui/image_view.h"
 #include "base/gui/latest_work.h"
 #include "base/gui/message_boxes.h"
 #include "base/gui/spin_edit.h"
 #include "convert/gui/conversion_page.h"
+#include "output/gui/art_view.h"
+#include "picture/raster.h"
+#include "score/linear_image.h"
+#include "score/similarity.h"
 
 namespace mozaikan {
 namespace {
@@ -78,6 +88,12 @@ class PreviewWindow {
     QDir::setCurrent(old_);
   }
 
+  ArtView& View() { return *form_->findChild<ArtView*>(); }
+  const ShownArt& Shown() { return *form_->findChild<ConversionPage*>("Main")->Preview().Shown(); }
+  void Resize(QSize size) {
+    form_->resize(size);
+    QCoreApplication::processEvents();
+  }
   void SetBlock(const char* text) {
     form_->RunUserEvent(
         [&] { form_->findChild<SpinEdit*>("SpinEdit2")->SetText(QLatin1String(text)); });
@@ -86,7 +102,7 @@ class PreviewWindow {
   void AwaitArt() {
     const LatestWork& work = form_->findChild<ConversionPage*>("Main")->Preview().Work();
     while (!work.Idle()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    form_->findChild<ImageView*>("Image4")->repaint();
+    form_->findChild<ArtView*>()->viewport()->repaint();
   }
 
  private:
@@ -95,26 +111,61 @@ class PreviewWindow {
   std::unique_ptr<TForm1> form_;
 };
 
-void BM_PreviewAtBlock8(benchmark::State& state) {
+void BM_PreviewAtBlock(benchmark::State& state) {
   PreviewWindow window(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
                        state.range(2) != 0);
+  const std::string block = std::to_string(state.range(3));
+  const std::string other = std::to_string(state.range(3) + 1);
   for (auto _ : state) {
     state.PauseTiming();
-    window.SetBlock("9");
+    window.SetBlock(other.c_str());
     window.AwaitArt();
     state.ResumeTiming();
-    window.SetBlock("8");
+    window.SetBlock(block.c_str());
     window.AwaitArt();
   }
 }
-BENCHMARK(BM_PreviewAtBlock8)
-    ->ArgNames({"width", "height", "byShape"})
-    ->Args({1920, 1080, 0})
-    ->Args({1920, 1080, 1})
-    ->Args({4000, 3000, 0})
-    ->Args({4000, 3000, 1})
+BENCHMARK(BM_PreviewAtBlock)
+    ->ArgNames({"width", "height", "byShape", "block"})
+    ->Args({1920, 1080, 0, 8})
+    ->Args({1920, 1080, 1, 8})
+    ->ArgsProduct({{4000}, {3000}, {0, 1}, {1, 2, 4, 8, 16}})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+    ->Iterations(3);
+
+// The screenshot's likeness to the photo on a grid of 64 x 64 cells.
+void Likeness(const QImage& shot, const QImage& photo, benchmark::State& state,
+              const std::string& name) {
+  constexpr int kCells = 64, kCell = 16, kSide = kCells * kCell;
+  const auto seen = [](const QImage& image) {
+    return ResampleToLinear(Raster(image), image.width(), image.height(), kSide, kSide);
+  };
+  const LinearImage a = seen(shot), b = seen(photo);
+  const LinearImage farA = Subsample(GaussianBlur(a, kCell / 2.0), kCell / 4);
+  const LinearImage farB = Subsample(GaussianBlur(b, kCell / 2.0), kCell / 4);
+  state.counters[name + "_fit"] = StructuralSimilarity(ApplyFit(farA, FitLinear(farA, farB)), farB);
+  state.counters[name + "_corr"] =
+      Correlation(BlockMeans(a, kCell, kCell), BlockMeans(b, kCell, kCell));
+}
+
+void BM_ShownArtLikeness(benchmark::State& state) {
+  PreviewWindow window(512, 512, false);
+  window.Resize({1000, 700});
+  const QImage photo = Photo(512, 512);
+  for (auto _ : state) {
+    for (const int block : {1, 2, 8}) {
+      window.SetBlock(std::to_string(block).c_str());
+      window.AwaitArt();
+      ArtView& view = window.View();
+      QRect art = view.ArtRect();
+      // The grid's lines alone, without the signature's.
+      art.setHeight(art.height() * (512 / block) / window.Shown().Rows());
+      const QImage shot = view.viewport()->grab().toImage().copy(art);
+      Likeness(shot, photo, state, "block" + std::to_string(block));
+    }
+  }
+}
+BENCHMARK(BM_ShownArtLikeness)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace mozaikan

@@ -17,6 +17,7 @@
 #include "cli/messages.h"
 #include "cli/option_table.h"
 #include "cli/run_command.h"
+#include "language/help_language.h"
 
 namespace mozaikan::cli {
 
@@ -51,6 +52,7 @@ int Run(int argc, char** argv) {
   IgnoreFileSizeSignal();
   QuietLibraries();
   qInstallMessageHandler(QuietToolkit);
+  FindHelpCatalogs(MOZAIKAN_CATALOGS_FROM_PROGRAM);
   if (argc < 2) return ReportUsageError("", "コマンドを指定してください");
   const std::string name = argv[1];
   const OptionRow* own = FindOption("top", name);

@@ -3,26 +3,27 @@
 #include <new>
 #include <utility>
 
-#include "base/cell_colours.h"
-#include "base/cp932.h"
 #include "base/cp932_qstring.h"
 #include "base/error.h"
-#include "base/gui/image_view.h"
 #include "base/progress.h"
 #include "convert/work_job.h"
+#include "output/art_tones.h"
+#include "output/gui/art_pane.h"
+#include "output/gui/art_view.h"
 #include "table/glyph_random.h"
 
 namespace mozaikan {
 
-ArtPreview::ArtPreview(ImageView* view, ShapesOf shapesOf, DrawArt drawArt, uint64_t seed)
-    : QObject(view),
-      view_(view),
-      shapesOf_(std::move(shapesOf)),
-      drawArt_(std::move(drawArt)),
-      seed_(seed),
-      work_(this) {}
+ArtPreview::ArtPreview(QObject* parent, ShapesOf shapesOf, uint64_t seed)
+    : QObject(parent), shapesOf_(std::move(shapesOf)), seed_(seed), work_(this) {}
+
+void ArtPreview::ShowIn(ArtPane* pane) {
+  panes_.push_back(pane);
+  pane->View().SetArt(shown_);
+}
 
 void ArtPreview::Ask(Request request) {
+  for (ArtPane* pane : panes_) pane->View().SetStale(true);
   work_.Request(
       [this, request = std::move(request)](Progress& progress) { return Make(request, progress); });
 }
@@ -38,31 +39,38 @@ LatestWork::HandOver ArtPreview::Make(const Request& request, Progress& progress
     asked.colours = settings.colour;
     WorkJob job(request.picture.FileName, asked, GlyphRandom(seed_));
     job.Preview(request.picture, &progress);
-    const CellColours colours = job.TakeColours();
-    QImage art = drawArt_(job.Art(), settings.background,
-                          settings.colour && !colours.Empty() ? &colours : nullptr, progress);
-    return [this, art = std::move(art)] { Show(art, QString()); };
+    auto art = std::make_shared<ShownArt>();
+    job.TakeArt(art->pane);
+    art->colours = job.TakeColours();
+    art->coloured = settings.colour && !art->colours.Empty();
+    art->ground = settings.background;
+    art->tones = ArtTones(art->pane, art->Look(), ArtView::kTonesSide, &progress);
+    return [this, art = std::shared_ptr<const ShownArt>(std::move(art))] { Show(art, QString()); };
   } catch (const Error& error) {
     note = Cp932NamesToQString(error.Message());
   } catch (const std::bad_alloc&) {
     note = QStringLiteral("メモリが不足しています");
   }
-  return [this, note] { Show(QImage(), note); };
+  return [this, note] { Show(nullptr, note); };
 }
 
 void ArtPreview::ShowNote(const QString& note) {
   work_.Drop();
-  Show(QImage(), note);
+  Show(nullptr, note);
 }
 
 void ArtPreview::Stop() {
   work_.Drop();
-  Show(QImage(), QString());
+  Show(nullptr, QString());
 }
 
-void ArtPreview::Show(const QImage& art, const QString& note) {
-  view_->SetPicture(art);
-  view_->SetNote(note);
+void ArtPreview::Show(std::shared_ptr<const ShownArt> art, const QString& note) {
+  shown_ = std::move(art);
+  for (ArtPane* pane : panes_) {
+    pane->View().SetArt(shown_);
+    pane->View().SetNote(note);
+    pane->View().SetStale(false);
+  }
 }
 
 }  // namespace mozaikan

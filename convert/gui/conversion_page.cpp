@@ -1,6 +1,8 @@
 #include "convert/gui/conversion_page.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
+#include <QEvent>
 #include <QScrollArea>
 #include <optional>
 
@@ -18,6 +20,7 @@
 #include "base/progress.h"
 #include "convert/grid_size.h"
 #include "convert/work_job.h"
+#include "output/gui/art_pane.h"
 #include "table/glyph_random.h"
 
 namespace mozaikan {
@@ -51,7 +54,7 @@ constexpr ControlRow kControls[] = {
         .Docked(Dock::Client)
         .Hidden()
         .Named("文字絵の下見")
-        .Described("選んだ画像の文字絵を、画像化と同じく描いて縮めたもの"),
+        .Described("選んだ画像の文字絵を、画像化と同じく描いたもの"),
 };
 
 constexpr char kTrue[] = "true";
@@ -76,7 +79,7 @@ uint64_t DrawSeed(GlyphRandom& random) {
 
 ConversionPage::ConversionPage(QStackedWidget* notebook, const PageContext& shared,
                                const GlyphTable& table, GlyphRandom& random, ShapesOf shapesOf,
-                               ArtPreview::DrawArt drawArt, PaneColours& colours)
+                               PaneColours& colours)
     : WindowPage(notebook, "Main", shared, kControls),
       table_(table),
       random_(random),
@@ -91,10 +94,15 @@ ConversionPage::ConversionPage(QStackedWidget* notebook, const PageContext& shar
       ScrollBox1(Find<QScrollArea>("ScrollBox1")),
       Image1(Find<ImageView>("Image1")),
       Image4(Find<ImageView>("Image4")),
-      preview_(new ArtPreview(Image4, std::move(shapesOf), std::move(drawArt), DrawSeed(random))) {
+      ArtPane4(new ArtPane(QStringLiteral("文字絵"),
+                           QStringLiteral("選んだ画像の文字絵。拡大で文字の大きさを選ぶ"), Image4)),
+      preview_(new ArtPreview(this, std::move(shapesOf), DrawSeed(random))) {
   FileListBox1->SetMask(kPictureMask);
   FileListBox1->SetFileEdit(Edit2);
-  Image4->SetFit(true);
+  auto* fill = new QVBoxLayout(Image4);
+  fill->setContentsMargins(0, 0, 0, 0);
+  fill->addWidget(ArtPane4);
+  preview_->ShowIn(ArtPane4);
   CheckBox1->setChecked(Remembered(shared.options, kShapeMethodKey));
   CheckBox3->setChecked(Remembered(shared.options, kPreviewKey));
   CheckBox3Click();
@@ -206,13 +214,34 @@ void ConversionPage::CheckBox3Click() {
   shared_.options.SetValue(QLatin1String(kPreviewKey), YesNo(shown));
   ScrollBox1->setVisible(!shown);
   Image4->setVisible(shown);
-  if (shown)
-    RefreshPreview();
-  else
+  if (shown) {
+    if (!previewCurrent_) RefreshPreview();
+  } else if (!ArtWanted()) {
     preview_->Stop();
+    previewCurrent_ = false;
+  }
 }
 
 bool ConversionPage::PreviewShown() const { return CheckBox3->isChecked(); }
+
+bool ConversionPage::ArtWanted() const {
+  return PreviewShown() || (otherPane_ && otherPane_->isVisible());
+}
+
+void ConversionPage::ShowArtIn(ArtPane* pane) {
+  otherPane_ = pane;
+  preview_->ShowIn(pane);
+  pane->installEventFilter(this);
+}
+
+bool ConversionPage::eventFilter(QObject* watched, QEvent* event) {
+  // The other page shows the art: made when it was not yet, or the table
+  // changed meanwhile.
+  if (watched == otherPane_ && event->type() == QEvent::Show &&
+      (!previewCurrent_ || !SameTable(previewTable_, table_)))
+    RefreshPreview();
+  return WindowPage::eventFilter(watched, event);
+}
 
 void ConversionPage::OptionChanged(const QString& key) {
   if (key == QLatin1String(kPreviewKey)) return;
@@ -230,7 +259,9 @@ void ConversionPage::showEvent(QShowEvent* event) {
 }
 
 void ConversionPage::RefreshPreview() {
-  if (!PreviewShown()) return;
+  previewCurrent_ = false;
+  if (!ArtWanted()) return;
+  previewCurrent_ = true;
   if (picture_.FileName.empty())
     return preview_->ShowNote(QStringLiteral("画像を選ぶと、その文字絵をここに描きます"));
   previewTable_ = table_;

@@ -3,7 +3,8 @@
 // shown on Panel6, the picture itself on Image1, the check box CheckBox1 that
 // has Work choose units by shape, the Work command and e&Xit. The check box
 // CheckBox3 (文字で表示) shows the picture's art on Image4 instead, following
-// every change of the picture, the block size and the art's options.
+// every change of the picture, the block size and the art's options. Another
+// page may show the same art (ShowArtIn); it is made while either shows.
 //
 // The page holds the source picture; the glyph table, the random choice and
 // the colours of the art its Work makes are the window's.
@@ -21,6 +22,7 @@ class QScrollArea;
 
 namespace mozaikan {
 
+class ArtPane;
 class ByteEdit;
 class FileListBox;
 class GlyphRandom;
@@ -35,8 +37,7 @@ class ConversionPage : public WindowPage {
 
  public:
   ConversionPage(QStackedWidget* notebook, const PageContext& shared, const GlyphTable& table,
-                 GlyphRandom& random, ShapesOf shapesOf, ArtPreview::DrawArt drawArt,
-                 PaneColours& colours);
+                 GlyphRandom& random, ShapesOf shapesOf, PaneColours& colours);
 
   const SourcePicture& Picture() const { return picture_; }
   // The name field Edit2, and the picture list's mask.
@@ -45,6 +46,8 @@ class ConversionPage : public WindowPage {
   // Chooses a picture as if picked in the list: its name goes into Edit2.
   void ChoosePicture(const Bytes& name);
   const ArtPreview& Preview() const { return *preview_; }
+  // A pane on another page that shows the art too, while it is shown.
+  void ShowArtIn(ArtPane* pane);
 
   void Edit2Change();
   void SpinEdit2Change();
@@ -55,6 +58,7 @@ class ConversionPage : public WindowPage {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Connect();
@@ -64,6 +68,8 @@ class ConversionPage : public WindowPage {
   // Asks for the art again when it is shown.
   void RefreshPreview();
   bool PreviewShown() const;
+  // Shown here or on the other page.
+  bool ArtWanted() const;
   // The generator a Work uses: the preview's seed while the art is shown.
   GlyphRandom WorkRandom() const;
 
@@ -74,6 +80,9 @@ class ConversionPage : public WindowPage {
   SourcePicture picture_ = BlankPicture();
   // The window's table the art shown was made with.
   GlyphTable previewTable_;
+  // The art last asked for follows every change since.
+  bool previewCurrent_ = false;
+  ArtPane* otherPane_ = nullptr;
 
   ByteEdit* Edit2;
   FileListBox* FileListBox1;
@@ -84,7 +93,8 @@ class ConversionPage : public WindowPage {
   QScrollArea* ScrollBox1;
   ImageView* Image1;
   ImageView* Image4;
-  ArtPreview* preview_;  // lives with Image4
+  ArtPane* ArtPane4;  // fills Image4
+  ArtPreview* preview_;
 };
 
 }  // namespace mozaikan

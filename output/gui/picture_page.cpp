@@ -1,12 +1,15 @@
 #include "output/gui/picture_page.h"
 
 #include <QCheckBox>
+#include <QEvent>
+#include <QScrollArea>
 #include <exception>
 
 #include "base/gui/image_view.h"
 #include "base/gui/long_work.h"
 #include "base/gui/look_options.h"
 #include "base/gui/remembered_options.h"
+#include "base/gui/zoom_chooser.h"
 #include "base/pane_colours.h"
 #include "base/progress.h"
 #include "base/signing.h"
@@ -28,7 +31,16 @@ constexpr ControlRow kControls[] = {
     // Right of the buttons, where the bar was empty.
     CheckBoxRow("CheckBox2", "Panel7", {244, 10, 80, 20}, kColourCaption)
         .Described("作った画像の色で文字を描く"),
+    // Further right: the whole picture in the view (Ctrl+0; Ctrl++ and
+    // Ctrl+- show it larger and smaller).
+    ButtonRow("FitButton", "Panel7", {332, 8, 73, 25}, "全体")
+        .Named("画像の全体を表示")
+        .Described("描いた画像を表示の大きさに合わせる（Ctrl+0、拡大 Ctrl++、縮小 Ctrl+-）"),
 };
+
+// The shown picture is at most this many times the raster, and at least its
+// inverse.
+constexpr int kMostZoom = 8;
 
 }  // namespace
 
@@ -36,11 +48,16 @@ PicturePage::PicturePage(QStackedWidget* notebook, const PageContext& shared,
                          const PaneColours& colours)
     : WindowPage(notebook, "Picture", shared, kControls),
       colours_(colours),
+      ScrollBox2(Find<QScrollArea>("ScrollBox2")),
       Image3(Find<ImageView>("Image3")),
       CheckBox2(Find<QCheckBox>("CheckBox2")) {
   OnClick("Button9", [this] { Button9Click(); });
   OnClick("Button12", [this] { Button12Click(); });
   OnClick("Button10", [this] { Button10Click(); });
+  OnClick("FitButton", [this] { FitToView(); });
+  BindZoomKeys(
+      this, [this] { ScaleShown(2.0); }, [this] { ScaleShown(0.5); }, [this] { FitToView(); });
+  ScrollBox2->viewport()->installEventFilter(this);
   CheckBox2->setChecked(RememberedColour(shared.options));
   CheckBox2->setEnabled(false);
   connect(CheckBox2, &QCheckBox::toggled, this, [this](bool checked) {
@@ -68,9 +85,39 @@ ArtLook PicturePage::Look() const {
 
 void PicturePage::ShowRenderedPicture() {
   const ZoomCycle& zoom = rendered_.Zoomed();
+  fitted_ = false;
+  Image3->SetFit(false);
   Image3->SetPicture(rendered_.Raster());
   Image3->SetStretch(zoom.Stretch());
   Image3->resize(zoom.ShownSize());
+}
+
+void PicturePage::FitToView() {
+  if (!rendered_.HasRaster()) return;
+  fitted_ = true;
+  Image3->SetStretch(false);
+  Image3->SetFit(true);
+  Image3->resize(ScrollBox2->viewport()->size());
+}
+
+void PicturePage::ScaleShown(double by) {
+  if (!rendered_.HasRaster()) return;
+  const QSize raster = rendered_.Raster().size();
+  // From fitted, the size the picture was shown at.
+  const QSize now = fitted_ ? raster.scaled(Image3->size(), Qt::KeepAspectRatio) : Image3->size();
+  const QSize most = raster * kMostZoom, least = raster / kMostZoom;
+  const QSize next = (QSizeF(now) * by).toSize().boundedTo(most).expandedTo(least);
+  fitted_ = false;
+  Image3->SetFit(false);
+  Image3->SetStretch(true);
+  Image3->resize(next.expandedTo(QSize(1, 1)));
+}
+
+bool PicturePage::eventFilter(QObject* watched, QEvent* event) {
+  // A fitted picture follows the view's size.
+  if (fitted_ && event->type() == QEvent::Resize && watched == ScrollBox2->viewport())
+    Image3->resize(ScrollBox2->viewport()->size());
+  return WindowPage::eventFilter(watched, event);
 }
 
 void PicturePage::Button9Click() {

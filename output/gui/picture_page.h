@@ -6,6 +6,9 @@
 // box and the ground the art is drawn on are remembered options (page 設定
 // shows them too).
 //
+// On request (全体, Ctrl+0) the picture is shown whole, fitted to the view;
+// Ctrl++ and Ctrl+- show it twice as large or half as large as it is shown.
+//
 // The page holds the rendered picture; the colours of the pane's art are the
 // window's.
 #pragma once
@@ -14,6 +17,7 @@
 #include "output/picture.h"
 
 class QCheckBox;
+class QScrollArea;
 
 namespace mozaikan {
 
@@ -35,13 +39,19 @@ class PicturePage : public WindowPage {
  private:
   // Image3 shows the rendered raster at the zoom cycle's size and stretch.
   void ShowRenderedPicture();
+  void FitToView();
+  // The shown size times by, stretched.
+  void ScaleShown(double by);
   // CheckBox2 is greyed unless the pane holds art with colours.
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   // How 画像化 draws the pane now.
   ArtLook Look() const;
 
   const PaneColours& colours_;
   RenderedPicture rendered_;
+  bool fitted_ = false;
+  QScrollArea* ScrollBox2;
   ImageView* Image3;
   QCheckBox* CheckBox2;
 };

@@ -4,28 +4,49 @@
 # and the values they allow are read from the program's own help
 # (mozaikan-cli --help, mozaikan-cli COMMAND --help), which is made from its
 # option table, so the completion knows exactly what the installed program knows.
+# The help is in the user's language; what is read from it (the usage line,
+# the option forms, the lines of commands) is the same in every language.
 
-# Files whose names end in one of the given extensions (any case), and folders.
-_mozaikan_cli_files() {
-  local cur=$1 ext name
-  shift
+# Folders, and the files of the folder for which the test (a function, given
+# the name and the further arguments) holds.
+_mozaikan_cli_offer() {
+  local cur=$1 test=$2 name
+  shift 2
   local IFS=$'\n'
   COMPREPLY=()
   for name in $(compgen -d -- "$cur"); do COMPREPLY+=("$name/"); done
   for name in $(compgen -f -- "$cur"); do
     [[ -d $name ]] && continue
-    if [[ $# -eq 0 ]]; then
-      COMPREPLY+=("$name")
-      continue
-    fi
-    for ext in "$@"; do
-      [[ ${name,,} == *."$ext" ]] && { COMPREPLY+=("$name"); break; }
-    done
+    "$test" "$name" "$@" && COMPREPLY+=("$name")
   done
   compopt -o filenames -o nospace 2>/dev/null
 }
 
-_mozaikan_cli_pictures() { _mozaikan_cli_files "$1" bmp jpg jpeg jpe jfif png gif tif tiff webp; }
+# True when the name ends in one of the extensions (any case), or when none
+# is given.
+_mozaikan_cli_named() {
+  local name=${1,,} ext
+  shift
+  [[ $# -eq 0 ]] && return 0
+  for ext in "$@"; do
+    [[ $name == *."$ext" ]] && return 0
+  done
+  return 1
+}
+
+# True for a picture convert reads, by its name as convert goes by it: the
+# JPEG branch takes a file whose name after its first "." is jpg or jpeg; any
+# other picture goes by the extension after the last ".": bmp, png, gif, tif,
+# tiff or webp (any case).
+_mozaikan_cli_picture() {
+  local base=${1##*/}
+  local first=${base#*.}
+  [[ ${first,,} == jpg || ${first,,} == jpeg ]] && return 0
+  [[ $base == *.* ]] && _mozaikan_cli_named "$base" bmp png gif tif tiff webp
+}
+
+_mozaikan_cli_files() { _mozaikan_cli_offer "$1" _mozaikan_cli_named "${@:2}"; }
+_mozaikan_cli_pictures() { _mozaikan_cli_offer "$1" _mozaikan_cli_picture; }
 
 _mozaikan_cli() {
   local program=${COMP_WORDS[0]}
@@ -53,7 +74,9 @@ _mozaikan_cli() {
   local command=${COMP_WORDS[1]}
   local help usage
   help=$("$program" "$command" --help 2>/dev/null) || return
-  usage=$(sed -n "s/^Usage: mozaikan-cli $command //p" <<<"$help")
+  # The usage line comes first, in every language of the help.
+  usage=$(head -n 1 <<<"$help")
+  usage=${usage#*"mozaikan-cli $command "}
 
   # Options by every form, each naming its long form; values by long form.
   local -A long=() takes=()

@@ -38,7 +38,7 @@ EXPECTED = {
     ],
     '画像': [
         ('panel', 'Panel7'), ('push button', '画像化'), ('push button', '伸縮'),
-        ('push button', '保存'), ('image', '文字絵の画像'),
+        ('push button', '保存'), ('image', '文字絵の画像'), ('push button', '画像の全体を表示'),
     ],
     '漢字分類': [
         ('label', '濃度'), ('label', '偏り'), ('label', NUMBER, '濃度'), ('label', NUMBER, '偏り'),
@@ -52,7 +52,7 @@ EXPECTED = {
         ('combo box', '--background　地の色'),
         ('combo box', '--colour　文字の色（カラー）'),
         ('text', '--table　文字の表（空なら MSG.dll）'),
-        ('push button', '--table のファイルを選ぶ'),
+        ('push button', '--table のファイルを選ぶ'), ('combo box', '文字絵の拡大'),
     ],
     'builder': [
         ('label', '新たな「漢字の濃淡ファイル」作成'), ('label', '「半角ファイル」作成'),
@@ -194,6 +194,15 @@ def main():
     wait_for('the art in place of the picture', lambda: first(window, 'image', '文字絵の下見'))
     if first(window, 'image', '元の画像') is not None:
         faults.append('the picture is still shown beside its art')
+
+    # Its units are too small to read at block 1, where the window starts: the
+    # zoom chooser is read by its name, and the line above the art says why it
+    # shows tones.
+    wait_for('the zoom chooser', lambda: next(
+        (n for n in shown_nodes(window) if matches(n, 'combo box', '文字絵の拡大')), None))
+    wait_for('the reason the art shows tones', lambda: next(
+        (n for n in shown_nodes(window) if n.getRoleName() == 'label' and 'Ctrl++' in n.name),
+        None))
 
     # The builder page, reached by the access code in the input line.
     turn_to(window, tabs, 3)

@@ -147,11 +147,14 @@ class WindowAccessTest : public QObject {
     QTest::addColumn<QStringList>("order");
     QTest::newRow("Main") << 0 << QStringList{"Edit2",   "FileListBox1", "SpinEdit2", "Button2",
                                               "Button5", "CheckBox1",    "CheckBox3", "Edit2"};
-    QTest::newRow("ini") << 4 << QStringList{"method", "tone",  "effort",      "background",
-                                             "colour", "table", "tableBrowse", "method"};
+    QTest::newRow("ini") << 4
+                         << QStringList{"method", "tone",        "effort",  "background", "colour",
+                                        "table",  "tableBrowse", "artView", "artZoom",    "method"};
     QTest::newRow("MojiData") << 1 << QStringList{"Edit5",    "FileListBox2", "Button13",
                                                   "Button14", "Button11",     "Memo1"};
-    QTest::newRow("Picture") << 2 << QStringList{"Button9", "Button12", "Button10", "Button9"};
+    QTest::newRow("Picture") << 2
+                             << QStringList{"Button9", "Button12", "Button10", "FitButton",
+                                            "Button9"};
     QTest::newRow("Kanji_set") << 3 << QStringList{"Image2", "Edit3",   "Edit1",   "SpinEdit1",
                                                    "Edit4",  "Button6", "Button8", "Image2"};
     QTest::newRow("else") << 5 << QStringList{"Edit7",    "Button16", "Edit6",   "Button17",

@@ -22,9 +22,10 @@ run() {
   [ "$got" -eq "$want" ] || fail "mozaikan $* ${envs[*]}: exit $got, expected $want"
 }
 
+# (In English here; help_languages_test.sh has it in Japanese too.)
 for flag in --help -h; do
-  run 0 -- "$flag"
-  grep -q '^使い方: mozaikan' "$out" || fail "$flag: no usage line"
+  run 0 LC_ALL=C.UTF-8 LANGUAGE= -- "$flag"
+  grep -q '^Usage: mozaikan' "$out" || fail "$flag: no usage line"
   grep -q -- '--version' "$out" || fail "$flag: --version not described"
   [ ! -s "$err" ] || fail "$flag: wrote to standard error"
 done

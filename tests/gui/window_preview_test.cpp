@@ -17,6 +17,7 @@
 #include "convert/gui/conversion_page.h"
 #include "gui_support.h"
 #include "named_art.h"
+#include "output/gui/art_view.h"
 #include "output/picture.h"
 #include "table/glyph_random.h"
 
@@ -28,7 +29,20 @@ namespace {
 struct Window : ShownWindow {
   ConversionPage* page = Control<ConversionPage>(&form, "Main");
   ImageView* art = Control<ImageView>(&form, "Image4");
+  ArtView* view = art->findChild<ArtView*>();
   const LatestWork& Work() const { return page->Preview().Work(); }
+  const ShownArt* Shown() const { return page->Preview().Shown(); }
+  // What the art shown is: its text, ground and colours.
+  std::string ShownLook() const {
+    const ShownArt* shown = Shown();
+    if (!shown) return {};
+    std::string look = shown->pane.Text();
+    look += shown->ground == Background::Dark ? "/dark" : "/light";
+    for (const int32_t colour :
+         shown->Look().colours ? shown->colours.colours : std::vector<int32_t>())
+      look += "/" + std::to_string(colour);
+    return look;
+  }
   // Work by Alt+W, which leaves the focus (and a typed block size) as it is;
   // the button is pressed a moment later.
   bool AltW(const char* saved) {
@@ -48,7 +62,8 @@ struct Window : ShownWindow {
     }
     operator[]<QTabBar>("TabSet1")->setCurrentIndex(0);
   }
-  // What 画像化 on page 画像 draws of the pane.
+  // What 画像化 on page 画像 draws of the pane, and of the art shown.
+  QImage DrawnShown() const { return RenderCharacterArt(Shown()->pane, nullptr, Shown()->Look()); }
   QImage Drawn() {
     operator[]<QTabBar>("TabSet1")->setCurrentIndex(2);
     Click("Button9");
@@ -61,13 +76,6 @@ struct Window : ShownWindow {
     return QTest::qWaitFor([this] { return Work().Idle(); }, 20000);
   }
 };
-
-// The picture 画像化 makes of a saved art.
-QImage Rendered(const char* file) {
-  TextPane pane;
-  pane.Load(Sj(file));
-  return RenderCharacterArt(pane);
-}
 
 // A picture with tones across and down, so that blocks differ.
 void WritePicture(const std::string& path, int width, int height) {
@@ -140,8 +148,8 @@ class WindowPreviewTest : public QObject {
     w.TypeBlock("4");
     w.Choose("cat.bmp");
     QVERIFY(w.Settled());
-    const QImage before = w.art->Picture();
-    QVERIFY(!before.isNull());
+    const std::string before = w.ShownLook();
+    QVERIFY(!before.empty());
     switch (change) {
       case Change::None:
         break;
@@ -159,11 +167,12 @@ class WindowPreviewTest : public QObject {
         break;
     }
     QVERIFY(w.Settled());
-    QCOMPARE(w.art->Picture() != before, change != Change::None);
+    QCOMPARE(w.ShownLook() != before, change != Change::None);
     const char* saved = change == Change::Picture ? "dog.txt" : "cat.txt";
     QVERIFY(w.AltW(saved));
     QCOMPARE(ReadFile(dir / saved), w.form.Pane().Text());
-    QCOMPARE(w.Drawn(), w.art->Picture());
+    QCOMPARE(w.Shown()->pane.Text(), w.form.Pane().Text());
+    QCOMPARE(w.Drawn(), w.DrawnShown());
     QVERIFY(boxes.boxes.empty());
   }
 
@@ -183,7 +192,7 @@ class WindowPreviewTest : public QObject {
     QVERIFY(w.Settled());
     QCOMPARE(w.Work().Started(), 1);
     w.ShowArt();
-    QVERIFY(w.art->Picture().isNull());
+    QVERIFY(!w.Shown());
     QVERIFY(w.operator[]<QWidget>("ScrollBox1")->isVisible());
     w.TypeBlock("6");
     QCOMPARE(w.Work().Started(), 1);
@@ -204,7 +213,7 @@ class WindowPreviewTest : public QObject {
     QVERIFY(w.Settled());
     QCOMPARE(w.Work().Started() - before, 2);
     QVERIFY(w.AltW("cat.txt"));
-    QCOMPARE(Rendered("cat.txt"), w.art->Picture());
+    QCOMPARE(ReadFile(dir / "cat.txt"), w.Shown()->pane.Text());
   }
 
   // The choice is remembered from one run to the next.
@@ -252,8 +261,8 @@ class WindowPreviewTest : public QObject {
     }
     if (!picture.isEmpty()) w.Choose(qPrintable(picture));
     QVERIFY(w.Settled());
-    QCOMPARE(w.art->Note(), note);
-    QVERIFY(w.art->Picture().isNull());
+    QCOMPARE(w.view->Note(), note);
+    QVERIFY(!w.Shown());
     if (picture.isEmpty()) return;
     boxes.boxes.clear();
     QTest::keyClick(&w.form, Qt::Key_W, Qt::AltModifier);

@@ -3,10 +3,10 @@
 
 #include <string>
 
-namespace mozaikan::cli {
+namespace mozaikan {
 
 // The folder of this program's file (/proc/self/exe), with a final "/";
 // empty when the system does not tell it.
 std::string ProgramFolder();
 
-}  // namespace mozaikan::cli
+}  // namespace mozaikan

@@ -1,8 +1,8 @@
-#include "cli/program_folder.h"
+#include "language/program_folder.h"
 
 #include <unistd.h>
 
-namespace mozaikan::cli {
+namespace mozaikan {
 
 std::string ProgramFolder() {
   std::string path(4096, '\0');
@@ -13,4 +13,4 @@ std::string ProgramFolder() {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-}  // namespace mozaikan::cli
+}  // namespace mozaikan
