@@ -21,10 +21,10 @@
 #include "cli/convert_settings.h"
 #include "cli/glyph_table_choice.h"
 #include "cli/output_file.h"
+#include "cli/output_not_input.h"
 #include "cli/picture_backend.h"
 #include "table/exact_width.h"
 #include "table/glyph_table.h"
-#include "table/table_file.h"
 
 namespace mozaikan::cli {
 namespace {
@@ -56,6 +56,17 @@ void CheckPictures(const ParsedArgs& args) {
     throw UsageError("--output は画像が一つで --output-dir がないときだけ使えます");
 }
 
+// No art is written over a picture or the table read.
+void RefuseOutputsOverInputs(const ParsedArgs& args, const ArtNaming& naming,
+                             const std::string& table) {
+  CommandInputs inputs;
+  inputs.Add(table);
+  for (const std::string& picture : args.positional) inputs.Add(picture);
+  if (args.Has("--output")) return inputs.RefuseAsOutput(args.Value("--output", ""));
+  for (const std::string& picture : args.positional)
+    inputs.RefuseAsOutput(ArtName(picture, naming));
+}
+
 }  // namespace
 
 int RunConvert(const ParsedArgs& args, const PictureBackend& backend) {
@@ -65,11 +76,13 @@ int RunConvert(const ParsedArgs& args, const PictureBackend& backend) {
   ConvertSettings settings = SettingsOf(args);
   const ArtNaming naming = Naming(args, settings);
   if (!args.Has("--output")) RefuseCollisions(args.positional, naming);
+  const std::string tableName = ChooseGlyphTable(args);
+  RefuseOutputsOverInputs(args, naming, tableName);
   const bool byShape = args.Value("--method", "tone") == "shape";
 
   TextPane pane;
   GlyphTable table;
-  LoadGlyphTableFile(pane, table, FromArg(ChooseGlyphTable(args)));
+  LoadChosenTable(args, tableName, pane, table);
   if (settings.exactWidth) table = ExactWidthTable(table);
   settings.art.table = &table;
   // With a width the block is the picture's to choose.

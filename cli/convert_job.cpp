@@ -1,13 +1,32 @@
 #include "cli/convert_job.h"
 
 #include "base/cell_colours.h"
+#include "base/error.h"
+#include "base/signing.h"
 #include "base/text_pane.h"
 #include "cli/arguments.h"
 #include "cli/art_output.h"
+#include "cli/file_reasons.h"
+#include "cli/messages.h"
 #include "cli/picture_backend.h"
 #include "table/glyph_random.h"
 
 namespace mozaikan::cli {
+namespace {
+
+// A picture smaller than one block (or than the signature) still gives the
+// signature alone, as the window does, and the user hears why.
+void WarnWhenOnlySigned(const std::string& picture, const TextPane& pane,
+                        const ConvertSettings& settings) {
+  if (pane.Count() != 1 || pane.Line(0) != Signature()) return;
+  const std::string cause = settings.art.columns > 0 ? "画像が小さすぎます"
+                                                 : "--block " + std::to_string(settings.art.blockSize) +
+                                                       " では画像が小さすぎます";
+  std::fprintf(Messages(), "%s\n",
+               Printable("警告: " + picture + " の文字絵は署名だけです（" + cause + "）").c_str());
+}
+
+}  // namespace
 
 void ConvertPicture(const std::string& picture, const std::string& output,
                     const ConvertSettings& settings, const PictureBackend& backend) {
@@ -15,8 +34,13 @@ void ConvertPicture(const std::string& picture, const std::string& output,
   // what a run of that picture alone draws, whatever the other workers do.
   GlyphRandom random;
   TextPane pane;
-  const CellColours colours =
-      backend.ArtOf(FromArg(picture), settings.art, random, pane, settings.decodeAhead);
+  CellColours colours;
+  try {
+    colours = backend.ArtOf(FromArg(picture), settings.art, random, pane, settings.decodeAhead);
+  } catch (const Error& e) {
+    throw PictureFailure(picture, e);
+  }
+  WarnWhenOnlySigned(picture, pane, settings);
   WriteArt(output, pane, settings.art.colours ? &colours : nullptr, settings, picture, backend);
 }
 

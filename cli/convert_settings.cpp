@@ -16,6 +16,8 @@ namespace {
 
 // How long the terminal has to say its ground.
 constexpr int kGroundWaitMs = 150;
+// The block sizes the window's spin edit takes.
+constexpr long long kLeastBlock = 1, kMostBlock = 100;
 // The terminal's width when it does not say, in its columns.
 constexpr int kDefaultTerminalColumns = 80;
 
@@ -47,9 +49,8 @@ void ChooseSize(const ParsedArgs& args, bool terminalText, ConvertSettings& s) {
   if (args.Has("--block") && args.Has("--width"))
     throw UsageError("--block と --width は一緒には使えません");
   if (args.Has("--block")) {
-    s.art.blockSize =
-        Bounded(args, "--block", std::numeric_limits<int32_t>::min(),
-                std::numeric_limits<int32_t>::max(), " には 32 ビットの整数を指定してください");
+    s.art.blockSize = Bounded(args, "--block", kLeastBlock, kMostBlock,
+                              " には 1 から 100 までの数を指定してください");
   } else if (args.Has("--width")) {
     // Terminal columns, two a full-width unit; an odd width takes the unit below.
     s.art.columns =

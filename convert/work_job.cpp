@@ -50,8 +50,9 @@ void WorkJob::MakeArt(const SourcePicture& picture, Progress* progress) {
   colours_ = ConvertPixels(reporting, request_, random_, pane_, progress);
 }
 
-void WorkJob::Commit(TextPane& pane, SourcePicture& picture, GlyphRandom& random) {
-  pane.TakeContent(pane_);
+void WorkJob::Commit(TextPane& pane, SourcePicture& picture, GlyphRandom& random,
+                     bool keepPaneOnError) {
+  if (!error_ || !keepPaneOnError) pane.TakeContent(pane_);
   if (picture_) picture = std::move(*picture_);
   picture_.reset();
   random = random_;

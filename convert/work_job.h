@@ -55,8 +55,13 @@ class WorkJob {
 
   // Hands the result over as the command leaves it: the pane takes the job's
   // lines, the picture is replaced when it loaded, the generator goes on from
-  // where the job left it; then raises the error the job stopped at.
-  void Commit(TextPane& pane, SourcePicture& picture, GlyphRandom& random);
+  // where the job left it; then raises the error the job stopped at. With
+  // keepPaneOnError a job that failed leaves the pane as it was, so that no
+  // art the user edited is lost to a picture that would not convert.
+  void Commit(TextPane& pane, SourcePicture& picture, GlyphRandom& random,
+              bool keepPaneOnError = false);
+  // True when Run stopped at an error.
+  bool Failed() const { return error_ != nullptr; }
   // The cells' colours of the art, when the request gathers them and the
   // conversion finished (a picture that is not a raster gives none); empty
   // otherwise. Taking them leaves the job without.

@@ -16,7 +16,6 @@
 #include "cli/show_settings.h"
 #include "table/exact_width.h"
 #include "table/glyph_table.h"
-#include "table/table_file.h"
 #include "terminal/interrupts.h"
 #include "terminal/printable_text.h"
 
@@ -30,7 +29,7 @@ int RunShow(const ParsedArgs& args) {
   ShowSettings settings = ShowSettingsOf(args, pictures.size());
   TextPane pane;
   GlyphTable table;
-  LoadGlyphTableFile(pane, table, FromArg(ChooseGlyphTable(args)));
+  LoadChosenTable(args, ChooseGlyphTable(args), pane, table);
   if (settings.art.exactWidth) table = ExactWidthTable(table);
   if (args.Value("--method", "shape") == "shape")
     settings.art.art.shapes = &AnyPictureBackend().ShapesOf(table);

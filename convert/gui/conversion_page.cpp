@@ -8,6 +8,7 @@
 
 #include "base/cp932.h"
 #include "base/cp932_qstring.h"
+#include "base/file_extensions.h"
 #include "base/file_system.h"
 #include "base/gui/byte_edit.h"
 #include "base/gui/file_list_box.h"
@@ -185,22 +186,25 @@ void ConversionPage::Button2Click() {
                      }))
     return;
   // Image1 shows the picture the command reloaded, and the art in the pane
-  // keeps its colours, even when a later step failed.
+  // keeps its colours; a Work that failed leaves the pane and its colours as
+  // they were.
   struct AfterCommit {
     ConversionPage* page;
     WorkJob& job;
     ~AfterCommit() {
       try {
-        page->colours_.Take(job.TakeColours(), page->shared_.pane);
+        if (!job.Failed()) page->colours_.Take(job.TakeColours(), page->shared_.pane);
         page->ShowSourcePicture();
       } catch (...) {
       }
     }
   } after{this, *job};
+  if (!job->Failed()) shared_.fileWritten(ChangeExtension(name, "txt"));
   // While the art is shown, the window's generator stays as it was: the
   // art's chance came from the preview's seed.
   GlyphRandom afterPreview;
-  job->Commit(shared_.pane, picture_, PreviewShown() ? afterPreview : random_);
+  job->Commit(shared_.pane, picture_, PreviewShown() ? afterPreview : random_,
+              /*keepPaneOnError=*/true);
 }
 
 GlyphRandom ConversionPage::WorkRandom() const {

@@ -5,7 +5,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImageReader>
+#include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -136,7 +138,8 @@ class WindowWorkTest : public QObject {
   }
 
   // Work does nothing for the mask or a missing name; its errors are shown
-  // with their texts and stop it where they arise.
+  // with their texts and stop it where they arise, leaving the pane as it was
+  // (an art the user edited is not lost to a picture that failed).
   void workErrors() {
     WorkingDirWithTable dir;
     QImage photo(8, 8, QImage::Format_RGB32);
@@ -157,15 +160,85 @@ class WindowWorkTest : public QObject {
     name->selectAll();
     QTest::keyClicks(name, "photo.big.jpg");
     w.Click("Button2");
-    QVERIFY(w.form.Pane().Empty());
+    QCOMPARE(w.form.Pane().Text(), Bytes("kept\r\n"));
 
     w.Choose("cat.bmp");
     w.Click("Button2");
     QCOMPARE(boxes.Texts(),
              QStringList({Q("ビットマップを持っている時のみイメージの変更が可能です"),
                           Q("ファイル cat.txt を作成できません")}));
-    QCOMPARE(w.form.Pane().Count(), 2);
-    QCOMPARE(w.form.Pane().Line(1), Signature());
+    QCOMPARE(w.form.Pane().Text(), Bytes("kept\r\n"));
+  }
+
+  // A damaged picture after a good one: the art of the good one, edited,
+  // stays in the pane and in Memo1.
+  void failedWorkKeepsTheEditedArt() {
+    WorkingDirWithTable dir;
+    WriteGradientBmp(dir / "cat.bmp", 8, 4);
+    WriteFile(dir / "damaged.bmp", "BM not a bitmap");
+    BoxRecorder boxes;
+    Window w;
+    w.Choose("cat.bmp");
+    w.Click("Button2");
+    w.form.Pane().Add("edited");
+    const Bytes edited = w.form.Pane().Text();
+    w.Choose("damaged.bmp");
+    w.Click("Button2");
+    QCOMPARE(boxes.Texts().last(), Q("ビットマップイメージが不正です"));
+    QCOMPARE(w.form.Pane().Text(), edited);
+    QVERIFY(!QFile::exists("damaged.txt"));
+  }
+
+  // Each file written is named in a short sign at the free end of the tab
+  // strip: Work's art, Ctrl+S's text and 保存's picture; no control moves.
+  void fileWrittenIsNamed() {
+    WorkingDirWithTable dir;
+    WriteGradientBmp(dir / "cat.bmp", 8, 4);
+    BoxRecorder boxes;
+    Window w;
+    auto* tabs = w.operator[]<QTabBar>("TabSet1");
+    const QRect strip = tabs->geometry();
+    auto* notice = w.operator[]<QLabel>("WrittenNotice");
+    QVERIFY(!notice->isVisible());
+    w.Choose("cat.bmp");
+    w.Click("Button2");
+    QVERIFY(notice->isVisible());
+    QCOMPARE(notice->text(), Q("cat.txt を保存しました"));
+    QVERIFY(notice->geometry().left() > tabs->tabRect(tabs->count() - 1).right());
+    QCOMPARE(tabs->geometry(), strip);
+    w.Tab(2);
+    w.Click("Button9");
+    w.Click("Button10");
+    QCOMPARE(notice->text(), Q("P_cat.Jpg を保存しました"));
+    w.Tab(1);
+    QTest::keySequence(&w.form, QKeySequence::Save);
+    QCOMPARE(notice->text(), Q("cat.txt を保存しました"));
+    QVERIFY(boxes.boxes.empty());
+  }
+
+  // The window cannot be made smaller than the size every page's controls
+  // fit in: each control of each page stays inside the window.
+  void minimumSizeKeepsEveryControlInSight() {
+    WorkingDirWithTable dir;
+    BoxRecorder boxes;
+    Window w;
+    w.form.resize(100, 60);
+    QTRY_COMPARE(w.form.size(), w.form.minimumSize());
+    for (int page = 0; page < 6; ++page) {
+      w.form.ShowPage(page);
+      QApplication::processEvents();
+      for (QWidget* control : w.form.findChildren<QWidget*>()) {
+        if (control->objectName().isEmpty() || !control->isVisibleTo(&w.form)) continue;
+        // What a scroll box holds scrolls into sight.
+        bool scrolled = false;
+        for (QWidget* p = control->parentWidget(); p; p = p->parentWidget())
+          scrolled = scrolled || qobject_cast<QAbstractScrollArea*>(p) != nullptr;
+        if (scrolled) continue;
+        const QRect place(control->mapTo(&w.form, QPoint(0, 0)), control->size());
+        QVERIFY2(w.form.rect().contains(place),
+                 qPrintable(QString::number(page) + " " + control->objectName()));
+      }
+    }
   }
 
   // Print signs the pane, then asks; Cancel prints nothing.
