@@ -19,9 +19,10 @@ namespace {
 void WarnWhenOnlySigned(const std::string& picture, const TextPane& pane,
                         const ConvertSettings& settings) {
   if (pane.Count() != 1 || pane.Line(0) != Signature()) return;
-  const std::string cause = settings.art.columns > 0 ? "画像が小さすぎます"
-                                                 : "--block " + std::to_string(settings.art.blockSize) +
-                                                       " では画像が小さすぎます";
+  const std::string cause =
+      settings.art.columns > 0
+          ? "画像が小さすぎます"
+          : "--block " + std::to_string(settings.art.blockSize) + " では画像が小さすぎます";
   std::fprintf(Messages(), "%s\n",
                Printable("警告: " + picture + " の文字絵は署名だけです（" + cause + "）").c_str());
 }
