@@ -13,10 +13,11 @@
 
 #include "art/text_pane.h"
 #include "base/file_system.h"
-#include "convert/source_picture.h"
-#include "convert/work_command.h"
+#include "convert/conversion.h"
 #include "output/jpeg_writer.h"
 #include "picture/jpeg_picture.h"
+#include "picture/source_picture.h"
+#include "picture/source_picture_rows.h"
 #include "table/glyph_random.h"
 #include "table/glyph_table.h"
 
@@ -103,10 +104,14 @@ void BM_Mode(benchmark::State& state) {
   const GlyphTable& table = Table();
   GlyphRandom random(1);
   const int32_t blockSize = static_cast<int32_t>(state.range(0));
+  ArtRequest request;
+  request.table = &table;
+  request.blockSize = blockSize;
   uint64_t bytes = 0;
   for (auto _ : state) {
     TextPane pane;
-    ConvertInMode(picture, blockSize, table, random, pane);
+    SourcePictureRows rows(picture);
+    ConvertPixels(rows, request, random, pane);
     bytes = pane.Size();
     benchmark::DoNotOptimize(bytes);
   }

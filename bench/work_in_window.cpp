@@ -24,7 +24,7 @@
 #include "app/gui/main_window.h"
 #include "base/cp932.h"
 #include "convert/gui/conversion_page.h"
-#include "convert/source_picture.h"
+#include "picture/source_picture.h"
 #include "widgets/byte_edit.h"
 #include "widgets/latest_work.h"
 #include "widgets/message_boxes.h"

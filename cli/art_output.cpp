@@ -5,6 +5,7 @@
 #include "base/cp932.h"
 #include "cli/convert_job.h"
 #include "cli/output_file.h"
+#include "cli/picture_backend.h"
 #include "output/ansi_art.h"
 #include "output/character_art.h"
 #include "output/html_art.h"
@@ -25,16 +26,17 @@ void WriteText(const std::string& output, const TextPane& pane, const CellColour
 }  // namespace
 
 void WriteArt(const std::string& output, const TextPane& pane, const CellColours* colours,
-              const ConvertSettings& settings, const std::string& picture) {
+              const ConvertSettings& settings, const std::string& picture,
+              const PictureBackend& backend) {
   const std::string& format = settings.format;
   if (format == "text") return WriteText(output, pane, colours, settings);
   const ColourDepth depth = colours ? settings.colour : ColourDepth::None;
   if (format == "html")
-    return WriteOutput(
-        output, HtmlArt(pane.Text(), colours, depth, settings.background, settings.cell, picture));
+    return WriteOutput(output, HtmlArt(pane.Text(), colours, depth, settings.art.background,
+                                       settings.cell, picture));
   if (format == "svg")
     return WriteOutput(output,
-                       SvgArt(pane.Text(), colours, depth, settings.background, settings.cell));
+                       SvgArt(pane.Text(), colours, depth, settings.art.background, settings.cell));
   // Pictures are drawn in the colours a form of ColourDepth shows.
   CellColours shown;
   if (colours) {
@@ -42,8 +44,8 @@ void WriteArt(const std::string& output, const TextPane& pane, const CellColours
     if (depth == ColourDepth::Palette256)
       for (int32_t& c : shown.colours) c = Xterm256Colour(Xterm256Index(c));
   }
-  const ArtLook look{settings.background, colours ? &shown : nullptr};
-  WriteOutput(output, ArtPicture(pane, look, settings.cell, format == "png"));
+  const ArtLook look{settings.art.background, colours ? &shown : nullptr};
+  WriteOutput(output, backend.ArtPicture(pane, look, settings.cell, format == "png"));
 }
 
 }  // namespace mozaikan::cli

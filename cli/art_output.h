@@ -12,12 +12,14 @@ struct CellColours;
 
 namespace mozaikan::cli {
 
+class PictureBackend;
 struct ConvertSettings;
 
 // Writes the signed art of the pane, its cells in the colours when given, to
 // output ("-" for standard output); the picture's name (as given) is the
-// HTML page's title.
+// HTML page's title. Pictures are drawn by the backend.
 void WriteArt(const std::string& output, const TextPane& pane, const CellColours* colours,
-              const ConvertSettings& settings, const std::string& picture);
+              const ConvertSettings& settings, const std::string& picture,
+              const PictureBackend& backend);
 
 }  // namespace mozaikan::cli

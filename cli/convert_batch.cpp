@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <mutex>
@@ -14,35 +15,70 @@
 #include "base/error.h"
 #include "base/file_system.h"
 #include "cli/arguments.h"
+#include "cli/file_reasons.h"
 #include "cli/messages.h"
 
 namespace mozaikan::cli {
 namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+
+// The first Ctrl+C lets the pictures under way finish, each art written
+// whole, and starts no other; a second one ends the program at once.
+void Interrupt(int) {
+  interrupted = 1;
+  std::signal(SIGINT, SIG_DFL);
+}
+
+// Ctrl+C as Interrupt takes it while the batch runs.
+class InterruptWatch {
+ public:
+  InterruptWatch() {
+    interrupted = 0;
+    struct sigaction action = {};
+    action.sa_handler = Interrupt;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, &before_);
+  }
+  ~InterruptWatch() { sigaction(SIGINT, &before_, nullptr); }
+  InterruptWatch(const InterruptWatch&) = delete;
+  InterruptWatch& operator=(const InterruptWatch&) = delete;
+
+ private:
+  struct sigaction before_;
+};
 
 // What the workers report, one line at a time.
 class BatchReport {
  public:
   explicit BatchReport(size_t total) : total_(total), terminal_(isatty(fileno(Messages())) == 1) {}
 
+  // The failure's message names the picture.
   void Done(const std::string& picture, const std::string* failure) {
     const std::lock_guard<std::mutex> lock(mutex_);
     ++done_;
     if (failure) {
       ++failed_;
       ClearProgress();
-      std::fprintf(Messages(), "%s: %s\n", picture.c_str(), failure->c_str());
+      std::fprintf(Messages(), "%s\n", Printable(*failure).c_str());
     }
     if (terminal_) {
-      std::fprintf(Messages(), "\r%zu/%zu %s\033[K", done_, total_, picture.c_str());
+      std::fprintf(Messages(), "\r%zu/%zu %s\033[K", done_, total_, Printable(picture).c_str());
       std::fflush(Messages());
     }
   }
 
-  // Clears the progress line; true when every picture converted.
-  bool Finish() {
+  // Clears the progress line and says how the run went: the pictures
+  // converted, failed and not started, after "中断しました" when Ctrl+C
+  // stopped it. The exit status: 130 when stopped so, 1 when any failed.
+  int Finish() {
     const std::lock_guard<std::mutex> lock(mutex_);
     ClearProgress();
-    return failed_ == 0;
+    std::fprintf(Messages(), "%s変換 %zu 枚、失敗 %zu 枚、未処理 %zu 枚\n",
+                 interrupted ? "中断しました: " : "", done_ - failed_, failed_, total_ - done_);
+    if (interrupted) return 128 + SIGINT;
+    return failed_ == 0 ? 0 : 1;
   }
 
  private:
@@ -57,17 +93,18 @@ class BatchReport {
 };
 
 void ConvertOne(const std::string& picture, const ArtNaming& naming,
-                const ConvertSettings& settings, const GlyphTable& table, BatchReport& report) {
+                const ConvertSettings& settings, const PictureBackend& backend,
+                BatchReport& report) {
   std::string failure;
   try {
     const std::string art = ArtName(picture, naming);
     if (naming.fullNames && !naming.folder.empty()) MakeFolders(FromArg(FolderOf(art)));
-    ConvertPicture(picture, art, settings, table);
+    ConvertPicture(picture, art, settings, backend);
     return report.Done(picture, nullptr);
   } catch (const Error& e) {
     failure = e.Utf8();
   } catch (const std::bad_alloc&) {
-    failure = OutOfMemoryError().Utf8();
+    failure = NamedError(picture, OutOfMemoryError().Utf8()).Utf8();
   }
   report.Done(picture, &failure);
 }
@@ -75,12 +112,13 @@ void ConvertOne(const std::string& picture, const ArtNaming& naming,
 }  // namespace
 
 int ConvertBatch(const std::vector<std::string>& pictures, const ArtNaming& naming,
-                 const ConvertSettings& settings, const GlyphTable& table, int workers) {
+                 const ConvertSettings& settings, const PictureBackend& backend, int workers) {
+  const InterruptWatch watch;
   BatchReport report(pictures.size());
   std::atomic<size_t> next{0};
   auto work = [&] {
-    for (size_t i; (i = next.fetch_add(1)) < pictures.size();)
-      ConvertOne(pictures[i], naming, settings, table, report);
+    for (size_t i; !interrupted && (i = next.fetch_add(1)) < pictures.size();)
+      ConvertOne(pictures[i], naming, settings, backend, report);
   };
   const size_t threads = std::min(pictures.size(), static_cast<size_t>(std::max(workers, 1)));
   std::vector<std::thread> pool;
@@ -91,7 +129,7 @@ int ConvertBatch(const std::vector<std::string>& pictures, const ArtNaming& nami
   }
   work();  // this thread is a worker too
   for (std::thread& t : pool) t.join();
-  return report.Finish() ? 0 : 1;
+  return report.Finish();
 }
 
 }  // namespace mozaikan::cli

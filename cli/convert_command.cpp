@@ -21,9 +21,10 @@
 #include "cli/convert_settings.h"
 #include "cli/glyph_table_choice.h"
 #include "cli/output_file.h"
+#include "cli/output_not_input.h"
+#include "cli/picture_backend.h"
 #include "table/exact_width.h"
 #include "table/glyph_table.h"
-#include "table/table_file.h"
 
 namespace mozaikan::cli {
 namespace {
@@ -55,34 +56,48 @@ void CheckPictures(const ParsedArgs& args) {
     throw UsageError("--output は画像が一つで --output-dir がないときだけ使えます");
 }
 
+// No art is written over a picture or the table read.
+void RefuseOutputsOverInputs(const ParsedArgs& args, const ArtNaming& naming,
+                             const std::string& table) {
+  CommandInputs inputs;
+  inputs.Add(table);
+  for (const std::string& picture : args.positional) inputs.Add(picture);
+  if (args.Has("--output")) return inputs.RefuseAsOutput(args.Value("--output", ""));
+  for (const std::string& picture : args.positional)
+    inputs.RefuseAsOutput(ArtName(picture, naming));
+}
+
 }  // namespace
 
-int RunConvert(const ParsedArgs& args) {
+int RunConvert(const ParsedArgs& args, const PictureBackend& backend) {
   const int jobs = Jobs(args);
   CheckPictures(args);
   // The whole command line is checked before anything is read or written.
   ConvertSettings settings = SettingsOf(args);
   const ArtNaming naming = Naming(args, settings);
   if (!args.Has("--output")) RefuseCollisions(args.positional, naming);
+  const std::string tableName = ChooseGlyphTable(args);
+  RefuseOutputsOverInputs(args, naming, tableName);
   const bool byShape = args.Value("--method", "tone") == "shape";
 
   TextPane pane;
   GlyphTable table;
-  LoadGlyphTableFile(pane, table, FromArg(ChooseGlyphTable(args)));
+  LoadChosenTable(args, tableName, pane, table);
   if (settings.exactWidth) table = ExactWidthTable(table);
+  settings.art.table = &table;
   // With a width the block is the picture's to choose.
-  if (byShape && (settings.blockSize >= 2 || settings.columns > 0))
-    settings.method.shapes = &ShapesOf(table);
-  if (settings.format == "png" || settings.format == "jpeg") ReadyToDrawPictures();
+  if (byShape && (settings.art.blockSize >= 2 || settings.art.columns > 0))
+    settings.art.shapes = &backend.ShapesOf(table);
+  if (settings.format == "png" || settings.format == "jpeg") backend.ReadyToDraw();
   const std::vector<std::string>& pictures = args.positional;
   if (args.Has("--output")) {
-    ConvertPicture(pictures[0], args.Value("--output", ""), settings, table);
+    ConvertPicture(pictures[0], args.Value("--output", ""), settings, backend);
   } else if (naming.folder.empty() && pictures.size() == 1) {
-    ConvertPicture(pictures[0], ArtName(pictures[0], naming), settings, table);
+    ConvertPicture(pictures[0], ArtName(pictures[0], naming), settings, backend);
   } else {
     if (!naming.folder.empty()) MakeFolders(FromArg(naming.folder));
     settings.decodeAhead = 2 * static_cast<unsigned>(jobs) <= std::thread::hardware_concurrency();
-    return ConvertBatch(pictures, naming, settings, table, jobs);
+    return ConvertBatch(pictures, naming, settings, backend, jobs);
   }
   return 0;
 }

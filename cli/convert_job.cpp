@@ -4,30 +4,48 @@
 #include <vector>
 
 #include "art/cell_colours.h"
+#include "art/signing.h"
 #include "art/text_pane.h"
+#include "base/error.h"
 #include "cli/arguments.h"
 #include "cli/art_output.h"
-#include "convert/art_options.h"
+#include "cli/file_reasons.h"
+#include "cli/messages.h"
+#include "cli/picture_backend.h"
 #include "table/glyph_random.h"
 
 namespace mozaikan::cli {
+namespace {
+
+// A picture smaller than one block (or than the signature) still gives the
+// signature alone, as the window does, and the user hears why.
+void WarnWhenOnlySigned(const std::string& picture, const TextPane& pane,
+                        const ConvertSettings& settings) {
+  if (pane.Count() != 1 || pane.Line(0) != Signature()) return;
+  const std::string cause =
+      settings.art.columns > 0
+          ? "画像が小さすぎます"
+          : "--block " + std::to_string(settings.art.blockSize) + " では画像が小さすぎます";
+  std::fprintf(Messages(), "%s\n",
+               Printable("警告: " + picture + " の文字絵は署名だけです（" + cause + "）").c_str());
+}
+
+}  // namespace
 
 void ConvertPicture(const std::string& picture, const std::string& output,
-                    const ConvertSettings& settings, const GlyphTable& table) {
+                    const ConvertSettings& settings, const PictureBackend& backend) {
   // Each picture has a generator of its own: with a seed it draws exactly
   // what a run of that picture alone draws, whatever the other workers do.
   GlyphRandom random;
-  if (settings.seed) random.Seed(*settings.seed);
   TextPane pane;
   CellColours colours;
-  ArtOptions options;
-  options.columns = settings.columns;
-  options.lines = settings.lines;
-  options.background = settings.background;
-  if (settings.colour != ColourDepth::None) options.colours = &colours;
-  ConvertNamedPicture(FromArg(picture), settings.blockSize, table, random, pane,
-                      settings.decodeAhead, settings.method, options);
-  WriteArt(output, pane, options.colours, settings, picture);
+  try {
+    colours = backend.ArtOf(FromArg(picture), settings.art, random, pane, settings.decodeAhead);
+  } catch (const Error& e) {
+    throw PictureFailure(picture, e);
+  }
+  WarnWhenOnlySigned(picture, pane, settings);
+  WriteArt(output, pane, settings.art.colours ? &colours : nullptr, settings, picture, backend);
 }
 
 }  // namespace mozaikan::cli

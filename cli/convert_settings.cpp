@@ -16,6 +16,8 @@ namespace {
 
 // How long the terminal has to say its ground.
 constexpr int kGroundWaitMs = 150;
+// The block sizes the window's spin edit takes.
+constexpr long long kLeastBlock = 1, kMostBlock = 100;
 // The terminal's width when it does not say, in its columns.
 constexpr int kDefaultTerminalColumns = 80;
 
@@ -47,16 +49,15 @@ void ChooseSize(const ParsedArgs& args, bool terminalText, ConvertSettings& s) {
   if (args.Has("--block") && args.Has("--width"))
     throw UsageError("--block と --width は一緒には使えません");
   if (args.Has("--block")) {
-    s.blockSize =
-        Bounded(args, "--block", std::numeric_limits<int32_t>::min(),
-                std::numeric_limits<int32_t>::max(), " には 32 ビットの整数を指定してください");
+    s.art.blockSize = Bounded(args, "--block", kLeastBlock, kMostBlock,
+                              " には 1 から 100 までの数を指定してください");
   } else if (args.Has("--width")) {
     // Terminal columns, two a full-width unit; an odd width takes the unit below.
-    s.columns =
+    s.art.columns =
         Bounded(args, "--width", 2, 1000000, " には 2 から 1000000 までの数を指定してください") / 2;
   } else if (terminalText) {
     const int columns = TerminalColumns(STDOUT_FILENO);
-    s.columns = std::max(1, (columns > 0 ? columns : kDefaultTerminalColumns) / 2);
+    s.art.columns = std::max(1, (columns > 0 ? columns : kDefaultTerminalColumns) / 2);
   }
 }
 
@@ -112,10 +113,11 @@ ConvertSettings SettingsOf(const ParsedArgs& args) {
   s.utf8 = Utf8Of(args, text, terminal);
   s.exactWidth = text && s.utf8 && args.Value("--ambiguous", "narrow") == "narrow";
   s.colour = ColourOf(args, text, terminal);
-  s.background = GroundOf(args, text && terminal);
-  if (args.Has("--seed")) s.seed = UnsignedArg("--seed", args.Value("--seed", ""));
-  s.method.tone = ToneOf(args);
-  s.method.effort = args.Value("--effort", "1") == "2" ? 2 : 1;
+  s.art.colours = s.colour != ColourDepth::None;
+  s.art.background = GroundOf(args, text && terminal);
+  if (args.Has("--seed")) s.art.seed = UnsignedArg("--seed", args.Value("--seed", ""));
+  s.art.tone = ToneOf(args);
+  s.art.effort = args.Value("--effort", "1") == "2" ? 2 : 1;
   return s;
 }
 

@@ -7,8 +7,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include "base/error.h"
+#include "cli/file_reasons.h"
 #include "cli/messages.h"
 #include "language/program_folder.h"
+#include "table/table_file.h"
 
 namespace mozaikan::cli {
 namespace {
@@ -44,19 +47,55 @@ std::vector<std::string> DataFolders() {
   return absolute;
 }
 
+// The installed table beside the program's own installation, "" without one.
+std::string BesideProgram() {
+  const std::string program = ProgramFolder();
+  return program.empty() ? "" : program + kDataFolderFromProgram + "/" + kTableName;
+}
+
 std::string InstalledTable() {
   for (const std::string& folder : DataFolders())
     if (IsFile(folder + kTableName)) return folder + kTableName;
-  const std::string program = ProgramFolder();
-  const std::string beside = program + kDataFolderFromProgram + "/" + kTableName;
-  if (program.empty() || !IsFile(beside)) return kTableName;
+  const std::string beside = BesideProgram();
+  if (beside.empty() || !IsFile(beside)) return kTableName;
   char* resolved = realpath(beside.c_str(), nullptr);
   const std::string path = resolved ? resolved : beside;
   std::free(resolved);
   return path;
 }
 
+// Every place a table is looked for without --table, in order.
+std::string PlacesLooked() {
+  std::string places = "現在のフォルダ";
+  for (const std::string& folder : DataFolders()) places += "、" + folder;
+  if (!BesideProgram().empty()) places += "、" + BesideProgram();
+  return places;
+}
+
+// Why the table failed: it cannot be read, or its bytes are no table.
+std::string TableReason(const std::string& name, const Error& failure) {
+  const std::string unreadable = WhyNotReadable(name);
+  if (!unreadable.empty()) return unreadable;
+  const std::string kind = KindOfContent(HeadOf(name, 16));
+  if (!kind.empty()) return "グリフ表ではありません（" + kind + " 画像です）";
+  // A field that is no number; a table too long says so itself.
+  if (failure.Utf8().rfind("'", 0) == 0) return "グリフ表ではありません（" + failure.Utf8() + "）";
+  return failure.Utf8();
+}
+
 }  // namespace
+
+void LoadChosenTable(const ParsedArgs& args, const std::string& name, TextPane& pane,
+                     GlyphTable& table) {
+  try {
+    LoadGlyphTableFile(pane, table, FromArg(name));
+  } catch (const Error& e) {
+    if (!args.Has("--table") && !IsFile(name))
+      throw Error::FromUtf8("グリフ表 " + std::string(kTableName) + " が見つかりません（" +
+                            PlacesLooked() + " を探しました。--table FILE で指定できます）");
+    throw NamedError(args.Has("--table") ? "--table " + name : name, TableReason(name, e));
+  }
+}
 
 std::string ChooseGlyphTable(const ParsedArgs& args) {
   std::string table = args.Value("--table", "");

@@ -5,6 +5,11 @@
 
 #include "cli/arguments.h"
 
+namespace mozaikan {
+class TextPane;
+struct GlyphTable;
+}  // namespace mozaikan
+
 namespace mozaikan::cli {
 
 // The folder of the installed data ("../share/mozaikan"), relative to the
@@ -20,5 +25,12 @@ extern const char kDataFolderFromProgram[];
 // installation; "MSG.dll" when there is none, so that loading it fails with
 // that name. With --verbose, says on standard error which table it is.
 std::string ChooseGlyphTable(const ParsedArgs& args);
+
+// Loads the table of that name (ChooseGlyphTable's) as start-up does. A
+// failure names the table and the reason ("--table FILE: グリフ表ではありません
+// （…）"); a table found nowhere says where it was looked for and that --table
+// names one.
+void LoadChosenTable(const ParsedArgs& args, const std::string& name, TextPane& pane,
+                     GlyphTable& table);
 
 }  // namespace mozaikan::cli

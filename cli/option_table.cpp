@@ -91,6 +91,8 @@ const std::vector<OptionRow> kOptions = {
      N_("write to FILE: PNG if .png, else JPEG (- stdout)")},
     {"--background", 0, "GROUND", "light|dark", "render print",
      N_("draw dark on white (default) or light on black")},
+    {"--no-header", 0, nullptr, nullptr, "measure",
+     N_("print no header line")},
     {"--kana", 0, nullptr, nullptr, "build-table",
      N_("file the pairs of half-width katakana")},
     {"--abcd", 0, nullptr, nullptr, "build-table",

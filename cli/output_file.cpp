@@ -6,6 +6,7 @@
 #include "base/error.h"
 #include "base/file_system.h"
 #include "cli/arguments.h"
+#include "cli/file_reasons.h"
 
 namespace mozaikan::cli {
 namespace {
@@ -59,7 +60,7 @@ void RequireFormatOfName(const std::string& option, const std::string& name,
 }
 
 void WriteOutput(const std::string& name, const std::vector<std::string_view>& parts) {
-  if (name != "-") return WriteFileAtomically(FromArg(name), parts);
+  if (name != "-") return WritingNamed(name, [&] { WriteFileAtomically(FromArg(name), parts); });
   for (const std::string_view data : parts)
     if (std::fwrite(data.data(), 1, data.size(), stdout) != data.size()) throw WriteError();
   if (std::fflush(stdout) != 0) throw WriteError();

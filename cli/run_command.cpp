@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/error.h"
+#include "cli/file_reasons.h"
 #include "cli/help.h"
 #include "cli/messages.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 int ReportError(const Error& e) {
   std::fflush(stdout);
-  std::fprintf(Messages(), "%s\n", e.Utf8().c_str());
+  std::fprintf(Messages(), "%s\n", Printable(e.Utf8()).c_str());
   return 1;
 }
 
@@ -41,8 +42,8 @@ int ReportUsageError(std::string_view command, const char* what) {
   const std::string name =
       command.empty() ? "mozaikan-cli" : "mozaikan-cli " + std::string(command);
   const std::string usage = command.empty() ? ProgramUsageLine() : UsageLine(command);
-  std::fprintf(Messages(), "%s: %s\n使い方: %s（詳しくは %s --help）\n", name.c_str(), what,
-               usage.c_str(), name.c_str());
+  std::fprintf(Messages(), "%s: %s\n使い方: %s（詳しくは %s --help）\n", name.c_str(),
+               Printable(what).c_str(), usage.c_str(), name.c_str());
   return 2;
 }
 

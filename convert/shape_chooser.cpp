@@ -6,8 +6,8 @@
 #include <limits>
 #include <numeric>
 
-#include "convert/conversion_modes.h"
 #include "convert/float4.h"
+#include "convert/tone_modes.h"
 #include "table/glyph_table.h"
 
 namespace mozaikan {

@@ -111,8 +111,14 @@ TerminalGround AskTerminalGround(int fd, int waitMs) {
   return GroundOfColourReply(answers);
 }
 
+bool MayAskTerminal() {
+  const char* term = std::getenv("TERM");
+  if (!term || !*term || std::string_view(term) == "dumb") return false;
+  return isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1;
+}
+
 TerminalGround CurrentTerminalGround(int waitMs) {
-  const int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  const int fd = MayAskTerminal() ? open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC) : -1;
   if (fd >= 0) {
     const TerminalGround asked = AskTerminalGround(fd, waitMs);
     close(fd);

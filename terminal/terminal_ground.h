@@ -25,7 +25,14 @@ TerminalGround GroundOfColorFgBg(std::string_view value);
 // answer came or fd is no terminal.
 TerminalGround AskTerminalGround(int fd, int waitMs);
 
-// The controlling terminal's ground (/dev/tty), then COLORFGBG's, else Dark.
+// True when the terminal may be asked: TERM names one other than "dumb"
+// (which shows a query as text, as Emacs' shell does), and standard input and
+// output are both terminals (else the answer could not be read, or the query
+// would land in a file or a pipe).
+bool MayAskTerminal();
+
+// The controlling terminal's ground (/dev/tty) when it may be asked, then
+// COLORFGBG's, else Dark.
 TerminalGround CurrentTerminalGround(int waitMs);
 
 }  // namespace mozaikan

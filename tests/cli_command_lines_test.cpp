@@ -3,6 +3,7 @@
 // the files it leaves (no other file made, changed or removed).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <map>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "convert_fixtures.h"
+#include "picture_format_fixtures.h"
 #include "test_support.h"
 
 namespace mozaikan {
@@ -24,14 +26,24 @@ struct Text {
   std::string text;
   Text(const char* t) : text(t) {}  // NOLINT: rows read as plain strings
 
+  // A "…" inside stands for any text too: the pieces between come in order.
   bool Matches(const std::string& got, const std::string& root) const {
     std::string want = text;
     for (size_t at; (at = want.find("{root}")) != std::string::npos;) want.replace(at, 6, root);
     const std::string more = "…";
-    const bool start = want.size() >= more.size() && want.substr(want.size() - more.size()) == more;
-    if (!start) return got == want;
-    want.resize(want.size() - more.size());
-    return got.compare(0, want.size(), want) == 0;
+    size_t from = 0, at = 0;
+    for (size_t next; (next = want.find(more, from)) != std::string::npos;
+         from = next + more.size()) {
+      const std::string piece = want.substr(from, next - from);
+      const size_t found = from == 0 ? (got.compare(0, piece.size(), piece) == 0 ? 0 : got.npos)
+                                     : got.find(piece, at);
+      if (found == got.npos) return false;
+      at = found + piece.size();
+    }
+    const std::string last = want.substr(from);
+    if (from == 0) return got == want;
+    return got.size() >= at + last.size() &&
+           got.compare(got.size() - last.size(), last.size(), last) == 0;
   }
 };
 
@@ -44,6 +56,12 @@ struct Line {
   const char* folder = "";     // where it runs, inside the workspace
   const char* shell = "";      // shell words before the program: limits, environment
 };
+
+std::string GreyPng(int width, int height) {
+  QImage picture(width, height, QImage::Format_RGB32);
+  picture.fill(qRgb(96, 96, 96));
+  return test::Encoded(picture, "PNG");
+}
 
 std::string SmallJpeg() {
   test::Picture picture = test::Picture::Filled(48, 32, 0x808080);
@@ -94,8 +112,18 @@ class Workspace {
         {"ärt.txt", Sj("■■□□\r\n□□■■\r\n")},
         {"u8.txt", "██░░\n░░██\n"},
         {"k.txt", Sj("漢字\r\n問,x\r\n")},
+        {"a.png", GreyPng(48, 32)},
+        {"png.jpg", GreyPng(8, 8)},
+        {"t.jpg", "not a picture\n"},
+        {"noext", jpeg},
+        {"tiny.bmp", test::Bmp(test::Picture::Filled(3, 3, 0x404040), test::BmpKind::Bits24)},
+        {"nul.txt", std::string("\x81\xa1\0\x81\xa1\r\n", 7)},
     };
     for (const auto& [name, bytes] : files) test::WriteFile(dir_ / name, bytes);
+    // Names that reach an input through links.
+    symlink("a.png", (dir_ / "link.png").c_str());
+    symlink("art.txt", (dir_ / "artlink.png").c_str());
+    link((dir_ / "x.jpg").c_str(), (dir_ / "twin.jpg").c_str());
   }
   const std::string& Path() const { return dir_.Path(); }
 
@@ -103,9 +131,22 @@ class Workspace {
   test::ScratchDir dir_;
 };
 
+// When each file of the folder was last changed, by name.
+std::map<std::string, long long> ChangeTimes(const std::map<std::string, std::string>& files,
+                                             const std::string& folder) {
+  std::map<std::string, long long> times;
+  for (const auto& [name, bytes] : files) {
+    struct stat st;
+    if (lstat((folder + "/" + name).c_str(), &st) == 0)
+      times[name] = st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
+  }
+  return times;
+}
+
 void Check(const Line& line) {
   const Workspace space;
   const std::map<std::string, std::string> before = test::FilesIn(space.Path());
+  const std::map<std::string, long long> beforeTimes = ChangeTimes(before, space.Path());
   std::string shell = line.shell;
   for (size_t at; (at = shell.find("{root}")) != std::string::npos;)
     shell.replace(at, 6, space.Path());
@@ -122,6 +163,9 @@ void Check(const Line& line) {
   EXPECT_EQ(made, line.made);
   for (const auto& [name, bytes] : before)
     EXPECT_TRUE(after.count(name) && after[name] == bytes) << name << " changed or went";
+  const std::map<std::string, long long> afterTimes = ChangeTimes(before, space.Path());
+  for (const auto& [name, time] : beforeTimes)
+    EXPECT_EQ(afterTimes.count(name) ? afterTimes.at(name) : -1, time) << name << " written";
 }
 
 void CheckAll(const std::vector<Line>& lines) {
@@ -137,19 +181,22 @@ TEST(CliCommandLines, TheInstalledTableWhenTheFolderHasNone) {
        {"bare/x.txt"}, "bare", "XDG_DATA_HOME='{root}/home' XDG_DATA_DIRS='{root}/share'"},
       {"convert x.jpg -b 4 --verbose", 0, "", "グリフ表 MSG.dll を使います\n", {"x.txt"}, "",
        "XDG_DATA_DIRS='{root}/share'"},
-      {"measure 問 --verbose", 0, "問\t…", "グリフ表 {root}/share/mozaikan/MSG.dll を使います\n", {},
+      {"measure 問 --verbose --no-header", 0, "問\t…", "グリフ表 {root}/share/mozaikan/MSG.dll を使います\n", {},
        "bare", "XDG_DATA_DIRS='relative:{root}/share'"},
       {"build-table --kana -o - --verbose", 0, "0,…",
        "グリフ表 {root}/share/mozaikan/MSG.dll を使います\n", {}, "bare",
        "XDG_DATA_DIRS='{root}/share'"},
-      {"convert x.jpg", 1, "", "ファイル MSG.dll は開けません\n", {}, "bare", ""},
-      {"convert x.jpg --table none.dll", 1, "", "ファイル none.dll は開けません\n", {}, "bare",
-       "XDG_DATA_DIRS='{root}/share'"},
+      {"convert x.jpg", 1, "",
+       "グリフ表 MSG.dll が見つかりません（現在のフォルダ、…を探しました。--table FILE "
+       "で指定できます）\n", {}, "bare", ""},
+      {"convert x.jpg --table none.dll", 1, "", "--table none.dll: ファイルがありません\n", {},
+       "bare", "XDG_DATA_DIRS='{root}/share'"},
       // clang-format on
   });
 }
 
 TEST(CliCommandLines, ABatchLosesNoArt) {
+  const char* kTwoConverted = "変換 2 枚、失敗 0 枚、未処理 0 枚\n";
   CheckAll({
       // clang-format off
       {"convert a/x.jpg b/x.jpg --output-dir art", 2, "",
@@ -159,12 +206,13 @@ TEST(CliCommandLines, ABatchLosesNoArt) {
       {"convert x.jpg x.bmp", 2, "",
        "mozaikan-cli convert: x.jpg と x.bmp の文字絵はどちらも x.txt に書き出されます…", {}},
       {"convert x.jpg x.jpg", 2, "", "mozaikan-cli convert: x.jpg と x.jpg は同じ画像です\n…", {}},
-      {"convert a/x.jpg b/x.jpg --output-dir art --full-names -b 4", 0, "", "",
+      {"convert a/x.jpg b/x.jpg --output-dir art --full-names -b 4", 0, "", kTwoConverted,
        {"art/a/x.jpg.txt", "art/b/x.jpg.txt"}},
-      {"convert x.jpg x.bmp --full-names -b 4", 0, "", "", {"x.jpg.txt", "x.bmp.txt"}},
-      {"convert x.jpg a/x.jpg --output-dir 出力/ö -b 4 --full-names", 0, "", "",
+      {"convert x.jpg x.bmp --full-names -b 4", 0, "", kTwoConverted, {"x.jpg.txt", "x.bmp.txt"}},
+      {"convert x.jpg a/x.jpg --output-dir 出力/ö -b 4 --full-names", 0, "", kTwoConverted,
        {"出力/ö/x.jpg.txt", "出力/ö/a/x.jpg.txt"}},
-      {"convert x.jpg --output-dir new/deep -b 4", 0, "", "", {"new/deep/x.txt"}},
+      {"convert x.jpg --output-dir new/deep -b 4", 0, "", "変換 1 枚、失敗 0 枚、未処理 0 枚\n",
+       {"new/deep/x.txt"}},
       {"convert x.jpg --output-dir x.bmp/art", 1, "", "フォルダ x.bmp/art を作成できません\n", {}},
       // clang-format on
   });
@@ -177,7 +225,7 @@ TEST(CliCommandLines, NamesAsTheSystemHasThem) {
       {"convert ü/x.bmp -b 4", 0, "", "", {"ü/x.txt"}},
       {"convert x.jpg -b 4 -o résumé.txt", 0, "", "", {"résumé.txt"}},
       {"convert x.jpg -b 4 --table tablé.dll", 0, "", "", {"x.txt"}},
-      {"convert naïve.jpg", 1, "", "ファイル naïve.jpg は開けません\n", {}},
+      {"convert naïve.jpg", 1, "", "naïve.jpg: ファイルがありません\n", {}},
       {"render ärt.txt", 0, "", "", {"P_ärt.Jpg"}},
       {"convert -b 4 -- -x.jpg", 0, "", "", {"-x.txt"}},
       // A path's folder is kept and its dots do not count: the art goes beside the picture.
@@ -249,11 +297,14 @@ TEST(CliCommandLines, MessagesInTheProgramsVoice) {
       // clang-format off
       {"build-table --text k.txt -o t.dll", 0, "",
        "「,」を含む文字は登録できません（1 個を飛ばしました）\n", {"t.dll"}},
-      {"measure 問 é", 1, "", "「é」は CP932 で表せない文字を含みます\n", {}},
-      {"convert broken.png", 1, "", "PNG イメージが不正です\n", {}},
-      {"convert broken.tif", 1, "", "TIFF イメージが不正です\n", {}},
-      {"convert x.jpg -o big.txt", 1, "", "ストリームへの書き込みエラー\n", {}, "", "ulimit -f 1;"},
-      {"render art.txt -o r.jpg", 1, "", "ストリームへの書き込みエラー\n", {}, "", "ulimit -f 1;"},
+      {"measure 問 é", 1, "文字\t濃度\t偏り\n問\t…",
+       "「é」は CP932 で表せない文字（é）を含むので測れません\n", {}},
+      {"convert broken.png", 1, "", "broken.png: PNG イメージが不正です\n", {}},
+      {"convert broken.tif", 1, "", "broken.tif: TIFF イメージが不正です\n", {}},
+      {"convert x.jpg -o big.txt", 1, "", "big.txt: ストリームへの書き込みエラー\n", {}, "",
+       "ulimit -f 1;"},
+      {"render art.txt -o r.jpg", 1, "", "r.jpg: ストリームへの書き込みエラー\n", {}, "",
+       "ulimit -f 1;"},
       {"score x.bmp u8.txt", 0, "ssim=…",
        "警告: 文字絵 u8.txt は CP932 の文字絵ではないようです（--encoding "
        "を確かめてください）\n",
@@ -275,6 +326,85 @@ TEST(CliCommandLines, MessagesInTheProgramsVoice) {
                      "",
                      "ulimit -v 150000;"});
   CheckAll(lines);
+}
+
+// No command writes over what it reads: the picture, the art, the text or the
+// table, by the same name, through a link or a folder.
+TEST(CliCommandLines, NoInputIsWrittenOver) {
+  const char* usage = "\n使い方: …";
+  auto same = [&](const char* command, const char* output, const char* input) {
+    return std::string("mozaikan-cli ") + command + ": 書き出し先 " + output + " は入力 " + input +
+           " と同じファイルです（入力は書き換えません）" + usage;
+  };
+  const std::string pngOverItself = same("convert", "a.png", "a.png");
+  const std::string jpegOverItself = same("convert", "x.jpg", "x.jpg");
+  const std::string throughSymlink = same("convert", "link.png", "a.png");
+  const std::string throughHardLink = same("convert", "twin.jpg", "x.jpg");
+  const std::string inFolder = same("convert", "./a.png", "a.png");
+  const std::string overTable = same("convert", "MSG.dll", "MSG.dll");
+  const std::string renderOverText = same("render", "artlink.png", "art.txt");
+  const std::string heatmapOverPicture = same("score", "a.png", "a.png");
+  const std::string tableOverTable = same("build-table", "MSG.dll", "MSG.dll");
+  const std::string tableOverText = same("build-table", "k.txt", "k.txt");
+  CheckAll({
+      {"convert a.png --format png", 2, "", pngOverItself.c_str(), {}},
+      {"convert x.jpg --format jpeg -b 4", 2, "", jpegOverItself.c_str(), {}},
+      {"convert a.png -b 4 -o link.png", 2, "", throughSymlink.c_str(), {}},
+      {"convert x.jpg -b 4 --format jpeg -o twin.jpg", 2, "", throughHardLink.c_str(), {}},
+      {"convert a.png x.jpg -b 4 --format png --output-dir .", 2, "", inFolder.c_str(), {}},
+      {"convert x.jpg -b 4 -o MSG.dll", 2, "", overTable.c_str(), {}},
+      {"render art.txt -o artlink.png", 2, "", renderOverText.c_str(), {}},
+      {"score a.png art.txt --heatmap a.png", 2, "", heatmapOverPicture.c_str(), {}},
+      {"build-table --kana -o MSG.dll", 2, "", tableOverTable.c_str(), {}},
+      {"build-table --text k.txt -o k.txt", 2, "", tableOverText.c_str(), {}},
+  });
+}
+
+// What converts nothing is refused, or said.
+TEST(CliCommandLines, NothingConvertedIsNoSuccess) {
+  CheckAll({
+      // clang-format off
+      {"convert x.jpg -b 0", 2, "",
+       "mozaikan-cli convert: --block には 1 から 100 までの数を指定してください\n…", {}},
+      {"convert x.jpg -b -3", 2, "", "mozaikan-cli convert: --block には 1 から 100 まで…", {}},
+      {"convert x.jpg -b 1000", 2, "", "mozaikan-cli convert: --block には 1 から 100 まで…", {}},
+      {"convert tiny.bmp -b 8", 0, "",
+       "警告: tiny.bmp の文字絵は署名だけです（--block 8 では画像が小さすぎます）\n", {"tiny.txt"}},
+      {"render a.png", 1, "", "a.png: 文字絵のテキストではありません（PNG 画像です）\n", {}},
+      {"render nul.txt", 1, "", "nul.txt: 文字絵のテキストではありません（NUL バイトを含みます）\n",
+       {}},
+      {"print art.txt", 1, "", "印刷しますか？ [y/N] \n印刷を中止しました。\n", {}},
+      // clang-format on
+  });
+}
+
+// Each failure names its file and says what is wrong with it.
+TEST(CliCommandLines, EveryFailureNamesTheFileAndTheReason) {
+  CheckAll({
+      // clang-format off
+      {"convert t.jpg", 1, "", "t.jpg: JPEG ではありません（JPEG エラー #…）\n", {}},
+      {"convert png.jpg", 1, "", "png.jpg: JPEG ではありません（PNG 画像です。JPEG エラー #…）\n",
+       {}},
+      {"convert a", 1, "", "a: フォルダです\n", {}},
+      {"convert noext", 1, "", "noext: 拡張子がないので画像の形式が分かりません（…）\n", {}},
+      {"convert x.jpg --table a.png", 1, "", "--table a.png: グリフ表ではありません（PNG 画像です）\n",
+       {}},
+      {"convert x.jpg --table k.txt", 1, "",
+       "--table k.txt: グリフ表ではありません（'…' は整数ではありません）\n", {}},
+      {"score a.png art.txt --block 5", 0, "ssim=…",
+       "警告: --block 5 は文字絵（4 × 2 文字）と画像（48 × 32 ピクセル）の大きさに合いません\n",
+       {}},
+      {"score a.png art.txt --block 12", 0, "ssim=…", "", {}},
+      {"measure 鬱 あ Ａ é", 1, "文字\t濃度\t偏り\n鬱\t…\nあ\t…\nＡ\t…\n",
+       "「é」は CP932 で表せない文字（é）を含むので測れません\n", {}},
+      // No name drives the terminal: its control characters show as "?".
+      {"convert \"$(printf 'e\\033]0;x.jpg')\"", 1, "", "e?]0;x.jpg: ファイルがありません\n", {}},
+      // A batch names each failure and ends with a count.
+      {"convert x.jpg t.jpg a.png -b 4 -j 1 --output-dir out", 1, "",
+       "t.jpg: JPEG ではありません（JPEG エラー #…）\n変換 2 枚、失敗 1 枚、未処理 0 枚\n",
+       {"out/x.txt", "out/a.txt"}},
+      // clang-format on
+  });
 }
 
 }  // namespace

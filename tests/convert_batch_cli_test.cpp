@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <map>
 #include <string>
 
 #include "convert_fixtures.h"
@@ -66,7 +67,7 @@ TEST_F(ConvertBatchCli, EachPictureGetsTheArtItGetsAlone) {
           Cli(std::string("convert in/a.bmp in/b.jpg in/c.JPEG --output-dir out --jobs ") + jobs +
               options);
       ASSERT_EQ(r.status, 0) << r.err;
-      EXPECT_EQ(r.err, "");
+      EXPECT_EQ(r.err, "変換 3 枚、失敗 0 枚、未処理 0 枚\n");
       for (int i = 0; i < 3; ++i) {
         const test::CliRun alone =
             Cli(std::string("convert ") + pictures[i] + options + " --output -");
@@ -88,9 +89,11 @@ TEST_F(ConvertBatchCli, AFailingPictureIsNamedAndTheOthersConvert) {
       Cli("convert in/bad.jpg in/a.bmp in/missing.bmp in/b.jpg --jobs 2 --output-dir out");
   EXPECT_EQ(r.status, 1);
   // Each failure on a line of its own, by name; no progress line off a terminal.
-  EXPECT_NE(r.err.find("in/bad.jpg: JPEG エラー #"), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("in/missing.bmp: ファイル in/missing.bmp は開けません\n"), std::string::npos)
+  EXPECT_NE(r.err.find("in/bad.jpg: JPEG ではありません（JPEG エラー #"), std::string::npos)
       << r.err;
+  EXPECT_NE(r.err.find("in/missing.bmp: ファイルがありません\n"), std::string::npos) << r.err;
+  // The run ends with a count.
+  EXPECT_EQ(r.Message(), "変換 2 枚、失敗 2 枚、未処理 0 枚") << r.err;
   EXPECT_EQ(r.err.find('\r'), std::string::npos);
   EXPECT_TRUE(Exists("out/a.txt"));
   EXPECT_TRUE(Exists("out/b.txt"));
@@ -103,6 +106,33 @@ TEST_F(ConvertBatchCli, AFailingPictureIsNamedAndTheOthersConvert) {
   EXPECT_EQ(none.status, 1);
   EXPECT_EQ(none.Message(), "フォルダ in/a.bmp/art を作成できません") << none.err;
   EXPECT_FALSE(Exists("in/a.txt"));
+}
+
+// Ctrl+C stops the batch between pictures: the pictures under way are
+// written whole, no other is started, no temporary file is left, and the
+// run says so with its count.
+TEST_F(ConvertBatchCli, CtrlCStopsBetweenPicturesWithEveryFileWhole) {
+  constexpr int kPictures = 400;
+  std::string list;
+  for (int i = 0; i < kPictures; ++i) {
+    const std::string name = "in/p" + std::to_string(i) + ".jpg";
+    if (i == 0) WriteFile(dir_ / name, test::Jpeg(Noise(160, 120, 9), JpegKind::Colour));
+    if (i > 0) link((dir_ / "in/p0.jpg").c_str(), (dir_ / name).c_str());
+    list += " " + name;
+  }
+  // Interrupted once the first art is written; the shell function runs the
+  // program it is given.
+  const test::CliRun r = test::RunCli(
+      dir_.Path(), "", "",
+      "batch() { \"$1\" convert" + list +
+          " -j 1 --seed 1 --output-dir out & pid=$!; while [ ! -e out/p0.txt ]; do sleep 0.01; "
+          "done; kill -INT $pid; wait $pid; echo status $? >&2; }; batch");
+  EXPECT_NE(r.err.find("中断しました: 変換 "), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("status 130"), std::string::npos) << r.err;
+  const std::map<std::string, std::string> out = test::FilesIn(dir_ / "out");
+  EXPECT_LT(out.size(), static_cast<size_t>(kPictures));
+  const std::string whole = Read("out/p0.txt");
+  for (const auto& [name, art] : out) EXPECT_EQ(art, whole) << name;
 }
 
 TEST_F(ConvertBatchCli, UsageErrors) {

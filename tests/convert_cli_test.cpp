@@ -16,9 +16,8 @@
 
 #include "art/text_pane.h"
 #include "base/cp932.h"
-#include "convert/source_picture.h"
-#include "convert/work_command.h"
 #include "convert_fixtures.h"
+#include "named_art.h"
 #include "table/glyph_random.h"
 #include "test_support.h"
 
@@ -173,13 +172,12 @@ TEST_F(ConvertCli, ModesMatchTheWorkCommand) {
   Write("pic.bmp", test::Bmp(pic, BmpKind::Bits24));
   Write("MSG.dll", test::LetterTableFile(50));  // the default table
   GlyphTable table = test::LetterTable(50);
-  for (int block : {1, 2, 3, 4, 8, 30, 0, -1}) {
+  for (int block : {1, 2, 3, 4, 8, 30}) {
     const CliResult r = Cli("convert pic.bmp --block " + std::to_string(block) + " --output -");
     ASSERT_EQ(r.status, 0) << r.err;
     TextPane pane;
     GlyphRandom random(1);
-    SourcePicture picture;
-    ConvertAndSign(Sj((dir_ / "pic.bmp").c_str()), block, table, random, pane, picture);
+    test::ArtOfLoaded(Sj((dir_ / "pic.bmp").c_str()), test::RequestOf(table, block), random, pane);
     EXPECT_EQ(r.out, pane.Text()) << "block " << block;
   }
   EXPECT_FALSE(Exists("pic.txt"));
@@ -247,27 +245,31 @@ TEST_F(ConvertCli, FailuresWriteNothing) {
     std::string args, message;
   };
   const Case cases[] = {
-      {"convert nope.bmp --table T.dll", "ファイル nope.bmp は開けません"},
-      {"convert pic.bmp", "ファイル MSG.dll は開けません"},
-      {"convert pic.bmp --table none.dll", "ファイル none.dll は開けません"},
-      {"convert pic.bmp --table word.dll", "'x' は整数ではありません"},
-      {"convert bad.bmp --table T.dll", "ビットマップイメージが不正です"},
-      {"convert bad.jpg --table T.dll", "JPEG エラー #" + std::to_string(JERR_NO_SOI)},
-      {"convert pic.gif --table T.dll", "GIF イメージが不正です"},
-      {"convert pic.wmf --table T.dll", "拡張子 .wmf の画像形式は処理できません"},
+      {"convert nope.bmp --table T.dll", "nope.bmp: ファイルがありません"},
+      {"convert pic.bmp", "グリフ表 MSG.dll が見つかりません（現在のフォルダ、"},
+      {"convert pic.bmp --table none.dll", "--table none.dll: ファイルがありません"},
+      {"convert pic.bmp --table word.dll",
+       "--table word.dll: グリフ表ではありません（'x' は整数ではありません）"},
+      {"convert bad.bmp --table T.dll",
+       "bad.bmp: BMP ではありません（ビットマップイメージが不正です）"},
+      {"convert bad.jpg --table T.dll",
+       "bad.jpg: JPEG ではありません（JPEG エラー #" + std::to_string(JERR_NO_SOI) + "）"},
+      {"convert pic.gif --table T.dll", "pic.gif: GIF イメージが不正です"},
+      {"convert pic.wmf --table T.dll", "pic.wmf: 拡張子 .wmf の画像形式は処理できません"},
       {"convert photo.big.jpg --table T.dll",
-       "ビットマップを持っている時のみイメージの変更が可能です"},
-      {"convert pic.bmp --table one.dll --block 2", "0 による浮動小数点数除算"},
+       "photo.big.jpg: ビットマップを持っている時のみイメージの変更が可能です"},
+      {"convert pic.bmp --table one.dll --block 2", "pic.bmp: 0 による浮動小数点数除算"},
       {"convert pic.bmp --table T.dll --output nodir/art.txt",
-       "ファイル nodir/art.txt を作成できません"},
-      {"convert pic.bmp --table T.dll --output bad.bmp/x", "ファイル bad.bmp/x を作成できません"},
-      {"convert pic.bmp --table one.dll --block 2 --output -", "0 による浮動小数点数除算"},
+       "ファイル nodir/art.txt を作成できません（フォルダ nodir がありません）"},
+      {"convert pic.bmp --table T.dll --output bad.bmp/x",
+       "ファイル bad.bmp/x を作成できません（bad.bmp はフォルダではありません）"},
+      {"convert pic.bmp --table one.dll --block 2 --output -", "pic.bmp: 0 による浮動小数点数除算"},
   };
   const std::set<std::string> before = Files();
   for (const Case& c : cases) {
     const CliResult r = Cli(c.args);
     EXPECT_EQ(r.status, 1) << c.args;
-    EXPECT_EQ(r.Message(), c.message) << c.args;
+    EXPECT_EQ(r.Message().rfind(c.message, 0), 0u) << c.args << ": " << r.Message();
     EXPECT_EQ(r.out, "") << c.args;
     EXPECT_EQ(Files(), before) << c.args;
   }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QImage>
+#include <algorithm>
 #include <functional>
 #include <regex>
 #include <string>
@@ -246,6 +247,11 @@ TEST_F(ColourCliTest, ToATerminalTheTerminalDecides) {
        truecolour,
        "rgb:0000/0000/0000",
        [&](const std::string& shown) { EXPECT_EQ(shown, onPaper); }},
+      // A terminal that shows escapes as text is not asked: the ground is dark.
+      {{"convert", "pic.bmp", "--seed", "3", "-o", "-"},
+       {"TERM=dumb", "COLORTERM=", "LC_ALL=C.UTF-8", "NO_COLOR="},
+       "rgb:ffff/ffff/ffff",
+       [&](const std::string& shown) { EXPECT_EQ(shown, onDarkUtf8); }},
       // A JPEG picture, which the program the user starts converts itself.
       {{"convert", "pic.jpg", "--seed", "3", "-o", "-"},
        truecolour,
@@ -260,7 +266,8 @@ TEST_F(ColourCliTest, ToATerminalTheTerminalDecides) {
     const test::TerminalRun run =
         test::RunOnTerminal(dir_.Path(), c.args, c.env, c.ground, {40, 24, ""});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.asked, c.args.size() == 6) << "asked the terminal its ground";
+    const bool dumb = std::find(c.env.begin(), c.env.end(), "TERM=dumb") != c.env.end();
+    EXPECT_EQ(run.asked, c.args.size() == 6 && !dumb) << "asked the terminal its ground";
     c.check(run.shown);
   }
 }
@@ -283,7 +290,7 @@ TEST_F(ColourCliTest, RenderPrintAndScoreForADarkGround) {
   EXPECT_LT(corr("light"), -0.5);
   // Printing takes the ground too, and asks first (here it is told no).
   const CliRun print = Run("print art.txt --background dark");
-  EXPECT_EQ(print.status, 0) << print.err;
+  EXPECT_EQ(print.status, 1) << print.err;
   EXPECT_NE(print.err.find("印刷しますか？"), std::string::npos);
 }
 

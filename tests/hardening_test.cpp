@@ -86,7 +86,9 @@ TEST_F(Hardening, HostilePicturesEndInAMessageOrAPicture) {
         "", Limits());
     EXPECT_EQ(run.status, c.status) << run.err;
     if (c.status == 1) {
-      EXPECT_EQ(run.Message().rfind(c.message, 0), 0u) << run.Message();
+      // The picture's name, then why it was refused.
+      EXPECT_EQ(run.Message().rfind(std::string(c.file) + ": ", 0), 0u) << run.Message();
+      EXPECT_NE(run.Message().find(c.message), std::string::npos) << run.Message();
       EXPECT_EQ(test::ReadFile(dir_ / "out.txt"), "old");
     } else {
       // A loaded picture converts the same way every time.
@@ -106,7 +108,8 @@ TEST_F(Hardening, HostileTablesAreRefusedWithTheirCause) {
   };
   const Case cases[] = {
       {"102-lines.dll", "グリフ表は 101 行までです（102 行あります）"},
-      {"density-overflow.dll", "'4294967296' は整数ではありません"},
+      {"density-overflow.dll",
+       "--table density-overflow.dll: グリフ表ではありません（'4294967296' は整数ではありません）"},
       {"junk-table.dll", ""},  // its first field, whatever it is, is not an integer
   };
   test::WriteFile(dir_ / "pic.bmp", test::ReadFile(kBad + "truncated-pixels.bmp"));
@@ -119,7 +122,9 @@ TEST_F(Hardening, HostileTablesAreRefusedWithTheirCause) {
     if (c.message.empty())
       EXPECT_NE(run.Message().find("は整数ではありません"), std::string::npos) << run.Message();
     else
-      EXPECT_EQ(run.Message(), c.message);
+      EXPECT_EQ(run.Message(), c.message.find("--table") == 0
+                                   ? c.message
+                                   : "--table " + std::string(c.file) + ": " + c.message);
     EXPECT_FALSE(std::ifstream(dir_ / "pic.txt").good());
   }
 }
@@ -143,20 +148,27 @@ TEST_F(Hardening, AFullDiskLeavesTheOldFileWholeAndNoTemporaryFile) {
   const auto before = Files();
   const auto run = test::RunCli(dir_.Path(), "convert pic.bmp --table T.dll", "", "ulimit -f 8;");
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.Message(), "ストリームへの書き込みエラー");
+  EXPECT_EQ(run.Message(), "pic.txt: ストリームへの書き込みエラー");
   EXPECT_EQ(test::ReadFile(dir_ / "pic.txt"), "the old art");
   EXPECT_EQ(Files(), before);
 }
 
 TEST_F(Hardening, UnwritableOutputPlacesAreRefused) {
   test::WriteFile(dir_ / "pic.bmp", test::ReadFile(kBad + "truncated-pixels.bmp"));
-  for (const std::string target :
-       {"missing/art.txt", "pic.bmp/art.txt", "/proc/mozaikan-art.txt"}) {
+  // The window's message, and why.
+  const std::pair<std::string, std::string> targets[] = {
+      {"missing/art.txt", "フォルダ missing がありません"},
+      {"pic.bmp/art.txt", "pic.bmp はフォルダではありません"},
+      {"/proc/mozaikan-art.txt", ""},
+  };
+  for (const auto& [target, why] : targets) {
     SCOPED_TRACE(target);
     const auto run =
         test::RunCli(dir_.Path(), "convert pic.bmp --table T.dll --output '" + target + "'");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.Message(), "ファイル " + target + " を作成できません");
+    EXPECT_EQ(run.Message().rfind("ファイル " + target + " を作成できません", 0), 0u)
+        << run.Message();
+    EXPECT_NE(run.Message().find(why), std::string::npos) << run.Message();
   }
 }
 

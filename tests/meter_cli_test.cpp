@@ -44,7 +44,7 @@ TEST(MeasureCommand, PrintsDensityAndClassOfEachText) {
   WriteTable(dir, 51);
   const CliResult r = RunCli(dir, {"measure", "問", "  ", "ｱｲ", ""});
   ASSERT_EQ(r.status, 0) << r.err;
-  std::string expected;
+  std::string expected = "文字\t濃度\t偏り\n";
   for (const char* text : {"問", "  ", "ｱｲ", ""}) {
     const Bytes s = Sj(text);
     expected += std::string(text) + "\t" + std::to_string(meter->GlyphDensity(s)) + "\t" +
@@ -55,7 +55,7 @@ TEST(MeasureCommand, PrintsDensityAndClassOfEachText) {
 
   // MaxRow comes from the table: a 3-row table has MaxRow 2.
   WriteTable(dir, 3, "small.dll");
-  const CliResult small = RunCli(dir, {"measure", "--table", "small.dll", "漢"});
+  const CliResult small = RunCli(dir, {"measure", "--no-header", "--table", "small.dll", "漢"});
   ASSERT_EQ(small.status, 0) << small.err;
   EXPECT_EQ(small.out, "漢\t" + std::to_string(meter->GlyphDensity(Sj("漢"))) + "\t" +
                            std::to_string(meter->GlyphBias(Sj("漢"), 2)) + "\n");
@@ -68,7 +68,8 @@ TEST(MeasureCommand, Errors) {
   EXPECT_EQ(RunCli(dir, {"measure", "問", "--table"}).status, 2);
   const CliResult missing = RunCli(dir, {"measure", "問"});
   EXPECT_EQ(missing.status, 1);
-  EXPECT_EQ(missing.Message(), "ファイル MSG.dll は開けません");
+  EXPECT_EQ(missing.Message().rfind("グリフ表 MSG.dll が見つかりません（", 0), 0u) << missing.err;
+  EXPECT_NE(missing.Message().find("--table FILE で指定できます"), std::string::npos);
   EXPECT_EQ(missing.out, "");
 
   if (!MeterAt96()) return;
@@ -148,16 +149,17 @@ TEST(BuildTableCommand, Errors) {
 
   const CliResult noText = RunCli(dir, {"build-table", "--text", "none.txt", "--output", "o"});
   EXPECT_EQ(noText.status, 1);
-  EXPECT_EQ(noText.Message(), "ファイル none.txt は開けません");
+  EXPECT_EQ(noText.Message(), "none.txt: ファイルがありません");
   const CliResult noTable =
       RunCli(dir, {"build-table", "--kana", "--table", "no.dll", "--output", "o"});
   EXPECT_EQ(noTable.status, 1);
-  EXPECT_EQ(noTable.Message(), "ファイル no.dll は開けません");
+  EXPECT_EQ(noTable.Message(), "--table no.dll: ファイルがありません");
 
   if (!MeterAt96()) return;
   const CliResult noFolder = RunCli(dir, {"build-table", "--kana", "--output", "nowhere/o"});
   EXPECT_EQ(noFolder.status, 1);
-  EXPECT_EQ(noFolder.Message(), "ファイル nowhere/o を作成できません");
+  EXPECT_EQ(noFolder.Message(),
+            "ファイル nowhere/o を作成できません（フォルダ nowhere がありません）");
   // A one-row table fails at the first unit and leaves the old output whole.
   WriteTable(dir, 1, "one.dll");
   WriteFile(dir / "o", "old");

@@ -72,13 +72,14 @@ TEST(RenderCommand, Failures) {
   ScratchDir dir;
   test::CliResult r = RunCli(dir, "render missing.txt");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(LastLine(r.err), "ファイル missing.txt は開けません");
+  EXPECT_EQ(LastLine(r.err), "missing.txt: ファイルがありません");
   EXPECT_FALSE(FileExists(NameFromOs(dir / "P_missing.Jpg")));
 
   test::WriteFile(dir / "a.txt", Lines(2, 2, "木"));
   r = RunCli(dir, "render a.txt --output no/such/folder.jpg");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(LastLine(r.err), "ファイル no/such/folder.jpg を作成できません");
+  EXPECT_EQ(LastLine(r.err),
+            "ファイル no/such/folder.jpg を作成できません（フォルダ no/such がありません）");
 
   EXPECT_EQ(RunCli(dir, "render").status, 2);
   EXPECT_EQ(RunCli(dir, "render a.txt b.txt").status, 2);
@@ -97,12 +98,12 @@ TEST(PrintCommand, AsksFirstAndReportsAMissingPrinter) {
   };
   const std::string noPrinter = "通常使うプリンタが設定されていません。";
   const Case cases[] = {
-      {"print art.txt", "", 0, "印刷を中止しました。"},
-      {"print art.txt", "n\n", 0, "印刷を中止しました。"},
+      {"print art.txt", "", 1, "印刷を中止しました。"},
+      {"print art.txt", "n\n", 1, "印刷を中止しました。"},
       {"print art.txt", "y\n", 1, noPrinter},
       {"print art.txt", "OK\r\n", 1, noPrinter},
       {"print art.txt --yes", "", 1, noPrinter},
-      {"print missing.txt --yes", "", 1, "ファイル missing.txt は開けません"},
+      {"print missing.txt --yes", "", 1, "missing.txt: ファイルがありません"},
       {"print", "", 2, ""},
   };
   for (const Case& c : cases) {

@@ -198,8 +198,8 @@ TEST_F(ShapeAndScoreCli, ScoresArtAndDrawsWhereItDiffers) {
        "--view には far, near のどれかを指定してください"},
       {"score disc.bmp shape.txt --block 0", 2, "--block には正の整数を指定してください"},
       {"score disc.bmp", 2, "画像と文字絵を指定してください"},
-      {"score disc.bmp none.txt", 1, "ファイル none.txt は開けません"},
-      {"score none.bmp shape.txt", 1, "ファイル none.bmp は開けません"},
+      {"score disc.bmp none.txt", 1, "none.txt: ファイルがありません"},
+      {"score none.bmp shape.txt", 1, "none.bmp: ファイルがありません"},
   };
   for (const Case& c : cases) {
     const test::CliRun run = Cli(c.args);

@@ -51,6 +51,7 @@ inline TerminalRun RunOnTerminal(
     tcgetattr(program, &raw);
     cfmakeraw(&raw);
     tcsetattr(program, TCSANOW, &raw);
+    dup2(program, STDIN_FILENO);
     dup2(program, STDOUT_FILENO);
     close(terminal);
     if (chdir(folder.c_str()) != 0) _exit(127);

@@ -148,6 +148,38 @@ TEST(TerminalGround, AskedOfATerminalThatAnswersOrNot) {
   close(pipeEnds[1]);
 }
 
+// The ground is asked only of a terminal that answers (not TERM=dumb, which
+// shows the query as text) and that is both standard input and output.
+TEST(TerminalGround, AskedOnlyOfATerminalOnBothSides) {
+  Pty pty;
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  const int savedIn = dup(STDIN_FILENO), savedOut = dup(STDOUT_FILENO);
+  struct Case {
+    const char* term;
+    int in, out;
+    bool asks;
+  };
+  const Case cases[] = {
+      {"xterm", pty.program, pty.program, true},  {"dumb", pty.program, pty.program, false},
+      {"", pty.program, pty.program, false},      {nullptr, pty.program, pty.program, false},
+      {"xterm", pty.program, pipeEnds[1], false}, {"xterm", pipeEnds[0], pty.program, false},
+  };
+  for (const Case& c : cases) {
+    const ScopedEnv term("TERM", c.term);
+    dup2(c.in, STDIN_FILENO);
+    dup2(c.out, STDOUT_FILENO);
+    const bool asks = MayAskTerminal();
+    dup2(savedIn, STDIN_FILENO);
+    dup2(savedOut, STDOUT_FILENO);
+    EXPECT_EQ(asks, c.asks) << (c.term ? c.term : "no TERM") << " " << c.in << " " << c.out;
+  }
+  close(savedIn);
+  close(savedOut);
+  close(pipeEnds[0]);
+  close(pipeEnds[1]);
+}
+
 TEST(TerminalOutput, ColoursByTheEnvironment) {
   struct Case {
     const char *noColor, *colorTerm, *term;

@@ -81,9 +81,11 @@ inline CliRun RunCli(const std::string& folder, const std::string& args,
                      const std::string& input = "", const std::string& shellPrefix = "") {
   const ScratchDir io;
   WriteFile(io / "in", input);
-  const std::string command = IsolatedData(io.Path()) + "cd '" + folder + "' && " + shellPrefix +
-                              " '" MOZAIKAN_CLI "' " + args + " < '" + (io / "in") + "' > '" +
-                              (io / "out") + "' 2> '" + (io / "err") + "'";
+  // The C locale unless the prefix says otherwise, however the tests were
+  // started: standard output's encoding follows the locale.
+  const std::string command = "export LC_ALL=C; " + IsolatedData(io.Path()) + "cd '" + folder +
+                              "' && " + shellPrefix + " '" MOZAIKAN_CLI "' " + args + " < '" +
+                              (io / "in") + "' > '" + (io / "out") + "' 2> '" + (io / "err") + "'";
   const int raw = std::system(command.c_str());
   return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(io / "out"), ReadFile(io / "err")};
 }

@@ -25,6 +25,9 @@ struct PageContext {
   TextPane& pane;
   RememberedOptions& options;
   std::function<Bytes()> pictureName;
+  // Called with the name of each file a command of a page wrote, so that the
+  // window can say so.
+  std::function<void(const Bytes&)> fileWritten;
 };
 
 }  // namespace mozaikan

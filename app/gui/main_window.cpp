@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "app/gui/settings_page.h"
+#include "app/gui/written_notice.h"
 #include "base/cp932.h"
 #include "convert/gui/conversion_page.h"
 #include "meter/glyph_meter.h"
@@ -40,7 +41,12 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
       meter_(std::make_unique<GlyphMeter>()),
       shapes_(std::make_unique<SharedUnitShapeCache>()),
-      shared_{*this, *this, pane_, options_, [this] { return conversionPage_->PictureName(); }} {
+      shared_{*this,
+              *this,
+              pane_,
+              options_,
+              [this] { return conversionPage_->PictureName(); },
+              [this](const Bytes& name) { writtenNotice_->Written(name); }} {
   BuildFrame();
   MakePages();
   ConnectHandlers();

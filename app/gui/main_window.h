@@ -36,6 +36,7 @@ class KanjiSetPage;
 class MojiDataPage;
 class PicturePage;
 class SharedUnitShapeCache;
+class WrittenNotice;
 struct SourcePicture;
 
 class TForm1 : public QWidget, public EventSink {
@@ -101,6 +102,8 @@ class TForm1 : public QWidget, public EventSink {
   QAction* Action2 = nullptr;
   QAction* Action3 = nullptr;
   QAction* Action4 = nullptr;
+  // The sign that a file was written, over the tab strip's free end.
+  WrittenNotice* writtenNotice_ = nullptr;
 
   // The pages that the window asks for what it shares with them.
   ConversionPage* conversionPage_ = nullptr;

@@ -7,6 +7,7 @@
 #include <QTabBar>
 
 #include "app/gui/main_window.h"
+#include "app/gui/written_notice.h"
 #include "widgets/program_fonts.h"
 
 namespace mozaikan {
@@ -17,6 +18,9 @@ void TForm1::BuildFrame() {
   setWindowTitle(QStringLiteral("Mozaikan"));
   setFont(FontOf(kPGothic, 16));
   resize(570, 402);
+  // Every page lays out its controls in this size: any smaller would hide
+  // some of them (Work and the check boxes first).
+  setMinimumSize(size());
 
   Notebook1 = new QStackedWidget(this);
   Notebook1->setObjectName(QStringLiteral("Notebook1"));
@@ -35,6 +39,7 @@ void TForm1::BuildFrame() {
   client->setSpacing(0);
   client->addWidget(Notebook1, 1);
   client->addWidget(TabSet1);
+  writtenNotice_ = new WrittenNotice(TabSet1);
 
   ActionList1 = new QObject(this);
   ActionList1->setObjectName(QStringLiteral("ActionList1"));

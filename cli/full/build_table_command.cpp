@@ -2,14 +2,15 @@
 #include <cstdio>
 
 #include "art/text_pane.h"
+#include "cli/file_reasons.h"
 #include "cli/full/commands.h"
 #include "cli/glyph_table_choice.h"
 #include "cli/messages.h"
 #include "cli/output_file.h"
+#include "cli/output_not_input.h"
 #include "meter/glyph_meter.h"
 #include "meter/table_builder.h"
 #include "table/glyph_table.h"
-#include "table/table_file.h"
 
 namespace mozaikan::cli {
 namespace {
@@ -24,9 +25,10 @@ void CheckArguments(const ParsedArgs& args) {
   RequireFormatOfName("--output", args.Value("--output", ""), "text");
 }
 
-void FileText(TableBuilder& builder, const Bytes& name) {
+void FileText(TableBuilder& builder, const std::string& name) {
+  RequireText(name);
   TextPane text;
-  text.Load(name);
+  text.Load(FromArg(name));
   builder.Clear();
   int skipped = 0;
   for (int i = 0; i < text.Count(); ++i) skipped += builder.Classify(text.Line(i));
@@ -38,19 +40,24 @@ void FileText(TableBuilder& builder, const Bytes& name) {
 
 int RunBuildTable(const ParsedArgs& args) {
   CheckArguments(args);
+  const std::string tableName = ChooseGlyphTable(args);
+  CommandInputs inputs;
+  inputs.Add(tableName);
+  if (args.Has("--text")) inputs.Add(args.Value("--text", ""));
+  inputs.RefuseAsOutput(args.Value("--output", ""));
   TextPane pane;
   GlyphTable table;
-  LoadGlyphTableFile(pane, table, FromArg(ChooseGlyphTable(args)));
+  LoadChosenTable(args, tableName, pane, table);
   GlyphMeter meter;
   meter.SetUp(kDpi);
   TableBuilder builder(pane, table, meter);
   if (args.Has("--text"))
-    FileText(builder, FromArg(args.Value("--text", "")));
+    FileText(builder, args.Value("--text", ""));
   else
     builder.FileHalfWidthPairs(args.Has("--kana") ? 1 : 2);
   const std::string output = args.Value("--output", "");
   if (output != "-") {
-    builder.SaveAs(FromArg(output));
+    WritingNamed(output, [&] { builder.SaveAs(FromArg(output)); });
     return 0;
   }
   builder.AddRows();

@@ -1,6 +1,7 @@
 // mozaikan-cli print: the print command without the window. Loads TEXT into
 // the text pane, signs it, asks "印刷しますか？" unless --yes, and prints one
-// page on the default printer with TEXT as the job's title; with
+// page on the default printer with TEXT as the job's title (exit status 1
+// when not printed: cancelled, or no answer without a terminal); with
 // --background dark, white on a black page.
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include "art/signing.h"
 #include "art/text_pane.h"
 #include "base/file_system.h"
+#include "cli/file_reasons.h"
 #include "cli/full/commands.h"
 #include "cli/full/gui_application.h"
 #include "cli/messages.h"
@@ -40,12 +42,14 @@ int RunPrint(const ParsedArgs& args) {
   if (args.positional.size() != 1) throw UsageError("文字絵のテキストを一つ指定してください");
   const GuiApplication application;
 
+  RequireText(args.positional[0]);
   TextPane pane;
   pane.Load(FromArg(args.positional[0]));
   SignText(pane);
+  // Nothing printed is a failure: a script that gave no answer learns so.
   if (!args.Has("--yes") && !AnswerIsOk()) {
     std::fputs("印刷を中止しました。\n", Messages());
-    return 0;
+    return 1;
   }
   // The job's title shows the name as CP932 holds it.
   ArtLook look;

@@ -2,6 +2,8 @@
 // Prints "ssim=... fit=... corr=..." and, with --heatmap, writes where the two
 // differ as a PNG picture. When the heatmap goes to standard output, the
 // figures go to standard error.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <limits>
@@ -10,11 +12,13 @@
 #include "base/cp932.h"
 #include "base/error.h"
 #include "base/file_system.h"
+#include "cli/file_reasons.h"
 #include "cli/full/commands.h"
 #include "cli/messages.h"
 #include "cli/output_file.h"
-#include "convert/source_picture.h"
+#include "cli/output_not_input.h"
 #include "meter/glyph_meter.h"
+#include "picture/source_picture.h"
 #include "score/art_score.h"
 #include "score/art_text.h"
 #include "score/heatmap.h"
@@ -45,6 +49,8 @@ bool ReadsAs(const std::string& bytes, bool utf8) {
 // The art read in the encoding asked for, with a warning on standard error
 // when it does not read as text of that encoding.
 ArtText ReadArt(const std::string& name, bool utf8) {
+  const std::string unreadable = WhyNotReadable(name);
+  if (!unreadable.empty()) throw NamedError(name, unreadable);
   const std::string bytes =
       ReadWholeFile(FromArg(name), kMaxArtFileBytes,
                     Error::FromUtf8("文字絵のファイルが大きすぎます（16 MB まで）"));
@@ -54,6 +60,26 @@ ArtText ReadArt(const std::string& name, bool utf8) {
         "警告: 文字絵 %s は %s の文字絵ではないようです（--encoding を確かめてください）\n",
         name.c_str(), utf8 ? "UTF-8" : "CP932");
   return utf8 ? ReadUtf8Art(bytes) : ReadCp932Art(bytes);
+}
+
+SourcePicture LoadPicture(const std::string& name) {
+  try {
+    return LoadSourcePicture(FromArg(name));
+  } catch (const Error& e) {
+    throw PictureFailure(name, e);
+  }
+}
+
+// A block given that leaves part of the picture outside the art's grid.
+void WarnWhenBlockDoesNotFit(int block, const Raster& picture, const ArtText& art) {
+  const int cols = art.columns / 2, lines = static_cast<int>(art.lines.size());
+  if (block <= 0 || (picture.Width() / block == cols && picture.Height() / block == lines)) return;
+  const int fits = InferBlock(picture.Width(), picture.Height(), art.columns, lines);
+  std::fprintf(Messages(),
+               "警告: --block %d は文字絵（%d × %d 文字）と画像（%d × %d ピクセル）の大きさに"
+               "合いません%s\n",
+               block, cols, lines, picture.Width(), picture.Height(),
+               fits > 0 ? ("（合うのは --block " + std::to_string(fits) + "）").c_str() : "");
 }
 
 }  // namespace
@@ -66,9 +92,13 @@ int RunScore(const ParsedArgs& args) {
   if (args.Value("--background", "light") == "dark") options.background = Background::Dark;
   const std::string heatmap = args.Value("--heatmap", "");
   if (args.Has("--heatmap")) RequireFormatOfName("--heatmap", heatmap, "png");
+  CommandInputs inputs;
+  for (const std::string& input : args.positional) inputs.Add(input);
+  if (args.Has("--heatmap")) inputs.RefuseAsOutput(heatmap);
 
-  const SourcePicture picture = LoadSourcePicture(FromArg(args.positional[0]));
+  const SourcePicture picture = LoadPicture(args.positional[0]);
   const ArtText art = ReadArt(args.positional[1], args.Value("--encoding", "cp932") == "utf-8");
+  WarnWhenBlockDoesNotFit(options.block, picture.RequirePixels(), art);
   GlyphMeter meter;
   meter.SetUp(kDpi);
   const ArtScore score = ScoreArt(picture.RequirePixels(), art, meter, options);
@@ -77,6 +107,9 @@ int RunScore(const ParsedArgs& args) {
   std::fprintf(figures, "ssim=%.4f fit=%.4f corr=%.4f", score.ssim, score.fit, score.corr);
   if (args.Has("--rank")) std::fprintf(figures, " rank=%.4f", score.rank);
   std::fprintf(figures, "\n");
+  // A reader at the terminal learns what the figures mean; a script reads one line.
+  if (isatty(fileno(figures)))
+    std::fputs("（どれも -1 から 1 まで、大きいほど画像に似ています）\n", figures);
   return 0;
 }
 

@@ -8,6 +8,7 @@
 #include "art/text_pane.h"
 #include "base/error.h"
 #include "cli/convert_job.h"
+#include "cli/full/any_picture_backend.h"
 #include "cli/full/art_player.h"
 #include "cli/full/commands.h"
 #include "cli/glyph_table_choice.h"
@@ -15,7 +16,6 @@
 #include "cli/show_settings.h"
 #include "table/exact_width.h"
 #include "table/glyph_table.h"
-#include "table/table_file.h"
 #include "terminal/interrupts.h"
 #include "terminal/printable_text.h"
 
@@ -29,9 +29,10 @@ int RunShow(const ParsedArgs& args) {
   ShowSettings settings = ShowSettingsOf(args, pictures.size());
   TextPane pane;
   GlyphTable table;
-  LoadGlyphTableFile(pane, table, FromArg(ChooseGlyphTable(args)));
+  LoadChosenTable(args, ChooseGlyphTable(args), pane, table);
   if (settings.art.exactWidth) table = ExactWidthTable(table);
-  if (args.Value("--method", "shape") == "shape") settings.art.method.shapes = &ShapesOf(table);
+  if (args.Value("--method", "shape") == "shape")
+    settings.art.art.shapes = &AnyPictureBackend().ShapesOf(table);
 
   InterruptWatch interrupts;
   ArtPlayer player(settings, table);

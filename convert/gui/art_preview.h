@@ -17,7 +17,7 @@
 
 #include "art/background.h"
 #include "convert/gui/art_settings.h"
-#include "convert/source_picture.h"
+#include "picture/source_picture.h"
 #include "table/glyph_table.h"
 #include "widgets/latest_work.h"
 

@@ -9,8 +9,10 @@
 #include "art/pane_colours.h"
 #include "base/cp932.h"
 #include "base/cp932_qstring.h"
+#include "base/file_extensions.h"
 #include "base/file_system.h"
 #include "base/progress.h"
+#include "convert/grid_size.h"
 #include "convert/work_job.h"
 #include "output/gui/art_pane.h"
 #include "table/glyph_random.h"
@@ -162,7 +164,7 @@ void ConversionPage::Button2Click() {
   // The job works apart from the window, which takes its result only at the
   // end: a Cancel leaves the pane, the picture and the text file as they were.
   const Bytes name = Edit2->Text();
-  if (!WorkApplies(name)) return;
+  if (name == kPictureMask || !WorkApplies(name)) return;
   const int32_t block = SpinEdit2->Value();
   const ArtSettings settings = ArtSettings::Remembered(shared_.options);
   const GlyphRandom random = WorkRandom();
@@ -171,34 +173,38 @@ void ConversionPage::Button2Click() {
   if (!LongWork::Run(&shared_.window, QStringLiteral("文字に変換しています…"),
                      [&](Progress& progress) {
                        table = settings.TableFrom(table_);
-                       job.emplace(name, block, table, random);
-                       const auto shapes = settings.SetUp(*job, block, table, shapesOf_);
+                       const auto shapes = settings.ShapesFor(block, table, shapesOf_);
+                       ArtRequest request = settings.Request(block, table, shapes.get());
+                       // Cheap beside the conversion, and what page 画像 draws
+                       // in colour.
+                       request.colours = true;
+                       job.emplace(name, request, random);
                        // The picture shown is converted again unless its file
                        // has changed.
                        job->HoldingPicture(&picture_);
-                       // Cheap beside the conversion, and what page 画像 draws
-                       // in colour.
-                       job->GatherColours(true);
                        job->Run(&progress);
                      }))
     return;
   // Image1 shows the picture the command reloaded, and the art in the pane
-  // keeps its colours, even when a later step failed.
+  // keeps its colours; a Work that failed leaves the pane and its colours as
+  // they were.
   struct AfterCommit {
     ConversionPage* page;
     WorkJob& job;
     ~AfterCommit() {
       try {
-        page->colours_.Take(job.TakeColours(), page->shared_.pane);
+        if (!job.Failed()) page->colours_.Take(job.TakeColours(), page->shared_.pane);
         page->ShowSourcePicture();
       } catch (...) {
       }
     }
   } after{this, *job};
+  if (!job->Failed()) shared_.fileWritten(ChangeExtension(name, "txt"));
   // While the art is shown, the window's generator stays as it was: the
   // art's chance came from the preview's seed.
   GlyphRandom afterPreview;
-  job->Commit(shared_.pane, picture_, PreviewShown() ? afterPreview : random_);
+  job->Commit(shared_.pane, picture_, PreviewShown() ? afterPreview : random_,
+              /*keepPaneOnError=*/true);
 }
 
 GlyphRandom ConversionPage::WorkRandom() const {

@@ -189,6 +189,7 @@ void KanjiSetPage::Button8Click() {
   const Bytes name = Cp932FromUtf8("MSG.dll");
   KeepBackup(name, Cp932FromUtf8("MSG.dll.bak"), TextPane::kCapacity, TextTooLargeError());
   table_.SaveAs(shared_.pane, name);
+  shared_.fileWritten(name);
 }
 
 }  // namespace mozaikan

@@ -112,6 +112,7 @@ void TableBuilderPage::Button17Click() {
 
 void TableBuilderPage::Button18Click() {
   TableBuilder(shared_.pane, table_, meter_).Save(Edit7->Text());
+  shared_.fileWritten(Edit7->Text());
 }
 
 void TableBuilderPage::Button3Click() { BuildHalfWidthTable(2); }

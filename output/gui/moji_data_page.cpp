@@ -84,6 +84,7 @@ void MojiDataPage::SavePane() {
       !MessageBoxes::Ask(&shared_.window, FormatMessage("ファイル %s を置き換えますか？", name)))
     return;
   pane.Save(name);
+  shared_.fileWritten(name);
 }
 
 }  // namespace mozaikan

@@ -17,6 +17,10 @@
 namespace mozaikan {
 namespace {
 
+// From CheckBox2's left edge to the right end of Panel7: its width and the
+// margin the buttons keep on the left.
+constexpr int kCheckBoxRightMargin = 88;
+
 constexpr ControlRow kControls[] = {
     ScrollBoxRow("ScrollBox2", kOnPage, {0, 0, 570, 340}).Docked(Dock::Client),
     ImageRow("Image3", "ScrollBox2", {0, 0, 281, 241})
@@ -28,8 +32,9 @@ constexpr ControlRow kControls[] = {
     ButtonRow("Button10", "Panel7", {160, 8, 75, 25}, "保存"),
     ButtonRow("Button12", "Panel7", {88, 8, 65, 25}, "伸縮"),
     ButtonRow("Button9", "Panel7", {8, 8, 73, 25}, "画像化"),
-    // Right of the buttons, where the bar was empty.
-    CheckBoxRow("CheckBox2", "Panel7", {244, 10, 80, 20}, kColourCaption)
+    // At the right end of the bar, clear of the buttons and of the caption
+    // in its centre; it follows the right end when the window is resized.
+    CheckBoxRow("CheckBox2", "Panel7", {482, 10, 80, 20}, kColourCaption)
         .Described("作った画像の色で文字を描く"),
     // Further right: the whole picture in the view (Ctrl+0; Ctrl++ and
     // Ctrl+- show it larger and smaller).
@@ -50,7 +55,9 @@ PicturePage::PicturePage(QStackedWidget* notebook, const PageContext& shared,
       colours_(colours),
       ScrollBox2(Find<QScrollArea>("ScrollBox2")),
       Image3(Find<ImageView>("Image3")),
-      CheckBox2(Find<QCheckBox>("CheckBox2")) {
+      CheckBox2(Find<QCheckBox>("CheckBox2")),
+      Panel7(Find<QWidget>("Panel7")) {
+  Panel7->installEventFilter(this);
   OnClick("Button9", [this] { Button9Click(); });
   OnClick("Button12", [this] { Button12Click(); });
   OnClick("Button10", [this] { Button10Click(); });
@@ -114,6 +121,9 @@ void PicturePage::ScaleShown(double by) {
 }
 
 bool PicturePage::eventFilter(QObject* watched, QEvent* event) {
+  // CheckBox2 keeps to the right end of the bar.
+  if (watched == Panel7 && event->type() == QEvent::Resize)
+    CheckBox2->move(Panel7->width() - kCheckBoxRightMargin, CheckBox2->y());
   // A fitted picture follows the view's size.
   if (fitted_ && event->type() == QEvent::Resize && watched == ScrollBox2->viewport())
     Image3->resize(ScrollBox2->viewport()->size());
@@ -141,6 +151,6 @@ void PicturePage::Button12Click() {
   ShowArtImage();
 }
 
-void PicturePage::Button10Click() { rendered_.Save(shared_.pictureName()); }
+void PicturePage::Button10Click() { shared_.fileWritten(rendered_.Save(shared_.pictureName())); }
 
 }  // namespace mozaikan

@@ -44,6 +44,8 @@ class PicturePage : public WindowPage {
   void ScaleShown(double by);
   // CheckBox2 is greyed unless the pane holds art with colours.
   void showEvent(QShowEvent* event) override;
+  // CheckBox2 keeps to the right end of Panel7, clear of its centred caption
+  // at every width of the window; a fitted picture follows the view's size.
   bool eventFilter(QObject* watched, QEvent* event) override;
   // How 画像化 draws the pane now.
   ArtLook Look() const;
@@ -54,6 +56,7 @@ class PicturePage : public WindowPage {
   QScrollArea* ScrollBox2;
   ImageView* Image3;
   QCheckBox* CheckBox2;
+  QWidget* Panel7;
 };
 
 }  // namespace mozaikan

@@ -18,7 +18,7 @@
 #include <filesystem>
 
 #include "art/text_pane.h"
-#include "convert/source_picture.h"
+#include "convert/gui/picture_view.h"
 #include "gui_support.h"
 #include "meter/gui/kanji_set_page.h"
 #include "widgets/byte_edit.h"

@@ -5,12 +5,14 @@
 #include <QImageReader>
 #include <QPushButton>
 #include <QSettings>
+#include <QStyle>
 #include <QTabBar>
 #include <QTemporaryDir>
 
 #include "gui_support.h"
 #include "widgets/file_list_box.h"
 #include "widgets/image_view.h"
+#include "widgets/panel.h"
 #include "widgets/spin_edit.h"
 
 using namespace mozaikan;
@@ -82,6 +84,18 @@ class WindowColourTest : public QObject {
       for (const char* other : {"Button9", "Button12", "Button10"})
         QVERIFY2(!w.Colour()->geometry().intersects(w.operator[]<QWidget>(other)->geometry()),
                  other);
+      // Nor over the caption "Panel7" in the bar's centre, at any width.
+      auto* bar = w.operator[]<Panel>("Panel7");
+      for (const int width : {570, 700, 900, 1400}) {
+        w.form.resize(width, w.form.height());
+        QTRY_COMPARE(bar->width(), width);
+        const QFontMetrics metrics(bar->CaptionFont());
+        const QRect caption = QStyle::alignedRect(
+            Qt::LeftToRight, Qt::AlignCenter, metrics.size(0, bar->Caption()), bar->CaptionRect());
+        QVERIFY2(!w.Colour()->geometry().intersects(caption), qPrintable(QString::number(width)));
+        QVERIFY(bar->rect().contains(w.Colour()->geometry()));
+      }
+      w.form.resize(570, w.form.height());
       w.Tab(0);
       w.Work("cat.bmp", "4");
       w.Tab(2);

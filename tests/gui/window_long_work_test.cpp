@@ -6,8 +6,8 @@
 #include <QTimer>
 
 #include "convert/gui/conversion_page.h"
-#include "convert/source_picture.h"
 #include "gui_support.h"
+#include "picture/source_picture.h"
 #include "widgets/byte_edit.h"
 #include "widgets/long_work.h"
 #include "widgets/spin_edit.h"

@@ -10,8 +10,8 @@
 
 #include "art/text_pane.h"
 #include "convert/gui/conversion_page.h"
-#include "convert/work_command.h"
 #include "gui_support.h"
+#include "named_art.h"
 #include "output/art_image.h"
 #include "output/gui/art_view.h"
 #include "table/glyph_random.h"
@@ -284,7 +284,7 @@ class WindowPreviewTest : public QObject {
     QCOMPARE(w.operator[]<ImageView>("Image1")->size(), QSize(30, 40));
     TextPane expected;
     GlyphRandom random(1);
-    ConvertAndSign(Sj("cat.bmp"), 2, w.form.Table(), random, expected);
+    test::ArtOfStreamed(Sj("cat.bmp"), test::RequestOf(w.form.Table(), 2), random, expected);
     QCOMPARE(ReadFile(dir / "cat.txt"), expected.Text());
   }
 };

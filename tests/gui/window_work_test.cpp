@@ -5,7 +5,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImageReader>
+#include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -13,9 +15,10 @@
 
 #include "art/background.h"
 #include "art/signing.h"
-#include "convert/work_command.h"
+#include "convert/gui/picture_view.h"
 #include "gui_support.h"
 #include "meter/unit_lattices.h"
+#include "named_art.h"
 #include "widgets/byte_edit.h"
 #include "widgets/file_list_box.h"
 #include "widgets/image_view.h"
@@ -135,7 +138,8 @@ class WindowWorkTest : public QObject {
   }
 
   // Work does nothing for the mask or a missing name; its errors are shown
-  // with their texts and stop it where they arise.
+  // with their texts and stop it where they arise, leaving the pane as it was
+  // (an art the user edited is not lost to a picture that failed).
   void workErrors() {
     WorkingDirWithTable dir;
     QImage photo(8, 8, QImage::Format_RGB32);
@@ -143,6 +147,9 @@ class WindowWorkTest : public QObject {
     photo.save(QString::fromStdString(dir / "photo.big.jpg"), "JPEG");
     WriteGradientBmp(dir / "cat.bmp", 4, 2);
     mkdir((dir / "cat.txt").c_str(), 0755);
+    // The name field starts with the picture list's mask: Work ignores it,
+    // even when a file has that name.
+    WriteGradientBmp(dir / kPictureMask, 4, 2);
     BoxRecorder boxes;
     Window w;
     w.form.Pane().Add("kept");
@@ -153,15 +160,85 @@ class WindowWorkTest : public QObject {
     name->selectAll();
     QTest::keyClicks(name, "photo.big.jpg");
     w.Click("Button2");
-    QVERIFY(w.form.Pane().Empty());
+    QCOMPARE(w.form.Pane().Text(), Bytes("kept\r\n"));
 
     w.Choose("cat.bmp");
     w.Click("Button2");
     QCOMPARE(boxes.Texts(),
              QStringList({Q("ビットマップを持っている時のみイメージの変更が可能です"),
                           Q("ファイル cat.txt を作成できません")}));
-    QCOMPARE(w.form.Pane().Count(), 2);
-    QCOMPARE(w.form.Pane().Line(1), Signature());
+    QCOMPARE(w.form.Pane().Text(), Bytes("kept\r\n"));
+  }
+
+  // A damaged picture after a good one: the art of the good one, edited,
+  // stays in the pane and in Memo1.
+  void failedWorkKeepsTheEditedArt() {
+    WorkingDirWithTable dir;
+    WriteGradientBmp(dir / "cat.bmp", 8, 4);
+    WriteFile(dir / "damaged.bmp", "BM not a bitmap");
+    BoxRecorder boxes;
+    Window w;
+    w.Choose("cat.bmp");
+    w.Click("Button2");
+    w.form.Pane().Add("edited");
+    const Bytes edited = w.form.Pane().Text();
+    w.Choose("damaged.bmp");
+    w.Click("Button2");
+    QCOMPARE(boxes.Texts().last(), Q("ビットマップイメージが不正です"));
+    QCOMPARE(w.form.Pane().Text(), edited);
+    QVERIFY(!QFile::exists("damaged.txt"));
+  }
+
+  // Each file written is named in a short sign at the free end of the tab
+  // strip: Work's art, Ctrl+S's text and 保存's picture; no control moves.
+  void fileWrittenIsNamed() {
+    WorkingDirWithTable dir;
+    WriteGradientBmp(dir / "cat.bmp", 8, 4);
+    BoxRecorder boxes;
+    Window w;
+    auto* tabs = w.operator[]<QTabBar>("TabSet1");
+    const QRect strip = tabs->geometry();
+    auto* notice = w.operator[]<QLabel>("WrittenNotice");
+    QVERIFY(!notice->isVisible());
+    w.Choose("cat.bmp");
+    w.Click("Button2");
+    QVERIFY(notice->isVisible());
+    QCOMPARE(notice->text(), Q("cat.txt を保存しました"));
+    QVERIFY(notice->geometry().left() > tabs->tabRect(tabs->count() - 1).right());
+    QCOMPARE(tabs->geometry(), strip);
+    w.Tab(2);
+    w.Click("Button9");
+    w.Click("Button10");
+    QCOMPARE(notice->text(), Q("P_cat.Jpg を保存しました"));
+    w.Tab(1);
+    QTest::keySequence(&w.form, QKeySequence::Save);
+    QCOMPARE(notice->text(), Q("cat.txt を保存しました"));
+    QVERIFY(boxes.boxes.empty());
+  }
+
+  // The window cannot be made smaller than the size every page's controls
+  // fit in: each control of each page stays inside the window.
+  void minimumSizeKeepsEveryControlInSight() {
+    WorkingDirWithTable dir;
+    BoxRecorder boxes;
+    Window w;
+    w.form.resize(100, 60);
+    QTRY_COMPARE(w.form.size(), w.form.minimumSize());
+    for (int page = 0; page < 6; ++page) {
+      w.form.ShowPage(page);
+      QApplication::processEvents();
+      for (QWidget* control : w.form.findChildren<QWidget*>()) {
+        if (control->objectName().isEmpty() || !control->isVisibleTo(&w.form)) continue;
+        // What a scroll box holds scrolls into sight.
+        bool scrolled = false;
+        for (QWidget* p = control->parentWidget(); p; p = p->parentWidget())
+          scrolled = scrolled || qobject_cast<QAbstractScrollArea*>(p) != nullptr;
+        if (scrolled) continue;
+        const QRect place(control->mapTo(&w.form, QPoint(0, 0)), control->size());
+        QVERIFY2(w.form.rect().contains(place),
+                 qPrintable(QString::number(page) + " " + control->objectName()));
+      }
+    }
   }
 
   // Print signs the pane, then asks; Cancel prints nothing.
@@ -211,7 +288,8 @@ class WindowWorkTest : public QObject {
     UnitShapeCache shapes;
     TextPane expected;
     GlyphRandom random(1);
-    ConvertAndSign("cat.bmp", 4, w.form.Table(), random, expected, &shapes.For(w.form.Table()));
+    test::ArtOfStreamed("cat.bmp", test::RequestOf(w.form.Table(), 4, &shapes.For(w.form.Table())),
+                        random, expected);
     QCOMPARE(ReadFile(dir / "cat.txt"), expected.Text());
 
     // Each option of the art chosen on page 設定 is the one Work uses; set
@@ -219,23 +297,22 @@ class WindowWorkTest : public QObject {
     struct OptionCase {
       const char* option;
       const char* value;
-      std::function<void(ArtMethod&, ArtOptions&)> expect;
+      std::function<void(ArtRequest&)> expect;
     };
     const OptionCase cases[] = {
-        {"tone", "linear", [](ArtMethod& m, ArtOptions&) { m.tone = ToneMapping::Linear; }},
-        {"effort", "2", [](ArtMethod& m, ArtOptions&) { m.effort = 2; }},
-        {"background", "dark", [](ArtMethod&, ArtOptions& o) { o.background = Background::Dark; }},
+        {"tone", "linear", [](ArtRequest& r) { r.tone = ToneMapping::Linear; }},
+        {"effort", "2", [](ArtRequest& r) { r.effort = 2; }},
+        {"background", "dark", [](ArtRequest& r) { r.background = Background::Dark; }},
     };
     for (const OptionCase& c : cases) {
       auto* combo = w.operator[]<QComboBox>(c.option);
       const QString first = combo->currentData().toString();
       combo->setCurrentIndex(combo->findData(QString::fromLatin1(c.value)));
       w.Click("Button2");
-      ArtMethod method(&shapes.For(w.form.Table()));
-      ArtOptions options;
-      c.expect(method, options);
+      ArtRequest request = test::RequestOf(w.form.Table(), 4, &shapes.For(w.form.Table()));
+      c.expect(request);
       TextPane chosen;
-      ConvertAndSign("cat.bmp", 4, w.form.Table(), random, chosen, method, false, options);
+      test::ArtOfStreamed("cat.bmp", request, random, chosen);
       QVERIFY2(ReadFile(dir / "cat.txt") == chosen.Text(), c.option);
       QVERIFY2(chosen.Text() != expected.Text(), c.option);
       combo->setCurrentIndex(combo->findData(first));

@@ -1,5 +1,5 @@
-// The three conversion modes: they walk the source picture cell by cell, top
-// row first and left to right, pick one unit of the glyph table for each cell
+// The tone method in its three modes: they walk the picture's rows cell by
+// cell, top row first and left to right, pick one unit of the glyph table for each cell
 // and add one line of the text pane for each row of cells. They do not clear
 // the pane.
 //
@@ -7,9 +7,7 @@
 // A cell whose table entry is empty adds nothing, so its line is shorter.
 // Each cell makes at most one draw from the random generator.
 //
-// The first pixel read of a picture that is not a raster raises
-// "ビットマップを持っている時のみイメージの変更が可能です"; a grid without cells
-// reads nothing and cannot fail. A table without rows raises a clear error at
+// A grid without cells reads nothing and cannot fail. A table without rows raises a clear error at
 // the first cell; a table of one row (MaxRow 0) makes the classifier of the two
 // modes with bias fail at the first cell. Lines added before an error stay.
 #pragma once
@@ -25,35 +23,19 @@ class PixelRows;
 class Raster;
 class TextPane;
 struct GlyphTable;
-struct SourcePicture;
 
 // Per pixel: one cell per pixel, class 0; H lines of W cells.
-void ConvertPerPixel(const SourcePicture& picture, const GlyphTable& table, GlyphRandom& random,
-                     TextPane& pane);
+void TonePerPixel(PixelRows& pixels, const GlyphTable& table, GlyphRandom& random, TextPane& pane);
 
 // Two by two: cells of 2 x 2 pixels classed by their four pixels; H div 2
 // lines of W div 2 cells (an odd last column or row is not used).
-void ConvertTwoByTwo(const SourcePicture& picture, const GlyphTable& table, GlyphRandom& random,
-                     TextPane& pane);
+void ToneTwoByTwo(PixelRows& pixels, const GlyphTable& table, GlyphRandom& random, TextPane& pane);
 
 // Blocks of n x n pixels classed by their four quadrant means; H div n lines of
 // W div n cells. For odd n the right and bottom quadrants are one pixel wider
 // and taller. n = 0 raises "ゼロによる除算"; a negative n gives no line.
-void ConvertBlocks(const SourcePicture& picture, const GlyphTable& table, GlyphRandom& random,
-                   TextPane& pane, int32_t n);
-
-// The same modes over rows of pixels handed out from the top down.
-void ConvertPerPixel(PixelRows& pixels, const GlyphTable& table, GlyphRandom& random,
-                     TextPane& pane);
-void ConvertTwoByTwo(PixelRows& pixels, const GlyphTable& table, GlyphRandom& random,
-                     TextPane& pane);
-void ConvertBlocks(PixelRows& pixels, const GlyphTable& table, GlyphRandom& random, TextPane& pane,
-                   int32_t n);
-
-// The mode a block size selects (1 per pixel, 2 two by two, 3 and more blocks
-// of that size; 0 or less converts nothing), over rows of pixels.
-void ConvertInMode(PixelRows& pixels, int32_t blockSize, const GlyphTable& table,
-                   GlyphRandom& random, TextPane& pane);
+void ToneBlocks(PixelRows& pixels, const GlyphTable& table, GlyphRandom& random, TextPane& pane,
+                int32_t n);
 
 // The unit of a cell with the given quadrant brightnesses and table row: the
 // classifier is fed darkness (256 - brightness).

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "picture/pixel_rows.h"
-#include "tone/raster.h"
+#include "picture/raster.h"
 
 namespace mozaikan {
 

@@ -1,4 +1,4 @@
-#include "tone/raster.h"
+#include "picture/raster.h"
 
 namespace mozaikan {
 

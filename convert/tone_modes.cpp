@@ -1,4 +1,4 @@
-#include "convert/conversion_modes.h"
+#include "convert/tone_modes.h"
 
 #include <algorithm>
 #include <array>
@@ -129,19 +129,7 @@ Bytes CellGlyph(const GlyphTable& table, GlyphRandom& random, int32_t tl, int32_
   return unit;
 }
 
-void ConvertInMode(PixelRows& pixels, int32_t blockSize, const GlyphTable& table,
-                   GlyphRandom& random, TextPane& pane) {
-  if (blockSize == 1) {
-    ConvertPerPixel(pixels, table, random, pane);
-  } else if (blockSize == 2) {
-    ConvertTwoByTwo(pixels, table, random, pane);
-  } else if (blockSize >= 3) {
-    ConvertBlocks(pixels, table, random, pane, blockSize);
-  }
-}
-
-void ConvertPerPixel(PixelRows& pixels, const GlyphTable& table, GlyphRandom& random,
-                     TextPane& pane) {
+void TonePerPixel(PixelRows& pixels, const GlyphTable& table, GlyphRandom& random, TextPane& pane) {
   const int width = pixels.Width(), height = pixels.Height();
   if (width <= 0 || height <= 0) return AddEmptyLines(pane, height);
   table.RequireRows();
@@ -161,8 +149,7 @@ void ConvertPerPixel(PixelRows& pixels, const GlyphTable& table, GlyphRandom& ra
   }
 }
 
-void ConvertTwoByTwo(PixelRows& pixels, const GlyphTable& table, GlyphRandom& random,
-                     TextPane& pane) {
+void ToneTwoByTwo(PixelRows& pixels, const GlyphTable& table, GlyphRandom& random, TextPane& pane) {
   const int cols = pixels.Width() / 2, lines = pixels.Height() / 2;
   if (cols <= 0 || lines <= 0) return AddEmptyLines(pane, lines);
   table.RequireRows();
@@ -185,8 +172,8 @@ void ConvertTwoByTwo(PixelRows& pixels, const GlyphTable& table, GlyphRandom& ra
   }
 }
 
-void ConvertBlocks(PixelRows& pixels, const GlyphTable& table, GlyphRandom& random, TextPane& pane,
-                   int32_t n) {
+void ToneBlocks(PixelRows& pixels, const GlyphTable& table, GlyphRandom& random, TextPane& pane,
+                int32_t n) {
   const int64_t lines = IntDiv(pixels.Height(), n), cols = IntDiv(pixels.Width(), n);
   if (lines <= 0) return;
   if (cols <= 0) return AddEmptyLines(pane, lines);

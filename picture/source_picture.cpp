@@ -1,8 +1,7 @@
-#include "convert/source_picture.h"
+#include "picture/source_picture.h"
 
 #include <string>
 
-#include "base/arith.h"
 #include "base/error.h"
 #include "base/file_extensions.h"
 #include "picture/jpeg_picture.h"
@@ -39,13 +38,6 @@ SourcePicture ShownPicture(const QImage& image) {
 }
 
 }  // namespace
-
-SourcePicture SourcePicture::Blank() {
-  SourcePicture picture;
-  picture.Width = kBlankViewWidth;
-  picture.Height = kBlankViewHeight;
-  return picture;
-}
 
 const Raster& SourcePicture::RequirePixels() const {
   if (!IsRaster) throw NotRasterError();
@@ -115,10 +107,6 @@ SourcePicture ReloadSourcePicture(const Bytes& name, const SourcePicture& held) 
   picture.FileName = name;
   picture.FileDigest = digest;
   return picture;
-}
-
-Bytes GridSizeText(int64_t width, int64_t height, int64_t n) {
-  return std::to_string(IntDiv(width, n)) + "x" + std::to_string(IntDiv(height, n));
 }
 
 }  // namespace mozaikan

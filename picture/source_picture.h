@@ -1,5 +1,5 @@
-// The source picture of a conversion: loading it by its name, and the size of
-// the character-art grid it gives.
+// The source picture of a conversion loaded whole by its name: its pixels when
+// it is a raster, and what the picture view shows of it.
 #pragma once
 
 #include <QImage>
@@ -7,16 +7,9 @@
 
 #include "base/bytes.h"
 #include "base/digest.h"
-#include "tone/raster.h"
+#include "picture/raster.h"
 
 namespace mozaikan {
-
-// The mask of the picture list; the Work command ignores a name equal to it.
-inline constexpr char kPictureMask[] = "*.bmp;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.tiff;*.webp";
-
-// The picture view's size before any picture is loaded.
-constexpr int kBlankViewWidth = 169;
-constexpr int kBlankViewHeight = 161;
 
 // A loaded picture. A raster (BMP, PNG, GIF, TIFF and WebP files, and JPEG
 // files by their first extension) can be converted; other pictures (icons, a JPEG reached through
@@ -32,8 +25,6 @@ struct SourcePicture {
   Bytes FileName;
   Digest FileDigest{};
 
-  // The empty picture view: 169 x 161, nothing to show, not a raster.
-  static SourcePicture Blank();
   // The raster for reading pixels; raises the not-a-raster error otherwise.
   const Raster& RequirePixels() const;
 };
@@ -63,10 +54,5 @@ SourcePicture DecodeSourcePicture(const Bytes& name, const std::string& data);
 // then the result is the held picture itself, sharing its pixels (the same
 // bytes decode to the same picture), and nothing is decoded or held twice.
 SourcePicture ReloadSourcePicture(const Bytes& name, const SourcePicture& held);
-
-// The grid a block size gives: "(width div n)x(height div n)", for example
-// "213x160" for 640 x 480 and n = 3, "-160x-120" for 320 x 240 and n = -2.
-// n = 0 raises "ゼロによる除算".
-Bytes GridSizeText(int64_t width, int64_t height, int64_t n);
 
 }  // namespace mozaikan
