@@ -7,14 +7,14 @@
 
 #include <string>
 
-#include "base/cell_colours.h"
+#include "art/cell_colours.h"
+#include "art/text_pane.h"
 #include "base/cp932.h"
 #include "base/file_system.h"
-#include "base/text_pane.h"
-#include "convert/art_options.h"
-#include "convert/work_command.h"
+#include "convert/conversion.h"
 #include "output/ansi_art.h"
 #include "output/html_art.h"
+#include "picture/jpeg_file_rows.h"
 #include "table/glyph_random.h"
 #include "table/glyph_table.h"
 
@@ -33,11 +33,13 @@ namespace {
 TextPane Convert(int32_t columns, CellColours* colours, bool decodeAhead = true) {
   GlyphRandom random(1);
   TextPane pane;
-  ArtOptions options;
-  options.columns = columns;
-  options.colours = colours;
-  ConvertAndSign(bench::PictureName(), 1, bench::Table(), random, pane, nullptr, decodeAhead,
-                 options);
+  ArtRequest request;
+  request.table = &bench::Table();
+  request.columns = columns;
+  request.colours = colours != nullptr;
+  JpegFileRows rows(bench::PictureName(), decodeAhead);
+  CellColours made = ConvertPixels(rows, request, random, pane);
+  if (colours) *colours = std::move(made);
   return pane;
 }
 

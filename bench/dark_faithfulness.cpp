@@ -10,14 +10,14 @@
 #include <cstdio>
 #include <string>
 
+#include "art/text_pane.h"
 #include "base/cp932.h"
 #include "base/error.h"
-#include "base/text_pane.h"
-#include "convert/art_options.h"
-#include "convert/source_picture.h"
-#include "convert/work_command.h"
+#include "convert/conversion.h"
 #include "meter/glyph_meter.h"
 #include "meter/unit_lattices.h"
+#include "picture/source_picture.h"
+#include "picture/source_picture_rows.h"
 #include "score/art_score.h"
 #include "score/art_text.h"
 #include "table/glyph_random.h"
@@ -31,13 +31,17 @@ struct Figures {
   double farFit, nearFit, farSsim;
 };
 
-Figures Score(const SourcePicture& picture, const Bytes& name, const GlyphTable& table,
-              const UnitShapes* shapes, int block, Background ground, GlyphMeter& meter) {
+Figures Score(const SourcePicture& picture, const GlyphTable& table, const UnitShapes* shapes,
+              int block, Background ground, GlyphMeter& meter) {
   GlyphRandom random(1);
   TextPane pane;
-  ArtOptions options;
-  options.background = ground;
-  ConvertAndSign(name, block, table, random, pane, shapes, false, options);
+  ArtRequest request;
+  request.table = &table;
+  request.blockSize = block;
+  request.shapes = shapes;
+  request.background = ground;
+  SourcePictureRows rows(picture);
+  ConvertPixels(rows, request, random, pane);
   const ArtText art = ReadCp932Art(pane.Text());
   ScoreOptions score{block, ScoreView::Far};
   score.background = ground;
@@ -77,10 +81,8 @@ int main(int argc, char** argv) {
       const int block = (picture.Width + 20) / 40;
       for (const bool byShape : {false, true}) {
         const UnitShapes* unitShapes = byShape ? &shapes.For(table) : nullptr;
-        const Figures light =
-            Score(picture, name, table, unitShapes, block, Background::Light, meter);
-        const Figures dark =
-            Score(picture, name, table, unitShapes, block, Background::Dark, meter);
+        const Figures light = Score(picture, table, unitShapes, block, Background::Light, meter);
+        const Figures dark = Score(picture, table, unitShapes, block, Background::Dark, meter);
         std::printf("| %s | %s | %.3f / %.3f | %.3f / %.3f | %.3f / %.3f |\n",
                     BaseName(argv[i]).c_str(), byShape ? "shape" : "tone", light.farFit,
                     dark.farFit, light.nearFit, dark.nearFit, light.farSsim, dark.farSsim);

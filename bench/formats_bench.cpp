@@ -10,11 +10,12 @@
 #include <fstream>
 #include <string>
 
+#include "art/text_pane.h"
 #include "base/file_system.h"
-#include "base/text_pane.h"
-#include "convert/source_picture.h"
-#include "convert/work_command.h"
+#include "convert/conversion.h"
+#include "picture/jpeg_file_rows.h"
 #include "picture/picture_file.h"
+#include "picture/source_picture.h"
 #include "table/glyph_random.h"
 #include "table/glyph_table.h"
 
@@ -94,9 +95,13 @@ void Work(benchmark::State& state, const Bytes& name) {
     for (int c = 0; c < kBiasClasses; ++c)
       table.Candidates[r][c] = Bytes{static_cast<char>(0x88 + r / 10), static_cast<char>(0x9F + c)};
   GlyphRandom random(1);
+  ArtRequest request;
+  request.table = &table;
+  request.blockSize = 8;
   for (auto _ : state) {
     TextPane pane;
-    ConvertAndSign(name, 8, table, random, pane);
+    JpegFileRows rows(name, false);
+    ConvertPixels(rows, request, random, pane);
   }
   state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }

@@ -1,10 +1,11 @@
 #include "cli/art_output.h"
 
-#include "base/cell_colours.h"
+#include "art/cell_colours.h"
+#include "art/text_pane.h"
 #include "base/cp932.h"
-#include "base/text_pane.h"
 #include "cli/convert_job.h"
 #include "cli/output_file.h"
+#include "cli/picture_backend.h"
 #include "output/ansi_art.h"
 #include "output/character_art.h"
 #include "output/html_art.h"
@@ -36,21 +37,22 @@ CellColours Shown(const CellColours* colours, ColourDepth depth) {
 }  // namespace
 
 void WriteArt(const std::string& output, const TextPane& pane, const ArtColours& colours,
-              const ConvertSettings& settings, const std::string& picture) {
+              const ConvertSettings& settings, const std::string& picture,
+              const PictureBackend& backend) {
   const std::string& format = settings.format;
   if (format == "text") return WriteText(output, pane, colours, settings);
   const ColourDepth depth = colours.inks ? settings.colour : ColourDepth::None;
   if (format == "html")
-    return WriteOutput(output, HtmlArt(pane.Text(), colours.inks, depth, settings.background,
+    return WriteOutput(output, HtmlArt(pane.Text(), colours.inks, depth, settings.art.background,
                                        settings.cell, picture, colours.grounds));
   if (format == "svg")
-    return WriteOutput(output, SvgArt(pane.Text(), colours.inks, depth, settings.background,
+    return WriteOutput(output, SvgArt(pane.Text(), colours.inks, depth, settings.art.background,
                                       settings.cell, colours.grounds));
   // Pictures are drawn in the colours a form of ColourDepth shows.
   const CellColours inks = Shown(colours.inks, depth), grounds = Shown(colours.grounds, depth);
-  const ArtLook look{settings.background, colours.inks ? &inks : nullptr,
+  const ArtLook look{settings.art.background, colours.inks ? &inks : nullptr,
                      colours.grounds ? &grounds : nullptr};
-  WriteOutput(output, ArtPicture(pane, look, settings.cell, format == "png"));
+  WriteOutput(output, backend.ArtPicture(pane, look, settings.cell, format == "png"));
 }
 
 }  // namespace mozaikan::cli

@@ -12,6 +12,7 @@ struct CellColours;
 
 namespace mozaikan::cli {
 
+class PictureBackend;
 struct ConvertSettings;
 
 // The colours of the art's cells: each unit's, and each cell's ground when
@@ -23,8 +24,9 @@ struct ArtColours {
 
 // Writes the signed art of the pane, its cells in the colours when given, to
 // output ("-" for standard output); the picture's name (as given) is the
-// HTML page's title.
+// HTML page's title. Pictures are drawn by the backend.
 void WriteArt(const std::string& output, const TextPane& pane, const ArtColours& colours,
-              const ConvertSettings& settings, const std::string& picture);
+              const ConvertSettings& settings, const std::string& picture,
+              const PictureBackend& backend);
 
 }  // namespace mozaikan::cli

@@ -93,12 +93,13 @@ class BatchReport {
 };
 
 void ConvertOne(const std::string& picture, const ArtNaming& naming,
-                const ConvertSettings& settings, const GlyphTable& table, BatchReport& report) {
+                const ConvertSettings& settings, const PictureBackend& backend,
+                BatchReport& report) {
   std::string failure;
   try {
     const std::string art = ArtName(picture, naming);
     if (naming.fullNames && !naming.folder.empty()) MakeFolders(FromArg(FolderOf(art)));
-    ConvertPicture(picture, art, settings, table);
+    ConvertPicture(picture, art, settings, backend);
     return report.Done(picture, nullptr);
   } catch (const Error& e) {
     failure = e.Utf8();
@@ -111,13 +112,13 @@ void ConvertOne(const std::string& picture, const ArtNaming& naming,
 }  // namespace
 
 int ConvertBatch(const std::vector<std::string>& pictures, const ArtNaming& naming,
-                 const ConvertSettings& settings, const GlyphTable& table, int workers) {
+                 const ConvertSettings& settings, const PictureBackend& backend, int workers) {
   const InterruptWatch watch;
   BatchReport report(pictures.size());
   std::atomic<size_t> next{0};
   auto work = [&] {
     for (size_t i; !interrupted && (i = next.fetch_add(1)) < pictures.size();)
-      ConvertOne(pictures[i], naming, settings, table, report);
+      ConvertOne(pictures[i], naming, settings, backend, report);
   };
   const size_t threads = std::min(pictures.size(), static_cast<size_t>(std::max(workers, 1)));
   std::vector<std::thread> pool;

@@ -10,7 +10,7 @@
 
 namespace mozaikan::cli {
 
-// Converts every picture to ArtName(picture, naming), making the folders of
+// Converts every picture through the backend to ArtName(picture, naming), making the folders of
 // full names inside the output folder, workers at a time. A picture that
 // fails is reported on standard error by its message, which names it, and the
 // others are still converted. The run ends with a line on standard error
@@ -20,6 +20,6 @@ namespace mozaikan::cli {
 // failed, else 0. While standard error is a terminal a progress line is kept
 // on it.
 int ConvertBatch(const std::vector<std::string>& pictures, const ArtNaming& naming,
-                 const ConvertSettings& settings, const GlyphTable& table, int workers);
+                 const ConvertSettings& settings, const PictureBackend& backend, int workers);
 
 }  // namespace mozaikan::cli

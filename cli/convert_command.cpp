@@ -13,8 +13,8 @@
 #include <string>
 #include <thread>
 
+#include "art/text_pane.h"
 #include "base/file_system.h"
-#include "base/text_pane.h"
 #include "cli/art_names.h"
 #include "cli/convert_batch.h"
 #include "cli/convert_job.h"
@@ -22,6 +22,7 @@
 #include "cli/glyph_table_choice.h"
 #include "cli/output_file.h"
 #include "cli/output_not_input.h"
+#include "cli/picture_backend.h"
 #include "table/exact_width.h"
 #include "table/glyph_table.h"
 
@@ -68,7 +69,7 @@ void RefuseOutputsOverInputs(const ParsedArgs& args, const ArtNaming& naming,
 
 }  // namespace
 
-int RunConvert(const ParsedArgs& args) {
+int RunConvert(const ParsedArgs& args, const PictureBackend& backend) {
   const int jobs = Jobs(args);
   CheckPictures(args);
   // The whole command line is checked before anything is read or written.
@@ -83,20 +84,21 @@ int RunConvert(const ParsedArgs& args) {
   GlyphTable table;
   LoadChosenTable(args, tableName, pane, table);
   if (settings.exactWidth) table = ExactWidthTable(table);
+  settings.art.table = &table;
   // With a width the block is the picture's to choose.
-  if ((byShape && (settings.blockSize >= 2 || settings.columns > 0)) ||
-      (settings.fill == Fill::Cell && settings.colour != ColourDepth::None))
-    settings.method.shapes = &ShapesOf(table);
-  if (settings.format == "png" || settings.format == "jpeg") ReadyToDrawPictures();
+  if ((byShape && (settings.art.blockSize >= 2 || settings.art.columns > 0)) ||
+      (settings.art.fill == Fill::Cell && settings.art.colours))
+    settings.art.shapes = &backend.ShapesOf(table);
+  if (settings.format == "png" || settings.format == "jpeg") backend.ReadyToDraw();
   const std::vector<std::string>& pictures = args.positional;
   if (args.Has("--output")) {
-    ConvertPicture(pictures[0], args.Value("--output", ""), settings, table);
+    ConvertPicture(pictures[0], args.Value("--output", ""), settings, backend);
   } else if (naming.folder.empty() && pictures.size() == 1) {
-    ConvertPicture(pictures[0], ArtName(pictures[0], naming), settings, table);
+    ConvertPicture(pictures[0], ArtName(pictures[0], naming), settings, backend);
   } else {
     if (!naming.folder.empty()) MakeFolders(FromArg(naming.folder));
     settings.decodeAhead = 2 * static_cast<unsigned>(jobs) <= std::thread::hardware_concurrency();
-    return ConvertBatch(pictures, naming, settings, table, jobs);
+    return ConvertBatch(pictures, naming, settings, backend, jobs);
   }
   return 0;
 }

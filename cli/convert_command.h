@@ -5,6 +5,9 @@
 
 namespace mozaikan::cli {
 
-int RunConvert(const ParsedArgs& args);
+class PictureBackend;
+
+// Converts as the arguments say, every picture through the backend.
+int RunConvert(const ParsedArgs& args, const PictureBackend& backend);
 
 }  // namespace mozaikan::cli

@@ -3,15 +3,15 @@
 #include <string_view>
 #include <vector>
 
-#include "base/cell_colours.h"
+#include "art/cell_colours.h"
+#include "art/signing.h"
+#include "art/text_pane.h"
 #include "base/error.h"
-#include "base/signing.h"
-#include "base/text_pane.h"
 #include "cli/arguments.h"
 #include "cli/art_output.h"
 #include "cli/file_reasons.h"
 #include "cli/messages.h"
-#include "convert/art_options.h"
+#include "cli/picture_backend.h"
 #include "table/glyph_random.h"
 
 namespace mozaikan::cli {
@@ -22,9 +22,10 @@ namespace {
 void WarnWhenOnlySigned(const std::string& picture, const TextPane& pane,
                         const ConvertSettings& settings) {
   if (pane.Count() != 1 || pane.Line(0) != Signature()) return;
-  const std::string cause = settings.columns > 0 ? "画像が小さすぎます"
-                                                 : "--block " + std::to_string(settings.blockSize) +
-                                                       " では画像が小さすぎます";
+  const std::string cause =
+      settings.art.columns > 0
+          ? "画像が小さすぎます"
+          : "--block " + std::to_string(settings.art.blockSize) + " では画像が小さすぎます";
   std::fprintf(Messages(), "%s\n",
                Printable("警告: " + picture + " の文字絵は署名だけです（" + cause + "）").c_str());
 }
@@ -32,32 +33,24 @@ void WarnWhenOnlySigned(const std::string& picture, const TextPane& pane,
 }  // namespace
 
 void ConvertPicture(const std::string& picture, const std::string& output,
-                    const ConvertSettings& settings, const GlyphTable& table) {
+                    const ConvertSettings& settings, const PictureBackend& backend) {
   // Each picture has a generator of its own: with a seed it draws exactly
   // what a run of that picture alone draws, whatever the other workers do.
   GlyphRandom random;
-  if (settings.seed) random.Seed(*settings.seed);
   TextPane pane;
-  CellColours colours, grounds;
-  ArtOptions options;
-  options.columns = settings.columns;
-  options.lines = settings.lines;
-  options.background = settings.background;
-  if (settings.colour != ColourDepth::None) {
-    options.colours = &colours;
-    options.fill = settings.fill;
-    if (settings.fill == Fill::Cell) options.grounds = &grounds;
-  }
+  CellColours colours;
   try {
-    ConvertNamedPicture(FromArg(picture), settings.blockSize, table, random, pane,
-                        settings.decodeAhead, settings.method, options);
+    colours = backend.ArtOf(FromArg(picture), settings.art, random, pane, settings.decodeAhead);
   } catch (const Error& e) {
     throw PictureFailure(picture, e);
   }
   WarnWhenOnlySigned(picture, pane, settings);
-  // A picture that only gives its grid has no grounds.
-  WriteArt(output, pane, {options.colours, grounds.Empty() ? nullptr : options.grounds}, settings,
-           picture);
+  // The cells' own grounds, when they have them, apart from the units' inks.
+  CellColours grounds;
+  if (!colours.grounds.empty()) grounds = {colours.cols, colours.rows, std::move(colours.grounds)};
+  WriteArt(output, pane,
+           {settings.art.colours ? &colours : nullptr, grounds.Empty() ? nullptr : &grounds},
+           settings, picture, backend);
 }
 
 }  // namespace mozaikan::cli

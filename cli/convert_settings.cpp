@@ -49,15 +49,15 @@ void ChooseSize(const ParsedArgs& args, bool terminalText, ConvertSettings& s) {
   if (args.Has("--block") && args.Has("--width"))
     throw UsageError("--block と --width は一緒には使えません");
   if (args.Has("--block")) {
-    s.blockSize = Bounded(args, "--block", kLeastBlock, kMostBlock,
-                          " には 1 から 100 までの数を指定してください");
+    s.art.blockSize = Bounded(args, "--block", kLeastBlock, kMostBlock,
+                              " には 1 から 100 までの数を指定してください");
   } else if (args.Has("--width")) {
     // Terminal columns, two a full-width unit; an odd width takes the unit below.
-    s.columns =
+    s.art.columns =
         Bounded(args, "--width", 2, 1000000, " には 2 から 1000000 までの数を指定してください") / 2;
   } else if (terminalText) {
     const int columns = TerminalColumns(STDOUT_FILENO);
-    s.columns = std::max(1, (columns > 0 ? columns : kDefaultTerminalColumns) / 2);
+    s.art.columns = std::max(1, (columns > 0 ? columns : kDefaultTerminalColumns) / 2);
   }
 }
 
@@ -116,12 +116,13 @@ ConvertSettings SettingsOf(const ParsedArgs& args) {
   ChooseSize(args, text && terminal, s);
   s.utf8 = Utf8Of(args, text, terminal);
   s.exactWidth = text && s.utf8 && args.Value("--ambiguous", "narrow") == "narrow";
-  s.fill = args.Value("--fill", "ink") == "cell" ? Fill::Cell : Fill::Ink;
-  s.colour = ColourOf(args, text, terminal, s.fill == Fill::Cell);
-  s.background = GroundOf(args, text && terminal);
-  if (args.Has("--seed")) s.seed = UnsignedArg("--seed", args.Value("--seed", ""));
-  s.method.tone = ToneOf(args);
-  s.method.effort = args.Value("--effort", "1") == "2" ? 2 : 1;
+  if (args.Value("--fill", "ink") == "cell") s.art.fill = Fill::Cell;
+  s.colour = ColourOf(args, text, terminal, s.art.fill == Fill::Cell);
+  s.art.colours = s.colour != ColourDepth::None;
+  s.art.background = GroundOf(args, text && terminal);
+  if (args.Has("--seed")) s.art.seed = UnsignedArg("--seed", args.Value("--seed", ""));
+  s.art.tone = ToneOf(args);
+  s.art.effort = args.Value("--effort", "1") == "2" ? 2 : 1;
   return s;
 }
 

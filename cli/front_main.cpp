@@ -13,6 +13,7 @@
 #include "cli/companion.h"
 #include "cli/convert_command.h"
 #include "cli/glyph_table_choice.h"
+#include "cli/jpeg_picture_backend.h"
 #include "cli/option_table.h"
 #include "cli/output_file.h"
 #include "cli/run_command.h"
@@ -31,9 +32,9 @@ bool RunsOption(const std::string& name) {
 
 // True for "convert" with arguments it parses without a usage error, no
 // --help, only options it runs, text to write (no --output name of another
-// format), and at least one picture, all of which take the JPEG branch. By shape it converts only
-// with the units' shapes stored by an earlier run (convert_jpeg_picture.cpp); without them it hands
-// the command on.
+// format), and at least one picture, all of which take the JPEG branch. By
+// shape it converts only with the units' shapes stored by an earlier run
+// (jpeg_picture_backend.h); without them it hands the command on.
 bool ConvertsHere(int argc, char** argv) {
   if (argc < 3 || std::string(argv[1]) != "convert") return false;
   ParsedArgs args;
@@ -63,7 +64,9 @@ int main(int argc, char** argv) {
   IgnoreFileSizeSignal();
   if (ConvertsHere(argc, argv)) {
     try {
-      return RunCommand("convert", RunConvert, argc, argv);
+      return RunCommand(
+          "convert", [](const ParsedArgs& args) { return RunConvert(args, JpegPictureBackend()); },
+          argc, argv);
     } catch (const HandOverToCompanion&) {
     }
   }

@@ -96,9 +96,9 @@ ShowSettings ShowSettingsOf(const ParsedArgs& args, size_t pictures) {
   s.terminal = IsTerminal(STDOUT_FILENO);
   s.label = args.Has("--label");
   const ArtBounds bounds = Fit(args, s.terminal, s.label);
-  s.art.blockSize = 1;
-  s.art.columns = bounds.units;
-  s.art.lines = bounds.lines;
+  s.art.art.blockSize = 1;
+  s.art.art.columns = bounds.units;
+  s.art.art.lines = bounds.lines;
   s.plays = Plays(args);
   if (s.plays < 0 && pictures > 1) s.plays = 1;
   s.seconds = Seconds(args);

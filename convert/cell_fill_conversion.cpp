@@ -4,9 +4,9 @@
 #include <array>
 #include <vector>
 
+#include "art/cell_colours.h"
+#include "art/text_pane.h"
 #include "base/arith.h"
-#include "base/cell_colours.h"
-#include "base/text_pane.h"
 #include "convert/cell_fill_chooser.h"
 #include "picture/pixel_rows.h"
 #include "table/glyph_table.h"

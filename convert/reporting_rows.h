@@ -19,6 +19,7 @@ class ReportingRows : public PixelRows {
     progress_.Reach(y);
     return rows_.Row(y);
   }
+  bool HasPixels() const override { return rows_.HasPixels(); }
 
  private:
   PixelRows& rows_;

@@ -6,9 +6,9 @@
 #include <limits>
 #include <numeric>
 
-#include "convert/conversion_modes.h"
 #include "convert/float4.h"
 #include "convert/lattice_blur.h"
+#include "convert/tone_modes.h"
 #include "table/glyph_table.h"
 
 namespace mozaikan {

@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
+#include "art/text_pane.h"
 #include "base/arith.h"
 #include "base/progress.h"
-#include "base/text_pane.h"
 #include "convert/art_refinement.h"
 #include "convert/cell_samples.h"
 #include "convert/shape_chooser.h"
@@ -145,8 +145,8 @@ std::vector<int> ChooseByCells(const ShapeChooser& chooser, const CellSamples& s
 
 }  // namespace
 
-void ConvertShapes(PixelRows& pixels, const GlyphTable& table, const UnitShapes& shapes,
-                   TextPane& pane, int32_t n, const ShapeStyle& style) {
+void ShapeBlocks(PixelRows& pixels, const GlyphTable& table, const UnitShapes& shapes,
+                 TextPane& pane, int32_t n, const ShapeStyle& style) {
   const int64_t lines = IntDiv(pixels.Height(), n), cols = IntDiv(pixels.Width(), n);
   if (lines <= 0) return;
   if (cols <= 0) {

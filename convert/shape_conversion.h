@@ -12,15 +12,14 @@
 // from blank paper to the darkest unit.
 //
 // It walks the same grid as the tone method (H div n lines of W div n cells)
-// and refuses what the tone method refuses, with the same messages: a picture
-// that is not a raster, a table without rows, and for a table of one row the
-// bias classifier's error at the first cell. A table without units gives
-// empty lines.
+// and refuses what the tone method refuses, with the same messages: a table
+// without rows, and for a table of one row the bias classifier's error at the
+// first cell. A table without units gives empty lines.
 #pragma once
 
 #include <cstdint>
 
-#include "base/background.h"
+#include "art/background.h"
 #include "tone/tone_curve.h"
 
 namespace mozaikan {
@@ -30,7 +29,6 @@ class Progress;
 class ShapeChooser;
 class TextPane;
 struct GlyphTable;
-struct SourcePicture;
 struct UnitShapes;
 
 struct ShapeStyle {
@@ -47,9 +45,7 @@ struct ShapeStyle {
   Progress* progress = nullptr;
 };
 
-void ConvertShapes(PixelRows& pixels, const GlyphTable& table, const UnitShapes& shapes,
-                   TextPane& pane, int32_t n, const ShapeStyle& style = {});
-void ConvertShapes(const SourcePicture& picture, const GlyphTable& table, const UnitShapes& shapes,
-                   TextPane& pane, int32_t n, const ShapeStyle& style = {});
+void ShapeBlocks(PixelRows& pixels, const GlyphTable& table, const UnitShapes& shapes,
+                 TextPane& pane, int32_t n, const ShapeStyle& style = {});
 
 }  // namespace mozaikan

@@ -2,27 +2,20 @@
 
 #include <utility>
 
+#include "art/signing.h"
 #include "base/file_extensions.h"
 #include "base/file_system.h"
 #include "base/progress.h"
-#include "base/signing.h"
-#include "convert/conversion_modes.h"
-#include "convert/raster_rows.h"
+#include "convert/conversion.h"
 #include "convert/reporting_rows.h"
-#include "convert/shape_conversion.h"
-#include "convert/work_command.h"
+#include "picture/source_picture_rows.h"
 
 namespace mozaikan {
 
-WorkJob::WorkJob(Bytes name, int32_t blockSize, const GlyphTable& table, const GlyphRandom& random,
-                 const ArtMethod& method)
-    : name_(std::move(name)),
-      blockSize_(blockSize),
-      table_(table),
-      method_(method),
-      random_(random) {}
+WorkJob::WorkJob(Bytes name, const ArtRequest& request, const GlyphRandom& random)
+    : name_(std::move(name)), request_(request), random_(random) {}
 
-bool WorkApplies(const Bytes& name) { return FileExists(name) && name != kPictureMask; }
+bool WorkApplies(const Bytes& name) { return FileExists(name); }
 
 bool WorkJob::Applies() const { return WorkApplies(name_); }
 
@@ -31,8 +24,7 @@ void WorkJob::Run(Progress* progress) {
   error_ = ErrorRaisedBy([&] {
     Start(progress, 0);
     picture_ = held_ ? ReloadSourcePicture(name_, *held_) : LoadSourcePicture(name_);
-    Convert(*picture_, progress);
-    SignText(pane_);
+    MakeArt(*picture_, progress);
     // The last moment to stop: once the file is being replaced, the job ends.
     Start(progress, 0);
     if (progress) progress->EnterLastStep();
@@ -43,22 +35,20 @@ void WorkJob::Run(Progress* progress) {
 }
 
 void WorkJob::Preview(const SourcePicture& picture, Progress* progress) {
-  pane_.Clear();
   colours_ = CellColours();
-  Convert(picture, progress);
-  SignText(pane_);
+  MakeArt(picture, progress);
 }
 
-void WorkJob::Convert(const SourcePicture& picture, Progress* progress) {
+void WorkJob::MakeArt(const SourcePicture& picture, Progress* progress) {
+  SourcePictureRows rows(picture);
   // Only a raster has rows to count; any other picture converts to empty
   // lines or fails at its first pixel, at once.
-  if (!progress || !picture.IsRaster)
-    return ConvertInMode(picture, blockSize_, table_, random_, pane_, method_, options_);
-  RasterRows rows(picture.Pixels);
+  if (!progress || !picture.IsRaster) {
+    colours_ = ConvertPixels(rows, request_, random_, pane_);
+    return;
+  }
   ReportingRows reporting(rows, *progress);
-  ArtOptions options = options_;
-  options.progress = progress;
-  ConvertRowsInMode(reporting, blockSize_, table_, random_, pane_, method_, options);
+  colours_ = ConvertPixels(reporting, request_, random_, pane_, progress);
 }
 
 void WorkJob::Commit(TextPane& pane, SourcePicture& picture, GlyphRandom& random,

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "art/text_pane.h"
 #include "base/error.h"
-#include "base/text_pane.h"
-#include "convert/conversion_modes.h"
+#include "convert/tone_modes.h"
 #include "picture/decode_ahead.h"
 #include "picture/jpeg_decoder.h"
 #include "table/glyph_random.h"
@@ -35,11 +35,11 @@ std::string Convert(std::string_view data, int32_t block, bool ahead) {
     if (ahead) {
       DecodeAheadRows decoded(rows.Width(), rows.Height(),
                               [&rows](uint8_t* out) { rows.ReadRow(out); });
-      block == 1 ? ConvertPerPixel(decoded, table, random, pane)
-                 : ConvertBlocks(decoded, table, random, pane, block);
+      block == 1 ? TonePerPixel(decoded, table, random, pane)
+                 : ToneBlocks(decoded, table, random, pane, block);
     } else {
-      block == 1 ? ConvertPerPixel(rows, table, random, pane)
-                 : ConvertBlocks(rows, table, random, pane, block);
+      block == 1 ? TonePerPixel(rows, table, random, pane)
+                 : ToneBlocks(rows, table, random, pane, block);
     }
     return pane.Text();
   } catch (const Error& e) {

@@ -12,8 +12,8 @@
 
 #include "base/error.h"
 #include "base/file_system.h"
-#include "convert/source_picture.h"
 #include "picture/picture_limits.h"
+#include "picture/source_picture.h"
 
 namespace mozaikan::fuzz {
 

@@ -10,12 +10,12 @@
 #include "base/error.h"
 #include "cli/arguments.h"
 #include "cli/show_settings.h"
-#include "convert/source_picture.h"
 #include "picture/animation_frames.h"
 #include "picture/content_kind.h"
 #include "picture/gif_structure.h"
 #include "picture/picture_formats.h"
 #include "picture/picture_limits.h"
+#include "picture/source_picture.h"
 #include "terminal/printable_text.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "base/error.h"
+#include "picture/raster.h"
 #include "score/art_drawing.h"
 #include "score/art_text.h"
 #include "score/similarity.h"
-#include "tone/raster.h"
 
 namespace mozaikan {
 namespace {

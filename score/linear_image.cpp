@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "tone/raster.h"
+#include "picture/raster.h"
 
 namespace mozaikan {
 namespace {

@@ -9,8 +9,8 @@
 #include <random>
 #include <vector>
 
-#include "base/cell_colours.h"
-#include "base/text_pane.h"
+#include "art/cell_colours.h"
+#include "art/text_pane.h"
 #include "convert/cell_fill_chooser.h"
 #include "convert/cell_fill_conversion.h"
 #include "picture/pixel_rows.h"

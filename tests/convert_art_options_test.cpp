@@ -9,14 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "base/cell_colours.h"
+#include "art/cell_colours.h"
+#include "art/text_pane.h"
 #include "base/progress.h"
-#include "base/text_pane.h"
-#include "convert/art_options.h"
-#include "convert/source_picture.h"
-#include "convert/work_command.h"
+#include "convert/art_request.h"
 #include "convert/work_job.h"
 #include "convert_fixtures.h"
+#include "named_art.h"
 #include "table/glyph_random.h"
 #include "table/unit_shapes.h"
 #include "test_support.h"
@@ -70,22 +69,23 @@ struct Result {
 // The ways a picture reaches a conversion.
 enum class Path { LoadedWhole, RowByRow, WindowJob };
 
+// The options are those of the request beside its table, block, method and
+// colours.
 Result ConvertBy(Path path, const std::string& name, int32_t block, const ShapedTable& t,
-                 bool byShape, ArtOptions options, bool gather) {
+                 bool byShape, ArtRequest options, bool gather) {
   Result r;
-  if (gather) options.colours = &r.colours;
+  options.table = &t.table;
+  options.blockSize = block;
+  options.shapes = byShape ? &t.shapes : nullptr;
+  options.colours = gather;
   GlyphRandom random(7);
   TextPane pane;
-  const UnitShapes* shapes = byShape ? &t.shapes : nullptr;
   if (path == Path::LoadedWhole) {
-    SourcePicture picture;
-    ConvertAndSign(name, block, t.table, random, pane, picture, shapes, options);
+    r.colours = test::ArtOfLoaded(name, options, random, pane);
   } else if (path == Path::RowByRow) {
-    ConvertAndSign(name, block, t.table, random, pane, shapes, false, options);
+    r.colours = test::ArtOfStreamed(name, options, random, pane);
   } else {
-    WorkJob job(name, block, t.table, random, shapes);
-    job.MakeFor(options.background);
-    job.GatherColours(gather);
+    WorkJob job(name, options, random);
     Progress progress;
     job.Run(&progress);
     SourcePicture picture;
@@ -148,7 +148,7 @@ TEST_F(ArtOptionsTest, DarkArtByToneIsTheArtOfTheNegative) {
   const Picture picture = Noise(21, 15, 4);
   test::WriteFile("pic.bmp", test::Bmp(picture, test::BmpKind::Bits24));
   test::WriteFile("negative.bmp", test::Bmp(Negative(picture), test::BmpKind::Bits24));
-  ArtOptions dark;
+  ArtRequest dark;
   dark.background = Background::Dark;
   for (const int32_t block : {1, 2, 3, 4})
     for (const Path path : {Path::LoadedWhole, Path::RowByRow, Path::WindowJob}) {
@@ -172,13 +172,13 @@ TEST_F(ArtOptionsTest, DarkArtByShapeInksTheBrightParts) {
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 32; ++x) bands.Set(x, y, 0x010101u * (255 - 85 * (x / 8)));
   test::WriteFile("bands.bmp", test::Bmp(bands, test::BmpKind::Bits24));
-  ArtOptions dark;
+  ArtRequest dark;
   dark.background = Background::Dark;
   for (const Path path : {Path::LoadedWhole, Path::RowByRow, Path::WindowJob})
     for (const bool onDark : {false, true}) {
       SCOPED_TRACE(testing::Message() << "path " << int(path) << " dark " << onDark);
       const Result r =
-          ConvertBy(path, "bands.bmp", 4, table_, true, onDark ? dark : ArtOptions{}, false);
+          ConvertBy(path, "bands.bmp", 4, table_, true, onDark ? dark : ArtRequest{}, false);
       // The first line's units: two a band, left to right; the row is the
       // unit's letter.
       std::vector<int> rows;
@@ -199,11 +199,11 @@ TEST_F(ArtOptionsTest, ColumnsChooseTheBlockSize) {
   for (const auto& [columns, block] : {std::pair{53, 1}, std::pair{60, 1}, std::pair{52, 2},
                                        std::pair{26, 2}, std::pair{20, 3}, std::pair{10, 5}}) {
     SCOPED_TRACE(testing::Message() << columns << " columns");
-    ArtOptions options;
+    ArtRequest options;
     options.columns = columns;
     options.background = Background::Dark;
     for (const Path path : {Path::LoadedWhole, Path::RowByRow}) {
-      ArtOptions byBlock = options;
+      ArtRequest byBlock = options;
       byBlock.columns = 0;
       EXPECT_EQ(ConvertBy(path, "pic.bmp", 1, table_, true, options, false).art,
                 ConvertBy(path, "pic.bmp", block, table_, true, byBlock, false).art);

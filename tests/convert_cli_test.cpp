@@ -14,11 +14,10 @@
 
 #include <set>
 
+#include "art/text_pane.h"
 #include "base/cp932.h"
-#include "base/text_pane.h"
-#include "convert/source_picture.h"
-#include "convert/work_command.h"
 #include "convert_fixtures.h"
+#include "named_art.h"
 #include "table/glyph_random.h"
 #include "test_support.h"
 
@@ -178,8 +177,7 @@ TEST_F(ConvertCli, ModesMatchTheWorkCommand) {
     ASSERT_EQ(r.status, 0) << r.err;
     TextPane pane;
     GlyphRandom random(1);
-    SourcePicture picture;
-    ConvertAndSign(Sj((dir_ / "pic.bmp").c_str()), block, table, random, pane, picture);
+    test::ArtOfLoaded(Sj((dir_ / "pic.bmp").c_str()), test::RequestOf(table, block), random, pane);
     EXPECT_EQ(r.out, pane.Text()) << "block " << block;
   }
   EXPECT_FALSE(Exists("pic.txt"));

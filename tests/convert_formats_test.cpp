@@ -5,11 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "art/text_pane.h"
 #include "base/error.h"
-#include "base/text_pane.h"
-#include "convert/source_picture.h"
-#include "convert/work_command.h"
 #include "convert_fixtures.h"
+#include "named_art.h"
 #include "picture/exif_orientation.h"
 #include "picture/jpeg_decoder.h"
 #include "picture/jpeg_picture.h"
@@ -37,7 +36,7 @@ class PictureFormats : public ::testing::Test {
     TextPane pane;
     GlyphRandom random;
     random.Seed(7);
-    ConvertAndSign(name, n, test::LetterTable(50), random, pane);
+    test::ArtOfStreamed(name, test::RequestOf(test::LetterTable(50), n), random, pane);
     return pane.Text();
   }
 
@@ -193,8 +192,7 @@ TEST_F(PictureFormats, ExifOrientationTurnsPicturesUpright) {
     TextPane pane;
     GlyphRandom random;
     random.Seed(7);
-    SourcePicture whole;
-    ConvertAndSign(tag + ".jpg", 8, test::LetterTable(50), random, pane, whole);
+    test::ArtOfLoaded(tag + ".jpg", test::RequestOf(test::LetterTable(50), 8), random, pane);
     EXPECT_EQ(ArtOf(tag + ".jpg", 8), pane.Text()) << tag;
   }
 }

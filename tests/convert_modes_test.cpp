@@ -3,11 +3,12 @@
 #include <functional>
 #include <random>
 
+#include "art/text_pane.h"
 #include "base/error.h"
-#include "base/text_pane.h"
-#include "convert/conversion_modes.h"
-#include "convert/source_picture.h"
+#include "convert/tone_modes.h"
 #include "convert_fixtures.h"
+#include "picture/source_picture.h"
+#include "picture/source_picture_rows.h"
 #include "table/glyph_random.h"
 #include "test_support.h"
 #include "tone/tone.h"
@@ -43,12 +44,13 @@ SourcePicture NotRaster(int width, int height) {
 std::vector<Bytes> Convert(const SourcePicture& picture, int mode, const GlyphTable& table,
                            TextPane& pane, uint64_t seed = 1) {
   GlyphRandom random(seed);
+  SourcePictureRows rows(picture);
   if (mode == 1)
-    ConvertPerPixel(picture, table, random, pane);
+    TonePerPixel(rows, table, random, pane);
   else if (mode == 2)
-    ConvertTwoByTwo(picture, table, random, pane);
+    ToneTwoByTwo(rows, table, random, pane);
   else
-    ConvertBlocks(picture, table, random, pane, mode);
+    ToneBlocks(rows, table, random, pane, mode);
   std::vector<Bytes> lines;
   for (int i = 0; i < pane.Count(); ++i) lines.push_back(pane.Line(i));
   return lines;
@@ -64,7 +66,8 @@ std::vector<Bytes> RunBlocks(const SourcePicture& picture, int n, const GlyphTab
                              uint64_t seed) {
   TextPane pane;
   GlyphRandom random(seed);
-  ConvertBlocks(picture, table, random, pane, n);
+  SourcePictureRows rows(picture);
+  ToneBlocks(rows, table, random, pane, n);
   std::vector<Bytes> lines;
   for (int i = 0; i < pane.Count(); ++i) lines.push_back(pane.Line(i));
   return lines;
@@ -163,7 +166,7 @@ TEST(ConversionModes, ErrorsAndWhatTheyLeave) {
   const std::string floatDivision = "0 による浮動小数点数除算";
   const std::string notRaster = "ビットマップを持っている時のみイメージの変更が可能です";
   const std::string divisionByZero = "ゼロによる除算";
-  // mode: 1 per pixel, 2 two by two, otherwise ConvertBlocks with that size.
+  // mode: 1 per pixel, 2 two by two, otherwise ToneBlocks with that size.
   struct Case {
     const char* what;
     SourcePicture picture;
@@ -200,8 +203,8 @@ TEST(ConversionModes, ErrorsAndWhatTheyLeave) {
   // Blocks of one pixel have an empty top-left quadrant, whose mean divides by zero.
   GlyphRandom random(1);
   TextPane pane;
-  EXPECT_EQ(ErrorOf([&] { ConvertBlocks(white, LetterTable(4), random, pane, 1); }),
-            divisionByZero);
+  SourcePictureRows rows(white);
+  EXPECT_EQ(ErrorOf([&] { ToneBlocks(rows, LetterTable(4), random, pane, 1); }), divisionByZero);
   EXPECT_EQ(pane.Count(), 0);
 }
 

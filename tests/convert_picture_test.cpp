@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "convert/source_picture.h"
+#include "picture/source_picture.h"
 
 // clang-format off
 #include <cstdio>
@@ -16,6 +16,7 @@
 
 #include "base/error.h"
 #include "base/file_extensions.h"
+#include "convert/grid_size.h"
 #include "convert_fixtures.h"
 #include "picture/jpeg_decoder.h"
 #include "picture/jpeg_picture.h"

@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <functional>
 
-#include "base/text_pane.h"
-#include "convert/conversion_modes.h"
+#include "art/text_pane.h"
+#include "convert/conversion.h"
 #include "convert/shape_conversion.h"
-#include "convert/source_picture.h"
 #include "convert_fixtures.h"
+#include "picture/raster_rows.h"
+#include "picture/source_picture.h"
+#include "picture/source_picture_rows.h"
 #include "table/glyph_random.h"
 #include "table/unit_shapes.h"
 #include "test_support.h"
@@ -58,11 +60,10 @@ ShapeTable HalvesTable() {
 }
 
 std::string Convert(const Picture& pic, const ShapeTable& t, int n, const ShapeStyle& style = {}) {
-  SourcePicture picture;
-  picture.IsRaster = true;
-  picture.Pixels = Raster(pic.ToImage());
+  const Raster raster(pic.ToImage());
+  RasterRows rows(raster);
   TextPane pane;
-  ConvertShapes(picture, t.table, t.shapes, pane, n, style);
+  ShapeBlocks(rows, t.table, t.shapes, pane, n, style);
   return pane.Text();
 }
 
@@ -246,14 +247,14 @@ TEST(ConvertShapes, RefusesWhatTheToneMethodRefuses) {
   for (const Case& c : cases) {
     TextPane tone, shape;
     GlyphRandom random(1);
-    const std::string toneError = ErrorOf([&] {
-      if (c.n == 2)
-        ConvertTwoByTwo(c.picture, c.table.table, random, tone);
-      else
-        ConvertBlocks(c.picture, c.table.table, random, tone, c.n);
-    });
+    ArtRequest request;
+    request.table = &c.table.table;
+    request.blockSize = c.n;
+    SourcePictureRows toneRows(c.picture), shapeRows(c.picture);
+    const std::string toneError = ErrorOf([&] { ConvertPixels(toneRows, request, random, tone); });
+    request.shapes = &c.table.shapes;
     const std::string shapeError =
-        ErrorOf([&] { ConvertShapes(c.picture, c.table.table, c.table.shapes, shape, c.n); });
+        ErrorOf([&] { ConvertPixels(shapeRows, request, random, shape); });
     EXPECT_EQ(shapeError, toneError) << c.what;
     EXPECT_EQ(shape.Count(), tone.Count()) << c.what;
   }

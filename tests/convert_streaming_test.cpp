@@ -6,11 +6,10 @@
 #include <random>
 #include <tuple>
 
+#include "art/text_pane.h"
 #include "base/error.h"
-#include "base/text_pane.h"
-#include "convert/source_picture.h"
-#include "convert/work_command.h"
 #include "convert_fixtures.h"
+#include "named_art.h"
 #include "test_support.h"
 
 namespace mozaikan {
@@ -35,9 +34,9 @@ TEST(StreamingConversion, EqualsConvertingTheWholePicture) {
                                         << ", decoded ahead " << decodeAhead);
         TextPane whole, streamed;
         GlyphRandom a(11), b(11);
-        SourcePicture shown;
-        ConvertAndSign(name, block, table, a, whole, shown);
-        ConvertAndSign(name, block, table, b, streamed, nullptr, decodeAhead);
+        const ArtRequest request = test::RequestOf(table, block);
+        test::ArtOfLoaded(name, request, a, whole);
+        test::ArtOfStreamed(name, request, b, streamed, decodeAhead);
         EXPECT_EQ(streamed.Text(), whole.Text());
       }
     }
@@ -60,7 +59,7 @@ TEST(StreamingConversion, ErrorsWhileDecodingAhead) {
     TextPane pane;
     GlyphRandom random(3);
     try {
-      ConvertAndSign(name, block, t, random, pane, nullptr, ahead);
+      test::ArtOfStreamed(name, test::RequestOf(t, block), random, pane, ahead);
     } catch (const Error& e) {
       return e.Utf8();
     }

@@ -4,12 +4,10 @@
 #include <chrono>
 #include <string>
 
+#include "art/text_pane.h"
 #include "base/error.h"
 #include "base/file_extensions.h"
 #include "base/progress.h"
-#include "base/text_pane.h"
-#include "convert/source_picture.h"
-#include "convert/work_command.h"
 #include "convert/work_job.h"
 #include "convert_fixtures.h"
 #include "table/glyph_random.h"
@@ -62,7 +60,9 @@ class WorkJobTest : public ::testing::Test {
   // picture and text files of an earlier run.
   void Reset() {
     pane_.SetText("earlier art\r\n");
-    picture_ = SourcePicture::Blank();
+    picture_ = SourcePicture();
+    picture_.Width = 169;
+    picture_.Height = 161;
     random_.Seed(7);
     for (const char* name : {"cat.txt", "dog.txt", "bad.txt"})
       test::WriteFile(dir_ / name, "earlier file");
@@ -76,10 +76,17 @@ class WorkJobTest : public ::testing::Test {
             std::move(error)};
   }
 
+  static ArtRequest Request(int32_t blockSize, const GlyphTable& table) {
+    ArtRequest request;
+    request.table = &table;
+    request.blockSize = blockSize;
+    return request;
+  }
+
   // The command as a job watched by progress, handed over unless cancelled.
   State RunJob(const Bytes& name, int32_t blockSize, const GlyphTable& table, Progress& progress) {
     Reset();
-    WorkJob job(name, blockSize, table, random_);
+    WorkJob job(name, Request(blockSize, table), random_);
     std::string error;
     try {
       job.Run(&progress);
@@ -92,8 +99,12 @@ class WorkJobTest : public ::testing::Test {
 
   State RunCommand(const Bytes& name, int32_t blockSize, const GlyphTable& table) {
     Reset();
-    const std::string error =
-        test::ErrorOf([&] { RunWorkCommand(name, blockSize, table, random_, pane_, picture_); });
+    // The command runs the job and hands it over at once.
+    const std::string error = test::ErrorOf([&] {
+      WorkJob job(name, Request(blockSize, table), random_);
+      job.Run(nullptr);
+      job.Commit(pane_, picture_, random_);
+    });
     return Snapshot(name, error);
   }
 

@@ -4,12 +4,11 @@
 
 #include <functional>
 
+#include "art/signing.h"
+#include "art/text_pane.h"
 #include "base/error.h"
 #include "base/file_extensions.h"
-#include "base/signing.h"
-#include "base/text_pane.h"
-#include "convert/source_picture.h"
-#include "convert/work_command.h"
+#include "convert/work_job.h"
 #include "convert_fixtures.h"
 #include "table/glyph_random.h"
 #include "test_support.h"
@@ -77,13 +76,24 @@ TEST(ChangeExtension, Cases) {
     EXPECT_EQ(ChangeExtension(Sj(c.name), c.ext), Sj(c.result)) << c.name;
 }
 
-// Runs the Work command in a scratch folder made the working folder.
+// The picture the window holds before the command: a view of this size.
+constexpr int kHeldWidth = 169;
+
+// Runs the Work command in a scratch folder made the working folder: nothing
+// when it does not apply, else the job run and handed over at once.
 class WorkCommandTest : public ::testing::Test {
  protected:
-  void SetUp() override { picture_ = SourcePicture::Blank(); }
+  void SetUp() override { picture_.Width = kHeldWidth; }
 
   bool Work(const Bytes& name, int32_t blockSize) {
-    return RunWorkCommand(name, blockSize, table_, random_, pane_, picture_);
+    ArtRequest request;
+    request.table = &table_;
+    request.blockSize = blockSize;
+    WorkJob job(name, request, random_);
+    if (!job.Applies()) return false;
+    job.Run(nullptr);
+    job.Commit(pane_, picture_, random_);
+    return true;
   }
   bool Exists(const std::string& name) { return access((dir_ / name).c_str(), F_OK) == 0; }
   std::string Read(const std::string& name) { return ReadFile(dir_ / name); }
@@ -122,12 +132,11 @@ TEST_F(WorkCommandTest, GridOfEachBlockSize) {
 TEST_F(WorkCommandTest, NothingHappensWithoutAFile) {
   WriteFile(dir_ / "cat.bmp", test::Bmp(Picture::Filled(4, 4, 0), BmpKind::Bits24));
   ASSERT_EQ(mkdir((dir_ / "folder.bmp").c_str(), 0755), 0);
-  WriteFile(dir_ / kPictureMask, test::Bmp(Picture::Filled(4, 4, 0), BmpKind::Bits24));
-  for (const char* name : {"missing.bmp", "folder.bmp", "*.bmp", "c?t.bmp", "", kPictureMask}) {
+  for (const char* name : {"missing.bmp", "folder.bmp", "*.bmp", "c?t.bmp", ""}) {
     pane_.SetText("untouched\r\n");
     EXPECT_FALSE(Work(name, 1)) << name;
     EXPECT_EQ(pane_.Text(), "untouched\r\n") << name;
-    EXPECT_EQ(picture_.Width, kBlankViewWidth) << name;
+    EXPECT_EQ(picture_.Width, kHeldWidth) << name;
   }
   EXPECT_FALSE(Exists("missing.txt"));
   EXPECT_FALSE(Exists(".txt"));

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "meter_support.h"
+#include "picture/raster.h"
 #include "score/art_drawing.h"
 #include "score/art_score.h"
 #include "score/art_text.h"
 #include "score/similarity.h"
 #include "test_support.h"
-#include "tone/raster.h"
 
 namespace mozaikan {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "base/error.h"
+#include "picture/raster.h"
 #include "test_support.h"
-#include "tone/raster.h"
 
 namespace mozaikan {
 namespace {

@@ -1,7 +1,7 @@
 // The mean brightness of a block of a raster; apart from tone.cpp, whose
 // arithmetic needs no raster (and so no toolkit).
 #include "base/arith.h"
-#include "tone/raster.h"
+#include "picture/raster.h"
 #include "tone/tone.h"
 
 namespace mozaikan {

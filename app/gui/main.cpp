@@ -6,8 +6,8 @@
 
 #include "app/gui/main_window.h"
 #include "app/gui/start_up_guard.h"
-#include "base/gui/app_title.h"
-#include "base/gui/message_boxes.h"
+#include "widgets/app_title.h"
+#include "widgets/message_boxes.h"
 
 int main(int argc, char** argv) {
   const int answered = mozaikan::AnswerCommandLine(argc, argv);

@@ -8,30 +8,29 @@
 #include <utility>
 #include <vector>
 
-#include "base/cell_colours.h"
+#include "art/cell_colours.h"
+#include "art/signing.h"
+#include "art/text_pane.h"
 #include "base/cp932.h"
 #include "base/error.h"
 #include "base/file_extensions.h"
-#include "base/signing.h"
-#include "base/text_pane.h"
 #include "cli/arguments.h"
 #include "cli/convert_job.h"
-#include "convert/art_options.h"
-#include "convert/raster_rows.h"
-#include "convert/rows_conversion.h"
+#include "convert/conversion.h"
 #include "convert/shape_chooser.h"
-#include "convert/source_picture.h"
-#include "convert/work_command.h"
 #include "output/ansi_art.h"
 #include "picture/animation_frames.h"
 #include "picture/content_kind.h"
 #include "picture/picture_file.h"
 #include "picture/picture_formats.h"
 #include "picture/picture_limits.h"
+#include "picture/raster.h"
+#include "picture/raster_rows.h"
+#include "picture/source_picture.h"
+#include "picture/source_picture_rows.h"
 #include "table/glyph_table.h"
 #include "terminal/interrupts.h"
 #include "terminal/printable_text.h"
-#include "tone/raster.h"
 
 namespace mozaikan::cli {
 namespace {
@@ -74,15 +73,6 @@ const char* AnimatedKindOf(const Bytes& name) {
   return ext == "gif" ? "gif" : ext == "webp" ? "webp" : nullptr;
 }
 
-ArtOptions OptionsOf(const ConvertSettings& settings, CellColours& colours) {
-  ArtOptions options;
-  options.columns = settings.columns;
-  options.lines = settings.lines;
-  options.background = settings.background;
-  if (settings.colour != ColourDepth::None) options.colours = &colours;
-  return options;
-}
-
 // Shows the cursor and resets the colours once the cursor was hidden.
 class CursorGuard {
  public:
@@ -100,12 +90,15 @@ class CursorGuard {
 }  // namespace
 
 ArtPlayer::ArtPlayer(const ShowSettings& settings, const GlyphTable& table)
-    : settings_(settings), table_(table), method_(settings.art.method) {
-  if (settings.art.seed) random_.Seed(*settings.art.seed);
+    : settings_(settings), table_(table), request_(settings.art.art) {
+  request_.table = &table;
+  request_.blockSize = 1;
+  if (request_.seed) random_.Seed(*request_.seed);
+  request_.seed.reset();
   // Made once for every picture and frame; a table without rows is refused
   // by the conversion itself, with its message.
-  if (method_.shapes && table.MaxRow >= 0 && table.MaxRow < kTableRows)
-    method_.chooser = &chooser_.emplace(*method_.shapes, table);
+  if (request_.shapes && table.MaxRow >= 0 && table.MaxRow < kTableRows)
+    request_.chooser = &chooser_.emplace(*request_.shapes, table);
 }
 
 void ArtPlayer::Show(const std::string& picture) {
@@ -121,9 +114,8 @@ void ArtPlayer::ShowFile(const std::string& picture) {
   const Bytes name = FromArg(picture);
   if (const char* kind = AnimatedKindOf(name)) return Play(ReadPictureFile(name), kind, picture);
   // Other pictures as convert reads them: a JPEG file as it is decoded.
-  Write(ArtOf([&](TextPane& pane, const ArtOptions& options) {
-    ConvertNamedPicture(name, 1, table_, random_, pane, settings_.art.decodeAhead, method_,
-                        options);
+  Write(ArtOf([&](TextPane& pane) {
+    return backend_.ArtOf(name, request_, random_, pane, settings_.art.decodeAhead);
   }));
 }
 
@@ -193,27 +185,21 @@ void ArtPlayer::Play(std::string data, const char* kind, const std::string& pict
 }
 
 std::string ArtPlayer::ArtOf(const SourcePicture& picture) {
-  return ArtOf([&](TextPane& pane, const ArtOptions& options) {
-    ConvertInMode(picture, 1, table_, random_, pane, method_, options);
-    SignText(pane);
-  });
+  SourcePictureRows rows(picture);
+  return ArtOf([&](TextPane& pane) { return ConvertPixels(rows, request_, random_, pane); });
 }
 
 std::string ArtPlayer::ArtOf(const QImage& frame) {
   const Raster raster(frame);
   RasterRows rows(raster);
-  return ArtOf([&](TextPane& pane, const ArtOptions& options) {
-    ConvertRowsInMode(rows, 1, table_, random_, pane, method_, options);
-    SignText(pane);
-  });
+  return ArtOf([&](TextPane& pane) { return ConvertPixels(rows, request_, random_, pane); });
 }
 
 std::string ArtPlayer::ArtOf(const Conversion& convert) {
   TextPane pane;
-  CellColours colours;
-  const ArtOptions options = OptionsOf(settings_.art, colours);
-  convert(pane, options);
-  std::string art = AnsiArt(pane.Text(), options.colours, settings_.art.colour, settings_.art.utf8);
+  const CellColours colours = convert(pane);
+  std::string art = AnsiArt(pane.Text(), request_.colours ? &colours : nullptr,
+                            settings_.art.colour, settings_.art.utf8);
   if (!art.empty() && art.back() != '\n') art += "\r\n";
   return art;
 }

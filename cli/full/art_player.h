@@ -10,8 +10,9 @@
 #include <string>
 #include <string_view>
 
+#include "cli/full/any_picture_backend.h"
 #include "cli/show_settings.h"
-#include "convert/art_method.h"
+#include "convert/art_request.h"
 #include "convert/shape_chooser.h"
 #include "table/glyph_random.h"
 
@@ -19,7 +20,7 @@ class QImage;
 
 namespace mozaikan {
 class TextPane;
-struct ArtOptions;
+struct CellColours;
 struct GlyphTable;
 struct SourcePicture;
 }  // namespace mozaikan
@@ -44,7 +45,7 @@ class ArtPlayer {
   // The art of a picture or a frame, each line ended, as the terminal takes
   // it: the signed art a conversion writes into an empty pane with the
   // options of the settings.
-  using Conversion = std::function<void(TextPane& pane, const ArtOptions& options)>;
+  using Conversion = std::function<CellColours(TextPane& pane)>;
   std::string ArtOf(const SourcePicture& picture);
   std::string ArtOf(const QImage& frame);
   std::string ArtOf(const Conversion& convert);
@@ -52,7 +53,10 @@ class ArtPlayer {
 
   const ShowSettings& settings_;
   const GlyphTable& table_;
-  ArtMethod method_;
+  AnyPictureBackend backend_;
+  // The settings' art, one cell a pixel of the fit's block, the generator
+  // seeded once for every picture and frame.
+  ArtRequest request_;
   std::optional<ShapeChooser> chooser_;
   GlyphRandom random_;
 };

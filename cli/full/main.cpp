@@ -10,6 +10,7 @@
 #include <string>
 
 #include "cli/convert_command.h"
+#include "cli/full/any_picture_backend.h"
 #include "cli/full/commands.h"
 #include "cli/glyph_table_choice.h"
 #include "cli/help.h"
@@ -24,14 +25,20 @@ const char kDataFolderFromProgram[] = MOZAIKAN_DATA_FROM_PROGRAM;
 
 namespace {
 
+int RunConvertAnyPicture(const ParsedArgs& args) { return RunConvert(args, AnyPictureBackend()); }
+
 struct CommandEntry {
   const char* name;
   CommandFunction run;
 };
 
 const CommandEntry kEntries[] = {
-    {"convert", RunConvert},        {"show", RunShow},       {"score", RunScore},
-    {"render", RunRender},          {"measure", RunMeasure}, {"print", RunPrint},
+    {"convert", RunConvertAnyPicture},
+    {"show", RunShow},
+    {"score", RunScore},
+    {"render", RunRender},
+    {"measure", RunMeasure},
+    {"print", RunPrint},
     {"build-table", RunBuildTable},
 };
 

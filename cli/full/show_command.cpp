@@ -5,9 +5,10 @@
 #include <cstdio>
 #include <string>
 
+#include "art/text_pane.h"
 #include "base/error.h"
-#include "base/text_pane.h"
 #include "cli/convert_job.h"
+#include "cli/full/any_picture_backend.h"
 #include "cli/full/art_player.h"
 #include "cli/full/commands.h"
 #include "cli/glyph_table_choice.h"
@@ -30,7 +31,8 @@ int RunShow(const ParsedArgs& args) {
   GlyphTable table;
   LoadChosenTable(args, ChooseGlyphTable(args), pane, table);
   if (settings.art.exactWidth) table = ExactWidthTable(table);
-  if (args.Value("--method", "shape") == "shape") settings.art.method.shapes = &ShapesOf(table);
+  if (args.Value("--method", "shape") == "shape")
+    settings.art.art.shapes = &AnyPictureBackend().ShapesOf(table);
 
   InterruptWatch interrupts;
   ArtPlayer player(settings, table);

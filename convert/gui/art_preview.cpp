@@ -3,6 +3,8 @@
 #include <new>
 #include <utility>
 
+#include "art/cell_colours.h"
+#include "base/cp932.h"
 #include "base/cp932_qstring.h"
 #include "base/error.h"
 #include "base/progress.h"
@@ -11,6 +13,7 @@
 #include "output/gui/art_pane.h"
 #include "output/gui/art_view.h"
 #include "table/glyph_random.h"
+#include "widgets/image_view.h"
 
 namespace mozaikan {
 
@@ -33,10 +36,11 @@ LatestWork::HandOver ArtPreview::Make(const Request& request, Progress& progress
   QString note;
   try {
     const GlyphTable table = request.settings.TableFrom(request.windowTable);
-    WorkJob job(request.picture.FileName, request.blockSize, table, GlyphRandom(seed_));
     const ArtSettings& settings = request.settings;
-    const auto shapes = settings.SetUp(job, request.blockSize, table, shapesOf_);
-    job.GatherColours(settings.colour);
+    const auto shapes = settings.ShapesFor(request.blockSize, table, shapesOf_);
+    ArtRequest asked = settings.Request(request.blockSize, table, shapes.get());
+    asked.colours = settings.colour;
+    WorkJob job(request.picture.FileName, asked, GlyphRandom(seed_));
     job.Preview(request.picture, &progress);
     auto art = std::make_shared<ShownArt>();
     job.TakeArt(art->pane);

@@ -1,12 +1,12 @@
 #include "convert/gui/art_settings.h"
 
+#include "art/gui/look_options.h"
+#include "art/text_pane.h"
 #include "base/cp932.h"
-#include "base/gui/look_options.h"
-#include "base/gui/remembered_options.h"
-#include "base/text_pane.h"
 #include "convert/work_job.h"
 #include "table/glyph_table.h"
 #include "table/table_file.h"
+#include "widgets/remembered_options.h"
 
 namespace mozaikan {
 
@@ -33,17 +33,23 @@ GlyphTable ArtSettings::TableFrom(const GlyphTable& windowTable) const {
   return table;
 }
 
-std::shared_ptr<const UnitShapes> ArtSettings::SetUp(WorkJob& job, int32_t blockSize,
-                                                     const GlyphTable& table,
-                                                     const ShapesOf& shapesOf) const {
+std::shared_ptr<const UnitShapes> ArtSettings::ShapesFor(int32_t blockSize, const GlyphTable& table,
+                                                         const ShapesOf& shapesOf) const {
   // The shapes are drawn only for a conversion that goes by them.
-  std::shared_ptr<const UnitShapes> shapes;
-  if (byShape && blockSize >= 2) shapes = shapesOf(table);
-  job.ChooseByShape(shapes.get());
-  job.MapTones(tone);
-  job.TakeEffort(effort);
-  job.MakeFor(background);
-  return shapes;
+  if (byShape && blockSize >= 2) return shapesOf(table);
+  return nullptr;
+}
+
+ArtRequest ArtSettings::Request(int32_t blockSize, const GlyphTable& table,
+                                const UnitShapes* shapes) const {
+  ArtRequest request;
+  request.table = &table;
+  request.blockSize = blockSize;
+  request.shapes = shapes;
+  request.tone = tone;
+  request.effort = effort;
+  request.background = background;
+  return request;
 }
 
 }  // namespace mozaikan

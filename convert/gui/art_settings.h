@@ -9,14 +9,14 @@
 #include <memory>
 #include <optional>
 
-#include "base/background.h"
+#include "art/background.h"
 #include "base/bytes.h"
+#include "convert/art_request.h"
 #include "tone/tone_curve.h"
 
 namespace mozaikan {
 
 class RememberedOptions;
-class WorkJob;
 struct GlyphTable;
 struct UnitShapes;
 
@@ -44,7 +44,7 @@ struct ArtSettings {
   bool byShape = false;
   std::optional<ToneMapping> tone;
   int effort = 1;
-  // --background and --colour (base/gui/look_options.h): the ground the art is
+  // --background and --colour (art/gui/look_options.h): the ground the art is
   // made for and drawn on, and whether it is drawn in its cells' colours.
   Background background = Background::Light;
   bool colour = false;
@@ -56,11 +56,13 @@ struct ArtSettings {
   // The table to convert with: a copy of the window's, or the table file read
   // as start-up reads "MSG.dll" (raising its errors).
   GlyphTable TableFrom(const GlyphTable& windowTable) const;
-  // Sets the job up with these options for a conversion with that table and
-  // block size (the colours it gathers are the caller's choice); returns the
-  // shapes it converts by, to be kept while it runs.
-  std::shared_ptr<const UnitShapes> SetUp(WorkJob& job, int32_t blockSize, const GlyphTable& table,
-                                          const ShapesOf& shapesOf) const;
+  // The shapes a conversion with that table and block size goes by (none by
+  // tone), to be kept while it runs.
+  std::shared_ptr<const UnitShapes> ShapesFor(int32_t blockSize, const GlyphTable& table,
+                                              const ShapesOf& shapesOf) const;
+  // The art these options ask for with that block size, table and shapes
+  // (the colours gathered are the caller's choice).
+  ArtRequest Request(int32_t blockSize, const GlyphTable& table, const UnitShapes* shapes) const;
 };
 
 }  // namespace mozaikan

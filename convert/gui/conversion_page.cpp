@@ -6,22 +6,23 @@
 #include <QScrollArea>
 #include <optional>
 
+#include "art/pane_colours.h"
 #include "base/cp932.h"
 #include "base/cp932_qstring.h"
 #include "base/file_extensions.h"
 #include "base/file_system.h"
-#include "base/gui/byte_edit.h"
-#include "base/gui/file_list_box.h"
-#include "base/gui/image_view.h"
-#include "base/gui/long_work.h"
-#include "base/gui/panel.h"
-#include "base/gui/remembered_options.h"
-#include "base/gui/spin_edit.h"
-#include "base/pane_colours.h"
 #include "base/progress.h"
+#include "convert/grid_size.h"
 #include "convert/work_job.h"
 #include "output/gui/art_pane.h"
 #include "table/glyph_random.h"
+#include "widgets/byte_edit.h"
+#include "widgets/file_list_box.h"
+#include "widgets/image_view.h"
+#include "widgets/long_work.h"
+#include "widgets/panel.h"
+#include "widgets/remembered_options.h"
+#include "widgets/spin_edit.h"
 
 namespace mozaikan {
 namespace {
@@ -163,7 +164,7 @@ void ConversionPage::Button2Click() {
   // The job works apart from the window, which takes its result only at the
   // end: a Cancel leaves the pane, the picture and the text file as they were.
   const Bytes name = Edit2->Text();
-  if (!WorkApplies(name)) return;
+  if (name == kPictureMask || !WorkApplies(name)) return;
   const int32_t block = SpinEdit2->Value();
   const ArtSettings settings = ArtSettings::Remembered(shared_.options);
   const GlyphRandom random = WorkRandom();
@@ -172,14 +173,15 @@ void ConversionPage::Button2Click() {
   if (!LongWork::Run(&shared_.window, QStringLiteral("文字に変換しています…"),
                      [&](Progress& progress) {
                        table = settings.TableFrom(table_);
-                       job.emplace(name, block, table, random);
-                       const auto shapes = settings.SetUp(*job, block, table, shapesOf_);
+                       const auto shapes = settings.ShapesFor(block, table, shapesOf_);
+                       ArtRequest request = settings.Request(block, table, shapes.get());
+                       // Cheap beside the conversion, and what page 画像 draws
+                       // in colour.
+                       request.colours = true;
+                       job.emplace(name, request, random);
                        // The picture shown is converted again unless its file
                        // has changed.
                        job->HoldingPicture(&picture_);
-                       // Cheap beside the conversion, and what page 画像 draws
-                       // in colour.
-                       job->GatherColours(true);
                        job->Run(&progress);
                      }))
     return;

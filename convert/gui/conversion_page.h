@@ -12,9 +12,10 @@
 
 #include <cstdint>
 
-#include "base/gui/window_page.h"
 #include "convert/gui/art_preview.h"
-#include "convert/source_picture.h"
+#include "convert/gui/picture_view.h"
+#include "picture/source_picture.h"
+#include "widgets/window_page.h"
 
 class QCheckBox;
 class QScrollArea;
@@ -76,7 +77,7 @@ class ConversionPage : public WindowPage {
   GlyphRandom& random_;
   ShapesOf shapesOf_;
   PaneColours& colours_;
-  SourcePicture picture_ = SourcePicture::Blank();
+  SourcePicture picture_ = BlankPicture();
   // The window's table the art shown was made with.
   GlyphTable previewTable_;
   // The art last asked for follows every change since.

@@ -15,17 +15,15 @@
 #include <string>
 #include <vector>
 
-#include "base/cell_colours.h"
+#include "art/cell_colours.h"
+#include "art/text_pane.h"
 #include "base/cp932.h"
 #include "base/file_system.h"
-#include "base/text_pane.h"
-#include "convert/art_options.h"
-#include "convert/source_picture.h"
-#include "convert/work_command.h"
 #include "convert_fixtures.h"
+#include "named_art.h"
+#include "output/art_image.h"
 #include "output/character_art.h"
 #include "output/html_art.h"
-#include "output/picture.h"
 #include "output/png_writer.h"
 #include "output/svg_art.h"
 #include "table/glyph_random.h"
@@ -218,12 +216,10 @@ class ArtInBrowser : public ::testing::Test {
   std::string MakeArt(Background ground) {
     GlyphRandom random(2);
     TextPane pane;
-    ArtOptions options;
-    options.background = ground;
-    options.colours = &colours_;
-    SourcePicture picture;
-    ConvertAndSign(Cp932FromUtf8(dir_ / "picture.bmp"), 8, table_, random, pane, picture, nullptr,
-                   options);
+    ArtRequest request = test::RequestOf(table_, 8);
+    request.background = ground;
+    request.colours = true;
+    colours_ = test::ArtOfLoaded(Cp932FromUtf8(dir_ / "picture.bmp"), request, random, pane);
     EXPECT_EQ(ArtColumns(pane), 20);
     EXPECT_EQ(pane.Count(), 12);
     pane_ = pane;

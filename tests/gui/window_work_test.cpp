@@ -13,16 +13,17 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "base/background.h"
-#include "base/gui/byte_edit.h"
-#include "base/gui/file_list_box.h"
-#include "base/gui/image_view.h"
-#include "base/gui/memo_view.h"
-#include "base/gui/spin_edit.h"
-#include "base/signing.h"
-#include "convert/work_command.h"
+#include "art/background.h"
+#include "art/signing.h"
+#include "convert/gui/picture_view.h"
 #include "gui_support.h"
 #include "meter/unit_lattices.h"
+#include "named_art.h"
+#include "widgets/byte_edit.h"
+#include "widgets/file_list_box.h"
+#include "widgets/image_view.h"
+#include "widgets/memo_view.h"
+#include "widgets/spin_edit.h"
 
 using namespace mozaikan;
 using namespace mozaikan::test;
@@ -146,6 +147,9 @@ class WindowWorkTest : public QObject {
     photo.save(QString::fromStdString(dir / "photo.big.jpg"), "JPEG");
     WriteGradientBmp(dir / "cat.bmp", 4, 2);
     mkdir((dir / "cat.txt").c_str(), 0755);
+    // The name field starts with the picture list's mask: Work ignores it,
+    // even when a file has that name.
+    WriteGradientBmp(dir / kPictureMask, 4, 2);
     BoxRecorder boxes;
     Window w;
     w.form.Pane().Add("kept");
@@ -284,7 +288,8 @@ class WindowWorkTest : public QObject {
     UnitShapeCache shapes;
     TextPane expected;
     GlyphRandom random(1);
-    ConvertAndSign("cat.bmp", 4, w.form.Table(), random, expected, &shapes.For(w.form.Table()));
+    test::ArtOfStreamed("cat.bmp", test::RequestOf(w.form.Table(), 4, &shapes.For(w.form.Table())),
+                        random, expected);
     QCOMPARE(ReadFile(dir / "cat.txt"), expected.Text());
 
     // Each option of the art chosen on page 設定 is the one Work uses; set
@@ -292,23 +297,22 @@ class WindowWorkTest : public QObject {
     struct OptionCase {
       const char* option;
       const char* value;
-      std::function<void(ArtMethod&, ArtOptions&)> expect;
+      std::function<void(ArtRequest&)> expect;
     };
     const OptionCase cases[] = {
-        {"tone", "linear", [](ArtMethod& m, ArtOptions&) { m.tone = ToneMapping::Linear; }},
-        {"effort", "2", [](ArtMethod& m, ArtOptions&) { m.effort = 2; }},
-        {"background", "dark", [](ArtMethod&, ArtOptions& o) { o.background = Background::Dark; }},
+        {"tone", "linear", [](ArtRequest& r) { r.tone = ToneMapping::Linear; }},
+        {"effort", "2", [](ArtRequest& r) { r.effort = 2; }},
+        {"background", "dark", [](ArtRequest& r) { r.background = Background::Dark; }},
     };
     for (const OptionCase& c : cases) {
       auto* combo = w.operator[]<QComboBox>(c.option);
       const QString first = combo->currentData().toString();
       combo->setCurrentIndex(combo->findData(QString::fromLatin1(c.value)));
       w.Click("Button2");
-      ArtMethod method(&shapes.For(w.form.Table()));
-      ArtOptions options;
-      c.expect(method, options);
+      ArtRequest request = test::RequestOf(w.form.Table(), 4, &shapes.For(w.form.Table()));
+      c.expect(request);
       TextPane chosen;
-      ConvertAndSign("cat.bmp", 4, w.form.Table(), random, chosen, method, false, options);
+      test::ArtOfStreamed("cat.bmp", request, random, chosen);
       QVERIFY2(ReadFile(dir / "cat.txt") == chosen.Text(), c.option);
       QVERIFY2(chosen.Text() != expected.Text(), c.option);
       combo->setCurrentIndex(combo->findData(first));
