@@ -61,7 +61,7 @@ bool ConvertsHere(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   using namespace mozaikan::cli;
-  IgnoreFileSizeSignal();
+  SetUpSignals();
   if (ConvertsHere(argc, argv)) {
     try {
       return RunCommand(

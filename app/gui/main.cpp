@@ -8,6 +8,7 @@
 #include "app/gui/start_up_guard.h"
 #include "base/gui/app_title.h"
 #include "base/gui/message_boxes.h"
+#include "base/temporary_files.h"
 
 int main(int argc, char** argv) {
   const int answered = mozaikan::AnswerCommandLine(argc, argv);
@@ -15,6 +16,9 @@ int main(int argc, char** argv) {
   mozaikan::GuardDisplayStart();
   QApplication app(argc, argv);
   mozaikan::DisplayReached();
+  // Ended from its terminal or by the session while saving, the window
+  // leaves no temporary file beside the one it saved.
+  mozaikan::RemoveTemporaryFilesOnSignals();
   Q_INIT_RESOURCE(mozaikan);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/mozaikan-128.png")));
   QApplication::setDesktopFileName(QStringLiteral("mozaikan"));

@@ -49,7 +49,7 @@ void QuietToolkit(QtMsgType type, const QMessageLogContext&, const QString& text
 }
 
 int Run(int argc, char** argv) {
-  IgnoreFileSizeSignal();
+  SetUpSignals();
   QuietLibraries();
   qInstallMessageHandler(QuietToolkit);
   FindHelpCatalogs(MOZAIKAN_CATALOGS_FROM_PROGRAM);
