@@ -160,10 +160,11 @@ class TemporaryFileWatch {
   ~TemporaryFileWatch() { close(fd_); }
 
   // The path of the next temporary file made in the folder while the
-  // process runs; "" when it ended first (its wait status in *ended).
+  // process runs; "" when it ended first (its wait status in *ended) or made
+  // none for a minute.
   std::string Next(pid_t pid, int* ended) {
     alignas(inotify_event) char buffer[4096];
-    for (;;) {
+    for (const auto end = Clock::now() + std::chrono::minutes(1); Clock::now() < end;) {
       pollfd p{fd_, POLLIN, 0};
       if (poll(&p, 1, 20) > 0) {
         const ssize_t n = read(fd_, buffer, sizeof buffer);
@@ -177,6 +178,7 @@ class TemporaryFileWatch {
         return "";
       }
     }
+    return "";
   }
 
  private:
@@ -194,7 +196,7 @@ bool Stop(pid_t pid) {
 // Waits until no thread of the process has the signal still to take.
 void UntilTaken(pid_t pid, int signal) {
   const unsigned long long bit = 1ULL << (signal - 1);
-  for (;;) {
+  for (const auto end = Clock::now() + std::chrono::seconds(10); Clock::now() < end;) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
     unsigned long long pending = 0;
@@ -288,7 +290,10 @@ TEST(CrashSafeWrite, ASecondCtrlCEndsABatchAtOnceLeavingNoTemporaryFile) {
     ASSERT_GT(pid, 0);
     int status = 0;
     const std::string temp = watch.Next(pid, &status);
-    ASSERT_FALSE(temp.empty()) << test::Drain(output);
+    if (temp.empty()) {
+      kill(pid, SIGKILL);
+      FAIL() << "no temporary file made: " << test::Drain(output);
+    }
     // The first Ctrl+C is taken while the first art is written ...
     ASSERT_TRUE(Stop(pid));
     kill(pid, SIGINT);
