@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "base/cell_colours.h"
+#include "art/cell_colours.h"
+#include "art/text_pane.h"
 #include "base/cp932.h"
 #include "base/file_system.h"
-#include "base/text_pane.h"
 #include "convert/conversion.h"
 #include "output/ansi_art.h"
 #include "output/html_art.h"

@@ -2,22 +2,19 @@
 // each mode (per pixel, two by two, blocks of 8) on the decoded raster.
 // The picture is written once to the temporary folder; colour_bench.cpp
 // converts it too.
-// clang-format off
-#include <cstdio>  // jpeglib.h needs FILE
-#include <jpeglib.h>
-// clang-format on
-
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "art/text_pane.h"
 #include "base/file_system.h"
-#include "base/text_pane.h"
 #include "convert/conversion.h"
+#include "output/jpeg_writer.h"
 #include "picture/jpeg_picture.h"
 #include "picture/source_picture.h"
 #include "picture/source_picture_rows.h"
@@ -32,39 +29,25 @@ constexpr int kWidth = 4000, kHeight = 3000;
 // Smooth shapes with fine texture, so the file is neither trivial nor noise:
 // quality 90 with 2 x 2 chroma subsampling, as cameras write.
 void WritePicture(const std::string& path) {
-  jpeg_compress_struct cinfo;
-  jpeg_error_mgr jerr;
-  cinfo.err = jpeg_std_error(&jerr);
-  jpeg_create_compress(&cinfo);
-  FILE* out = std::fopen(path.c_str(), "wb");
-  jpeg_stdio_dest(&cinfo, out);
-  cinfo.image_width = kWidth;
-  cinfo.image_height = kHeight;
-  cinfo.input_components = 3;
-  cinfo.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&cinfo);
-  jpeg_set_quality(&cinfo, 90, TRUE);
-  jpeg_start_compress(&cinfo, TRUE);
-  std::vector<unsigned char> row(kWidth * 3);
+  JpegLayout layout;
+  layout.quality = 90;
   uint32_t seed = 12345;
-  while (cinfo.next_scanline < cinfo.image_height) {
-    const double y = cinfo.next_scanline;
-    for (int x = 0; x < kWidth; ++x) {
-      seed = seed * 1664525 + 1013904223;
-      const double grain = static_cast<double>(seed >> 24) / 16.0 - 8;
-      const double wave = std::sin(x / 90.0) * std::cos(y / 70.0);
-      const double ring = std::cos(std::hypot(x - 2600.0, y - 1200.0) / 40.0);
-      row[3 * x] = static_cast<unsigned char>(std::clamp(128 + 90 * wave + grain, 0.0, 255.0));
-      row[3 * x + 1] = static_cast<unsigned char>(std::clamp(128 + 80 * ring + grain, 0.0, 255.0));
-      row[3 * x + 2] = static_cast<unsigned char>(
-          std::clamp(255.0 * x / kWidth * (y / kHeight) + grain, 0.0, 255.0));
-    }
-    JSAMPROW rows[1] = {row.data()};
-    jpeg_write_scanlines(&cinfo, rows, 1);
-  }
-  jpeg_finish_compress(&cinfo);
-  jpeg_destroy_compress(&cinfo);
-  std::fclose(out);
+  const std::string file =
+      EncodeJpegRows(kWidth, kHeight, layout, [&seed](int row, unsigned char* out) {
+        const double y = row;
+        for (int x = 0; x < kWidth; ++x) {
+          seed = seed * 1664525 + 1013904223;
+          const double grain = static_cast<double>(seed >> 24) / 16.0 - 8;
+          const double wave = std::sin(x / 90.0) * std::cos(y / 70.0);
+          const double ring = std::cos(std::hypot(x - 2600.0, y - 1200.0) / 40.0);
+          out[3 * x] = static_cast<unsigned char>(std::clamp(128 + 90 * wave + grain, 0.0, 255.0));
+          out[3 * x + 1] =
+              static_cast<unsigned char>(std::clamp(128 + 80 * ring + grain, 0.0, 255.0));
+          out[3 * x + 2] = static_cast<unsigned char>(
+              std::clamp(255.0 * x / kWidth * (y / kHeight) + grain, 0.0, 255.0));
+        }
+      });
+  std::ofstream(path, std::ios::binary) << file;
 }
 
 }  // namespace

@@ -10,9 +10,9 @@
 #include <cstdio>
 #include <string>
 
+#include "art/text_pane.h"
 #include "base/cp932.h"
 #include "base/error.h"
-#include "base/text_pane.h"
 #include "convert/conversion.h"
 #include "meter/glyph_meter.h"
 #include "meter/unit_lattices.h"

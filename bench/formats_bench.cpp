@@ -10,8 +10,8 @@
 #include <fstream>
 #include <string>
 
+#include "art/text_pane.h"
 #include "base/file_system.h"
-#include "base/text_pane.h"
 #include "convert/conversion.h"
 #include "picture/jpeg_file_rows.h"
 #include "picture/picture_file.h"

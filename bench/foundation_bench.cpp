@@ -1,7 +1,7 @@
 // Brightness over every colour, and the signing workload on a large pane.
 #include <benchmark/benchmark.h>
 
-#include "base/text_pane.h"
+#include "art/text_pane.h"
 #include "tone/tone.h"
 
 namespace mozaikan {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "art/text_pane.h"
 #include "base/cp932.h"
 #include "base/error.h"
-#include "base/text_pane.h"
 #include "meter/default_table.h"
 #include "meter/glyph_meter.h"
 #include "meter/measuring_font.h"

@@ -8,13 +8,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "art/text_pane.h"
 #include "base/cp932.h"
 #include "base/file_system.h"
-#include "base/text_pane.h"
+#include "output/art_image.h"
 #include "output/character_art.h"
 #include "output/jpeg_writer.h"
 #include "output/painter_canvas.h"
-#include "output/picture.h"
 
 namespace mozaikan {
 namespace {
@@ -89,7 +89,7 @@ QImage LargeArtRaster() {
 void BM_EncodeJpegOfLargeArt(benchmark::State& state) {
   const QImage raster = LargeArtRaster();
   size_t bytes = 0;
-  for (auto _ : state) bytes = EncodeJpeg(raster, kPictureQuality).size();
+  for (auto _ : state) bytes = EncodeJpeg(raster, kArtImageQuality).size();
   state.counters["jpeg_bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_EncodeJpegOfLargeArt)->Unit(benchmark::kMillisecond);
@@ -100,7 +100,7 @@ void BM_SaveJpegOfLargeArt(benchmark::State& state) {
   char folder[] = "/tmp/mozaikan-bench-XXXXXX";
   const std::string dir = mkdtemp(folder);
   const Bytes name = NameFromOs(dir + "/P_art.Jpg");
-  for (auto _ : state) WriteFileAtomically(name, EncodeJpeg(raster, kPictureQuality));
+  for (auto _ : state) WriteFileAtomically(name, EncodeJpeg(raster, kArtImageQuality));
   std::system(("rm -rf '" + dir + "'").c_str());
 }
 BENCHMARK(BM_SaveJpegOfLargeArt)->Unit(benchmark::kMillisecond);

@@ -23,12 +23,12 @@
 
 #include "app/gui/main_window.h"
 #include "base/cp932.h"
-#include "base/gui/byte_edit.h"
-#include "base/gui/latest_work.h"
-#include "base/gui/message_boxes.h"
-#include "base/gui/spin_edit.h"
 #include "convert/gui/conversion_page.h"
 #include "picture/source_picture.h"
+#include "widgets/byte_edit.h"
+#include "widgets/latest_work.h"
+#include "widgets/message_boxes.h"
+#include "widgets/spin_edit.h"
 
 using namespace mozaikan;
 

@@ -1,8 +1,8 @@
 #include "cli/art_output.h"
 
-#include "base/cell_colours.h"
+#include "art/cell_colours.h"
+#include "art/text_pane.h"
 #include "base/cp932.h"
-#include "base/text_pane.h"
 #include "cli/convert_job.h"
 #include "cli/output_file.h"
 #include "cli/picture_backend.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-#include "base/text_pane.h"
+#include "art/text_pane.h"
 #include "cli/art_names.h"
 #include "cli/convert_batch.h"
 #include "cli/convert_job.h"

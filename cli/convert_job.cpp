@@ -1,9 +1,12 @@
 #include "cli/convert_job.h"
 
-#include "base/cell_colours.h"
+#include <string_view>
+#include <vector>
+
+#include "art/cell_colours.h"
+#include "art/signing.h"
+#include "art/text_pane.h"
 #include "base/error.h"
-#include "base/signing.h"
-#include "base/text_pane.h"
 #include "cli/arguments.h"
 #include "cli/art_output.h"
 #include "cli/file_reasons.h"

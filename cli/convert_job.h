@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "art/background.h"
+#include "base/bytes.h"
 #include "convert/art_request.h"
 #include "output/colour_runs.h"
 

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "art/cell_colours.h"
 #include "base/bytes.h"
-#include "base/cell_colours.h"
 
 namespace mozaikan {
 class GlyphRandom;

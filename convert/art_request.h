@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "base/background.h"
+#include "art/background.h"
 #include "tone/tone_curve.h"
 
 namespace mozaikan {

@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
+#include "art/signing.h"
+#include "art/text_pane.h"
 #include "base/arith.h"
 #include "base/error.h"
-#include "base/signing.h"
-#include "base/text_pane.h"
 #include "convert/shape_conversion.h"
 #include "convert/tone_mapped_rows.h"
 #include "convert/tone_modes.h"

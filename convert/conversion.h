@@ -11,7 +11,7 @@
 // "ビットマップを持っている時のみイメージの変更が可能です", whatever else was asked.
 #pragma once
 
-#include "base/cell_colours.h"
+#include "art/cell_colours.h"
 #include "convert/art_request.h"
 
 namespace mozaikan {

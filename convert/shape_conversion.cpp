@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
+#include "art/text_pane.h"
 #include "base/arith.h"
 #include "base/progress.h"
-#include "base/text_pane.h"
 #include "convert/art_refinement.h"
 #include "convert/cell_samples.h"
 #include "convert/shape_chooser.h"

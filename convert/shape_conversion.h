@@ -19,7 +19,7 @@
 
 #include <cstdint>
 
-#include "base/background.h"
+#include "art/background.h"
 #include "tone/tone_curve.h"
 
 namespace mozaikan {

@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "art/text_pane.h"
 #include "base/arith.h"
-#include "base/text_pane.h"
 #include "picture/pixel_rows.h"
 #include "table/glyph_random.h"
 #include "table/glyph_table.h"

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "art/signing.h"
 #include "base/file_extensions.h"
 #include "base/file_system.h"
 #include "base/progress.h"

@@ -8,9 +8,9 @@
 #include <exception>
 #include <optional>
 
+#include "art/cell_colours.h"
+#include "art/text_pane.h"
 #include "base/bytes.h"
-#include "base/cell_colours.h"
-#include "base/text_pane.h"
 #include "convert/art_request.h"
 #include "picture/source_picture.h"
 #include "table/glyph_random.h"

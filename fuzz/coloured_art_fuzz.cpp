@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/cell_colours.h"
+#include "art/cell_colours.h"
 #include "base/error.h"
 #include "output/ansi_art.h"
 #include "output/html_art.h"

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "art/text_pane.h"
 #include "base/error.h"
-#include "base/text_pane.h"
 #include "convert/tone_modes.h"
 #include "picture/decode_ahead.h"
 #include "picture/jpeg_decoder.h"

@@ -2,8 +2,8 @@
 // and every cell of what loaded can be drawn from and written back.
 #include <cstdlib>
 
+#include "art/text_pane.h"
 #include "base/error.h"
-#include "base/text_pane.h"
 #include "table/glyph_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

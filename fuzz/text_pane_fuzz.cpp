@@ -2,7 +2,7 @@
 // result: no NUL survives, and the lines put back together give the text.
 #include <cstdlib>
 
-#include "base/text_pane.h"
+#include "art/text_pane.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using mozaikan::TextPane;

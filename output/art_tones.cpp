@@ -5,9 +5,9 @@
 #include <mutex>
 #include <vector>
 
-#include "base/cell_colours.h"
+#include "art/cell_colours.h"
+#include "art/text_pane.h"
 #include "base/progress.h"
-#include "base/text_pane.h"
 #include "output/painter_canvas.h"
 
 namespace mozaikan {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "art/cell_colours.h"
+#include "art/text_pane.h"
 #include "base/arith.h"
-#include "base/cell_colours.h"
 #include "base/cp932.h"
 #include "base/error.h"
-#include "base/text_pane.h"
 #include "output/canvas.h"
 
 namespace mozaikan {

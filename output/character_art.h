@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "base/background.h"
+#include "art/background.h"
 #include "base/progress.h"
 
 namespace mozaikan {

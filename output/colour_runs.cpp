@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "base/cell_colours.h"
+#include "art/cell_colours.h"
 #include "base/cp932.h"
 
 namespace mozaikan {

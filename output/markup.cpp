@@ -2,27 +2,12 @@
 
 #include <algorithm>
 
+#include "base/utf8.h"
+
 namespace mozaikan {
 namespace {
 
 constexpr char kReplacement[] = "\xEF\xBF\xBD";
-
-// The length of the well-formed UTF-8 sequence at the start of s; 0 when
-// there is none.
-size_t SequenceLength(std::string_view s) {
-  const auto b = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
-  const unsigned char lead = b(0);
-  if (lead < 0x80) return 1;
-  const size_t n = lead > 0xF4 ? 0 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-  if (n == 0 || s.size() < n) return 0;
-  for (size_t i = 1; i < n; ++i)
-    if ((b(i) & 0xC0) != 0x80) return 0;
-  uint32_t c = lead & (0xFF >> (n + 1));
-  for (size_t i = 1; i < n; ++i) c = (c << 6) | (b(i) & 0x3F);
-  const uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (c < least[n] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
-  return n;
-}
 
 }  // namespace
 
@@ -33,7 +18,8 @@ const char kArtFontStack[] =
 void AppendMarkupText(std::string& out, std::string_view utf8) {
   for (size_t i = 0; i < utf8.size();) {
     const char c = utf8[i];
-    const size_t n = SequenceLength(utf8.substr(i));
+    char32_t code;
+    const size_t n = DecodeUtf8At(utf8, i, code);
     if (n == 0) {
       out += kReplacement;
       ++i;

@@ -12,7 +12,7 @@
 // table's tones were measured from.
 #pragma once
 
-#include "base/background.h"
+#include "art/background.h"
 #include "score/linear_image.h"
 
 namespace mozaikan {

@@ -5,7 +5,7 @@
 // line height.
 #pragma once
 
-#include "base/background.h"
+#include "art/background.h"
 #include "score/linear_image.h"
 
 namespace mozaikan {

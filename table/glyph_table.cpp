@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "art/text_pane.h"
 #include "base/error.h"
 #include "base/split_at.h"
-#include "base/text_pane.h"
 
 namespace mozaikan {
 namespace {

@@ -1,6 +1,6 @@
 #include "table/table_file.h"
 
-#include "base/text_pane.h"
+#include "art/text_pane.h"
 #include "table/glyph_table.h"
 
 namespace mozaikan {

@@ -3,7 +3,7 @@
 # gui/ folders (the generic controls and the pages) and the printing library,
 # and those of the command line.
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
-  ${SOURCE_DIR}/base/*.cpp ${SOURCE_DIR}/base/*.h
+  ${SOURCE_DIR}/base/*.cpp ${SOURCE_DIR}/base/*.h ${SOURCE_DIR}/art/*.cpp ${SOURCE_DIR}/art/*.h
   ${SOURCE_DIR}/table/*.cpp ${SOURCE_DIR}/table/*.h ${SOURCE_DIR}/tone/*.cpp ${SOURCE_DIR}/tone/*.h
   ${SOURCE_DIR}/picture/*.cpp ${SOURCE_DIR}/picture/*.h ${SOURCE_DIR}/convert/*.cpp ${SOURCE_DIR}/convert/*.h
   ${SOURCE_DIR}/meter/*.cpp ${SOURCE_DIR}/meter/*.h ${SOURCE_DIR}/score/*.cpp ${SOURCE_DIR}/score/*.h

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "base/cell_colours.h"
+#include "art/cell_colours.h"
+#include "art/text_pane.h"
 #include "base/progress.h"
-#include "base/text_pane.h"
 #include "convert/art_request.h"
 #include "convert/work_job.h"
 #include "convert_fixtures.h"

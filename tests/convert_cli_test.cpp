@@ -14,8 +14,8 @@
 
 #include <set>
 
+#include "art/text_pane.h"
 #include "base/cp932.h"
-#include "base/text_pane.h"
 #include "convert_fixtures.h"
 #include "named_art.h"
 #include "table/glyph_random.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "art/text_pane.h"
 #include "base/error.h"
-#include "base/text_pane.h"
 #include "convert_fixtures.h"
 #include "named_art.h"
 #include "picture/exif_orientation.h"

@@ -3,8 +3,8 @@
 #include <functional>
 #include <random>
 
+#include "art/text_pane.h"
 #include "base/error.h"
-#include "base/text_pane.h"
 #include "convert/tone_modes.h"
 #include "convert_fixtures.h"
 #include "picture/source_picture.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "base/text_pane.h"
+#include "art/text_pane.h"
 #include "convert/conversion.h"
 #include "convert/shape_conversion.h"
 #include "convert_fixtures.h"

@@ -6,8 +6,8 @@
 #include <random>
 #include <tuple>
 
+#include "art/text_pane.h"
 #include "base/error.h"
-#include "base/text_pane.h"
 #include "convert_fixtures.h"
 #include "named_art.h"
 #include "test_support.h"

@@ -4,10 +4,10 @@
 #include <chrono>
 #include <string>
 
+#include "art/text_pane.h"
 #include "base/error.h"
 #include "base/file_extensions.h"
 #include "base/progress.h"
-#include "base/text_pane.h"
 #include "convert/work_job.h"
 #include "convert_fixtures.h"
 #include "table/glyph_random.h"

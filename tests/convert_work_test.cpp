@@ -4,10 +4,10 @@
 
 #include <functional>
 
+#include "art/signing.h"
+#include "art/text_pane.h"
 #include "base/error.h"
 #include "base/file_extensions.h"
-#include "base/signing.h"
-#include "base/text_pane.h"
 #include "convert/work_job.h"
 #include "convert_fixtures.h"
 #include "table/glyph_random.h"

@@ -5,9 +5,9 @@
 #include <map>
 #include <random>
 
+#include "art/text_pane.h"
 #include "base/error.h"
 #include "base/split_at.h"
-#include "base/text_pane.h"
 #include "table/glyph_random.h"
 #include "table/twister.h"
 #include "test_support.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "art/text_pane.h"
 #include "base/file_system.h"
-#include "base/text_pane.h"
 #include "meter/table_builder.h"
 #include "meter_support.h"
 #include "table/glyph_table.h"

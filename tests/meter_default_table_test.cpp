@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <set>
 
+#include "art/text_pane.h"
 #include "base/file_system.h"
-#include "base/text_pane.h"
 #include "meter/default_table.h"
 #include "meter/glyph_meter.h"
 #include "meter/measuring_font.h"

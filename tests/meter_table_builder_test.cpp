@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "art/text_pane.h"
 #include "base/error.h"
 #include "base/file_system.h"
-#include "base/text_pane.h"
 #include "meter/table_builder.h"
 #include "meter_support.h"
 #include "table/glyph_table.h"

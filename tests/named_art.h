@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "base/cell_colours.h"
-#include "base/text_pane.h"
+#include "art/cell_colours.h"
+#include "art/text_pane.h"
 #include "convert/conversion.h"
 #include "picture/jpeg_file_rows.h"
 #include "picture/picture_file.h"

@@ -4,8 +4,8 @@
 #include <tuple>
 #include <vector>
 
+#include "art/text_pane.h"
 #include "base/error.h"
-#include "base/text_pane.h"
 #include "output/character_art.h"
 #include "output/recording_canvas.h"
 #include "output_test_support.h"

@@ -4,10 +4,10 @@
 #include <QImage>
 #include <string>
 
+#include "art/text_pane.h"
 #include "base/cp932.h"
 #include "base/file_system.h"
-#include "base/text_pane.h"
-#include "output/picture.h"
+#include "output/art_image.h"
 #include "output_test_support.h"
 
 namespace mozaikan {
@@ -62,7 +62,7 @@ TEST(RenderCommand, APngNameWritesTheRasterLosslessly) {
   EXPECT_EQ(test::ReadFile(dir / "Art.PNG").substr(0, 8), "\x89PNG\r\n\x1A\n");
   TextPane pane;
   pane.SetText(text);
-  RenderedPicture picture;
+  ArtImage picture;
   picture.Render(pane);
   EXPECT_EQ(LoadPicture(dir / "Art.PNG").convertToFormat(QImage::Format_RGB32),
             picture.Raster().convertToFormat(QImage::Format_RGB32));

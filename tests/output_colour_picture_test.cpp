@@ -3,11 +3,11 @@
 // cached units giving the very pixels of drawing each unit in its colours.
 #include <gtest/gtest.h>
 
-#include "base/cell_colours.h"
-#include "base/text_pane.h"
+#include "art/cell_colours.h"
+#include "art/text_pane.h"
+#include "output/art_image.h"
 #include "output/character_art.h"
 #include "output/painter_canvas.h"
-#include "output/picture.h"
 #include "output_test_support.h"
 
 namespace mozaikan {

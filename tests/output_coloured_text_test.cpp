@@ -6,7 +6,7 @@
 #include <regex>
 #include <string>
 
-#include "base/cell_colours.h"
+#include "art/cell_colours.h"
 #include "base/cp932.h"
 #include "output/ansi_art.h"
 #include "output/character_art.h"

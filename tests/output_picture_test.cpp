@@ -5,14 +5,14 @@
 #include <map>
 #include <vector>
 
+#include "art/signing.h"
+#include "art/text_pane.h"
 #include "base/error.h"
 #include "base/file_system.h"
-#include "base/signing.h"
-#include "base/text_pane.h"
+#include "output/art_image.h"
 #include "output/character_art.h"
 #include "output/jpeg_writer.h"
 #include "output/painter_canvas.h"
-#include "output/picture.h"
 #include "output_test_support.h"
 
 namespace mozaikan {
@@ -60,17 +60,17 @@ TEST_F(RasterTest, PortraitGrid) {
   ExpectGrid(raster, 30, 40, 30, 30, 40);
 }
 
-TEST(PictureSizeFor, EqualCountsStayLandscape) {
-  EXPECT_EQ(PictureSizeFor(PaneOf(30, 30, "ab")), QSize(1280, 960));
-  EXPECT_EQ(PictureSizeFor(PaneOf(30, 31, "ab")), QSize(960, 1280));
-  EXPECT_EQ(PictureSizeFor(PaneOf(31, 30, "ab")), QSize(1280, 960));
+TEST(ArtImageSizeFor, EqualCountsStayLandscape) {
+  EXPECT_EQ(ArtImageSizeFor(PaneOf(30, 30, "ab")), QSize(1280, 960));
+  EXPECT_EQ(ArtImageSizeFor(PaneOf(30, 31, "ab")), QSize(960, 1280));
+  EXPECT_EQ(ArtImageSizeFor(PaneOf(31, 30, "ab")), QSize(1280, 960));
 }
 
 // The signed empty pane is the signature alone: five units at pitch 246
 // from (25, 357).
 TEST_F(RasterTest, EmptyPaneRendersTheSignature) {
   TextPane pane;
-  RenderedPicture picture;
+  ArtImage picture;
   picture.Render(pane);
   EXPECT_EQ(pane.Text(), Signature());
   ASSERT_EQ(picture.Raster().size(), QSize(1280, 960));
@@ -198,7 +198,7 @@ TEST(ZoomCycle, BeforeAnyRenderLosesTheOddPixel) {
 
 TEST_F(RasterTest, RenderMidCycleRestoresFullSizeAndSaveWritesIt) {
   test::WorkingDir dir;
-  RenderedPicture picture;
+  ArtImage picture;
   TextPane landscape = PaneOf(40, 30, Sj("木"));
   picture.Render(landscape);
   picture.Zoom();
@@ -223,16 +223,16 @@ TEST_F(RasterTest, RenderMidCycleRestoresFullSizeAndSaveWritesIt) {
   EXPECT_EQ(saved.size(), QSize(960, 1280));
 }
 
-TEST(PictureFileName, CutsAtTheFirstDot) {
-  EXPECT_EQ(PictureFileName("photo.bmp"), "P_photo.Jpg");
-  EXPECT_EQ(PictureFileName("my.photo.jpg"), "P_my.Jpg");
-  EXPECT_EQ(PictureFileName("*.bmp;*.jpg;*.jpeg"), "P_*.Jpg");
-  EXPECT_EQ(PictureFileName("../art.d/my.photo.txt"), "../art.d/P_my.Jpg");
+TEST(ArtImageFileName, CutsAtTheFirstDot) {
+  EXPECT_EQ(ArtImageFileName("photo.bmp"), "P_photo.Jpg");
+  EXPECT_EQ(ArtImageFileName("my.photo.jpg"), "P_my.Jpg");
+  EXPECT_EQ(ArtImageFileName("*.bmp;*.jpg;*.jpeg"), "P_*.Jpg");
+  EXPECT_EQ(ArtImageFileName("../art.d/my.photo.txt"), "../art.d/P_my.Jpg");
 }
 
-TEST(RenderedPicture, SaveBeforeAnyRenderWritesNothing) {
+TEST(ArtImage, SaveBeforeAnyRenderWritesNothing) {
   test::WorkingDir dir;
-  RenderedPicture picture;
+  ArtImage picture;
   try {
     picture.Save("cat.bmp");
     FAIL();
@@ -245,7 +245,7 @@ TEST(RenderedPicture, SaveBeforeAnyRenderWritesNothing) {
 TEST_F(RasterTest, SaveThatCannotCreateTheFileKeepsTheOldOne) {
   test::WorkingDir dir;
   TextPane pane;
-  RenderedPicture picture;
+  ArtImage picture;
   picture.Render(pane);
   // "P_" goes in front of the file's own name, in a folder that does not exist.
   try {
@@ -310,9 +310,9 @@ constexpr int kZigzag[64] = {0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18,
 
 TEST_F(RasterTest, SavedPictureIsBaselineJfifOfQualityNinety) {
   TextPane pane;
-  RenderedPicture picture;
+  ArtImage picture;
   picture.Render(pane);
-  const std::string jpeg = EncodeJpeg(picture.Raster(), kPictureQuality);
+  const std::string jpeg = EncodeJpeg(picture.Raster(), kArtImageQuality);
   const std::vector<Segment> segments = Segments(jpeg);
   ASSERT_GE(segments.size(), 3u);
   EXPECT_EQ(segments[0].marker, 0xD8);  // SOI

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "art/signing.h"
+#include "art/text_pane.h"
 #include "base/error.h"
 #include "base/file_system.h"
-#include "base/signing.h"
-#include "base/text_pane.h"
 #include "output/character_art.h"
 #include "output/printing/art_printer.h"
 #include "output/recording_canvas.h"

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "base/text_pane.h"
+#include "art/text_pane.h"
 #include "test_support.h"
 
 namespace mozaikan::test {

@@ -7,8 +7,8 @@
 #include <cwchar>
 #include <string>
 
+#include "art/text_pane.h"
 #include "base/cp932.h"
-#include "base/text_pane.h"
 #include "table/exact_width.h"
 #include "table/table_file.h"
 #include "test_support.h"

@@ -1,4 +1,5 @@
-// Helpers shared by the core tests: scratch folders and CP932 literals.
+// Helpers shared by the core tests: scratch folders, files and CP932
+// literals, errors, runs of the command line.
 #pragma once
 
 #include <dirent.h>
@@ -18,11 +19,9 @@
 #include "base/cp932.h"
 #include "base/error.h"
 #include "scratch_dir.h"
+#include "tests/support/test_files.h"
 
 namespace mozaikan::test {
-
-// CP932 bytes of a UTF-8 literal.
-inline Bytes Sj(std::string_view utf8) { return Cp932FromUtf8(utf8); }
 
 // The text (UTF-8) of the program's error that f raises, or "(no error)".
 inline std::string ErrorOf(const std::function<void()>& f) {
@@ -32,17 +31,6 @@ inline std::string ErrorOf(const std::function<void()>& f) {
     return e.Utf8();
   }
   return "(no error)";
-}
-
-inline void WriteFile(const std::string& path, std::string_view data) {
-  std::ofstream(path, std::ios::binary) << data;
-}
-
-inline std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 // Every file of a folder and its subfolders, by name relative to it, with

@@ -1,4 +1,4 @@
-#include "base/text_pane.h"
+#include "art/text_pane.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

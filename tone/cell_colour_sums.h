@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "base/cell_colours.h"
+#include "art/cell_colours.h"
 
 namespace mozaikan {
 

@@ -10,20 +10,22 @@
 // sunset.jpg  320 x 240, colour JPEG: sky, sun, mountains and water
 // ripples.jpg 320 x 240, grey JPEG: two sets of interfering ripples
 
-// clang-format off
-#include <cstdio>  // jpeglib.h needs FILE
-#include <jpeglib.h>
-// clang-format on
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <string>
-#include <vector>
+
+#include "tests/support/picture_files.h"
 
 namespace {
+
+using mozaikan::test::Bmp;
+using mozaikan::test::BmpKind;
+using mozaikan::test::JpegKind;
+using mozaikan::test::Picture;
 
 constexpr int kWidth = 320, kHeight = 240;
 
@@ -67,9 +69,13 @@ double Triangle(double x, double y, double ax, double ay, double bx, double by, 
 
 using Shader = std::function<Rgb(double x, double y)>;
 
-// The picture, 4 x 4 samples a pixel, as rows of 8-bit red, green, blue.
-std::vector<uint8_t> Render(const Shader& shade) {
-  std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight * 3);
+uint32_t Channel(double sum) {
+  return static_cast<uint32_t>(std::lround(std::clamp(sum / 16, 0.0, 255.0)));
+}
+
+// The picture, 4 x 4 samples a pixel.
+Picture Render(const Shader& shade) {
+  Picture picture = Picture::Filled(kWidth, kHeight, 0);
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x) {
       Rgb sum{0, 0, 0};
@@ -78,12 +84,9 @@ std::vector<uint8_t> Render(const Shader& shade) {
           const Rgb c = shade(x + (sx + 0.5) / 4, y + (sy + 0.5) / 4);
           sum.r += c.r, sum.g += c.g, sum.b += c.b;
         }
-      uint8_t* p = &pixels[(static_cast<size_t>(y) * kWidth + x) * 3];
-      p[0] = static_cast<uint8_t>(std::lround(std::clamp(sum.r / 16, 0.0, 255.0)));
-      p[1] = static_cast<uint8_t>(std::lround(std::clamp(sum.g / 16, 0.0, 255.0)));
-      p[2] = static_cast<uint8_t>(std::lround(std::clamp(sum.b / 16, 0.0, 255.0)));
+      picture.Set(x, y, Channel(sum.r) << 16 | Channel(sum.g) << 8 | Channel(sum.b));
     }
-  return pixels;
+  return picture;
 }
 
 Rgb Grey(double v) { return {v, v, v}; }
@@ -190,72 +193,13 @@ Rgb Ripples(double x, double y) {
   return Grey(150 + 55 * v);
 }
 
-void Put16(std::string& s, uint32_t v) {
-  s += static_cast<char>(v), s += static_cast<char>(v >> 8);
-}
-void Put32(std::string& s, uint32_t v) { Put16(s, v & 0xFFFF), Put16(s, v >> 16); }
-
-// A bottom-up BMP file: 24-bit colour, or 8-bit with a grey palette.
-std::string Bmp(const std::vector<uint8_t>& rgb, bool grey) {
-  const int bytes = grey ? 1 : 3;
-  const int stride = (kWidth * bytes + 3) / 4 * 4;
-  const uint32_t palette = grey ? 256 * 4 : 0;
-  const uint32_t offset = 14 + 40 + palette;
-  const uint32_t size = static_cast<uint32_t>(stride) * kHeight;
-  std::string file = "BM";
-  Put32(file, offset + size), Put32(file, 0), Put32(file, offset);
-  Put32(file, 40), Put32(file, kWidth), Put32(file, kHeight), Put16(file, 1);
-  Put16(file, grey ? 8 : 24), Put32(file, 0), Put32(file, size), Put32(file, 2835);
-  Put32(file, 2835), Put32(file, grey ? 256 : 0), Put32(file, 0);
-  for (uint32_t i = 0; grey && i < 256; ++i) Put32(file, i * 0x010101u);
-  for (int y = kHeight - 1; y >= 0; --y) {
-    std::string row;
-    for (int x = 0; x < kWidth; ++x) {
-      const uint8_t* p = &rgb[(static_cast<size_t>(y) * kWidth + x) * 3];
-      if (grey)
-        row += static_cast<char>(p[1]);
-      else
-        row += static_cast<char>(p[2]), row += static_cast<char>(p[1]),
-            row += static_cast<char>(p[0]);
-    }
-    row.resize(static_cast<size_t>(stride), '\0');
-    file += row;
-  }
-  return file;
-}
-
-// A baseline JFIF file of quality 90: colour with 2 x 2 chroma subsampling, or grey.
-std::string Jpeg(const std::vector<uint8_t>& rgb, bool grey) {
-  jpeg_compress_struct cinfo;
-  jpeg_error_mgr jerr;
-  cinfo.err = jpeg_std_error(&jerr);
-  jpeg_create_compress(&cinfo);
-  unsigned char* out = nullptr;
-  unsigned long outSize = 0;
-  jpeg_mem_dest(&cinfo, &out, &outSize);
-  cinfo.image_width = kWidth;
-  cinfo.image_height = kHeight;
-  cinfo.input_components = grey ? 1 : 3;
-  cinfo.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
-  jpeg_set_defaults(&cinfo);
-  jpeg_set_quality(&cinfo, 90, TRUE);
-  jpeg_start_compress(&cinfo, TRUE);
-  std::vector<uint8_t> row(kWidth * 3);
-  while (cinfo.next_scanline < cinfo.image_height) {
-    const uint8_t* p = &rgb[static_cast<size_t>(cinfo.next_scanline) * kWidth * 3];
-    for (int x = 0; x < kWidth; ++x)
-      if (grey)
-        row[x] = p[3 * x + 1];
-      else
-        row[3 * x] = p[3 * x], row[3 * x + 1] = p[3 * x + 1], row[3 * x + 2] = p[3 * x + 2];
-    JSAMPROW rows[1] = {row.data()};
-    jpeg_write_scanlines(&cinfo, rows, 1);
-  }
-  jpeg_finish_compress(&cinfo);
-  jpeg_destroy_compress(&cinfo);
-  std::string file(reinterpret_cast<const char*>(out), outSize);
-  free(out);
-  return file;
+// A baseline JFIF file of quality 90 with libjpeg's sampling (colour's
+// chroma halved both ways).
+std::string SampleJpeg(const Picture& picture, JpegKind kind) {
+  mozaikan::test::JpegOptions options;
+  options.subsampled = true;
+  options.quality = 90;
+  return mozaikan::test::Jpeg(picture, kind, options);
 }
 
 bool Save(const std::string& path, const std::string& data) {
@@ -274,9 +218,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string dir = argv[1];
-  const bool ok = Save(dir + "/cat.bmp", Bmp(Render(Cat), true)) &&
-                  Save(dir + "/sphere.bmp", Bmp(Render(Spheres), false)) &&
-                  Save(dir + "/sunset.jpg", Jpeg(Render(Sunset), false)) &&
-                  Save(dir + "/ripples.jpg", Jpeg(Render(Ripples), true));
+  const bool ok = Save(dir + "/cat.bmp", Bmp(Render(Cat), BmpKind::Grey8)) &&
+                  Save(dir + "/sphere.bmp", Bmp(Render(Spheres), BmpKind::Bits24)) &&
+                  Save(dir + "/sunset.jpg", SampleJpeg(Render(Sunset), JpegKind::Colour)) &&
+                  Save(dir + "/ripples.jpg", SampleJpeg(Render(Ripples), JpegKind::Grey));
   return ok ? 0 : 1;
 }

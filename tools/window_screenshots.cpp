@@ -29,12 +29,12 @@
 #include <cstdio>
 
 #include "app/gui/main_window.h"
-#include "base/gui/image_view.h"
-#include "base/gui/latest_work.h"
-#include "base/gui/message_boxes.h"
-#include "base/gui/spin_edit.h"
-#include "base/gui/zoom_chooser.h"
 #include "convert/gui/conversion_page.h"
+#include "widgets/image_view.h"
+#include "widgets/latest_work.h"
+#include "widgets/message_boxes.h"
+#include "widgets/spin_edit.h"
+#include "widgets/zoom_chooser.h"
 
 using namespace mozaikan;
 

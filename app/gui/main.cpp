@@ -6,9 +6,9 @@
 
 #include "app/gui/main_window.h"
 #include "app/gui/start_up_guard.h"
-#include "base/gui/app_title.h"
-#include "base/gui/message_boxes.h"
 #include "base/temporary_files.h"
+#include "widgets/app_title.h"
+#include "widgets/message_boxes.h"
 
 int main(int argc, char** argv) {
   const int answered = mozaikan::AnswerCommandLine(argc, argv);

@@ -11,17 +11,17 @@
 #include "app/gui/settings_page.h"
 #include "app/gui/written_notice.h"
 #include "base/cp932.h"
-#include "base/gui/memo_view.h"
-#include "base/gui/reading_tab_order.h"
 #include "convert/gui/conversion_page.h"
 #include "meter/glyph_meter.h"
 #include "meter/gui/kanji_set_page.h"
 #include "meter/gui/table_builder_page.h"
 #include "meter/unit_lattices.h"
+#include "output/art_image.h"
 #include "output/gui/moji_data_page.h"
 #include "output/gui/picture_page.h"
-#include "output/picture.h"
 #include "table/table_file.h"
+#include "widgets/memo_view.h"
+#include "widgets/reading_tab_order.h"
 
 namespace mozaikan {
 namespace {

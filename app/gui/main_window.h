@@ -16,13 +16,13 @@
 #include <memory>
 #include <string>
 
-#include "base/gui/event_sink.h"
-#include "base/gui/page_context.h"
-#include "base/gui/remembered_options.h"
-#include "base/pane_colours.h"
-#include "base/text_pane.h"
+#include "art/pane_colours.h"
+#include "art/text_pane.h"
 #include "table/glyph_random.h"
 #include "table/glyph_table.h"
+#include "widgets/event_sink.h"
+#include "widgets/page_context.h"
+#include "widgets/remembered_options.h"
 
 class QAction;
 class QStackedWidget;

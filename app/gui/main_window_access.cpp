@@ -7,8 +7,8 @@
 #include <QTabBar>
 
 #include "app/gui/main_window.h"
-#include "base/gui/file_drop.h"
-#include "base/gui/fit_text.h"
+#include "widgets/file_drop.h"
+#include "widgets/fit_text.h"
 
 namespace mozaikan {
 

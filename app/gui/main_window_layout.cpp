@@ -8,7 +8,7 @@
 
 #include "app/gui/main_window.h"
 #include "app/gui/written_notice.h"
-#include "base/gui/program_fonts.h"
+#include "widgets/program_fonts.h"
 
 namespace mozaikan {
 

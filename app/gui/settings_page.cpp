@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "art/gui/look_options.h"
 #include "base/cp932.h"
 #include "base/cp932_qstring.h"
-#include "base/gui/byte_edit.h"
-#include "base/gui/look_options.h"
-#include "base/gui/remembered_options.h"
 #include "convert/gui/art_settings.h"
 #include "output/gui/art_pane.h"
+#include "widgets/byte_edit.h"
+#include "widgets/remembered_options.h"
 
 namespace mozaikan {
 namespace {

@@ -12,7 +12,7 @@
 // and the control, reached by Tab.
 #pragma once
 
-#include "base/gui/window_page.h"
+#include "widgets/window_page.h"
 
 class QComboBox;
 

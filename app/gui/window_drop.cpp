@@ -10,10 +10,10 @@
 #include "app/gui/main_window.h"
 #include "base/dropped_file.h"
 #include "base/file_system.h"
-#include "base/gui/file_list_box.h"
 #include "convert/gui/conversion_page.h"
 #include "output/gui/moji_data_page.h"
 #include "picture/picture_limits.h"
+#include "widgets/file_list_box.h"
 
 namespace mozaikan {
 namespace {

@@ -17,8 +17,8 @@
 #include <sstream>
 
 #include "app/gui/main_window.h"
-#include "base/gui/byte_edit.h"
-#include "base/gui/message_boxes.h"
+#include "widgets/byte_edit.h"
+#include "widgets/message_boxes.h"
 
 namespace mozaikan {
 namespace {

@@ -11,8 +11,8 @@
 
 #include "app/gui/main_window.h"
 #include "base/cp932.h"
-#include "base/gui/byte_edit.h"
-#include "base/gui/message_boxes.h"
+#include "widgets/byte_edit.h"
+#include "widgets/message_boxes.h"
 
 namespace mozaikan {
 namespace {

@@ -26,15 +26,16 @@
 
 #include "app/gui/main_window.h"
 #include "base/cp932.h"
-#include "base/gui/byte_edit.h"
-#include "base/gui/latest_work.h"
-#include "base/gui/message_boxes.h"
-#include "base/gui/spin_edit.h"
 #include "convert/gui/conversion_page.h"
 #include "output/gui/art_view.h"
 #include "picture/raster.h"
 #include "score/linear_image.h"
 #include "score/similarity.h"
+#include "widgets/byte_edit.h"
+#include "widgets/image_view.h"
+#include "widgets/latest_work.h"
+#include "widgets/message_boxes.h"
+#include "widgets/spin_edit.h"
 
 namespace mozaikan {
 namespace {

@@ -6,9 +6,9 @@
 #include <QApplication>
 #include <QTextCursor>
 
+#include "art/text_pane.h"
 #include "base/cp932.h"
-#include "base/gui/memo_view.h"
-#include "base/text_pane.h"
+#include "widgets/memo_view.h"
 
 namespace mozaikan {
 namespace {

@@ -3,8 +3,8 @@
 #include "cli/full/gui_application.h"
 #include "convert/conversion.h"
 #include "meter/unit_lattices.h"
+#include "output/art_image.h"
 #include "output/jpeg_writer.h"
-#include "output/picture.h"
 #include "output/png_writer.h"
 #include "picture/picture_file.h"
 #include "picture/source_picture_rows.h"
@@ -30,7 +30,7 @@ void AnyPictureBackend::ReadyToDraw() const {
 std::string AnyPictureBackend::ArtPicture(const TextPane& pane, const ArtLook& look, int32_t cell,
                                           bool png) const {
   const QImage picture = RenderArtAtCell(pane, cell, look);
-  return png ? EncodePng(picture) : EncodeJpeg(picture, kPictureQuality);
+  return png ? EncodePng(picture) : EncodeJpeg(picture, kArtImageQuality);
 }
 
 const UnitShapes& AnyPictureBackend::ShapesOf(const GlyphTable& table) const {

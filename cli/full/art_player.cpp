@@ -8,11 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "base/cell_colours.h"
+#include "art/cell_colours.h"
+#include "art/signing.h"
+#include "art/text_pane.h"
 #include "base/cp932.h"
 #include "base/error.h"
 #include "base/file_extensions.h"
-#include "base/text_pane.h"
 #include "cli/arguments.h"
 #include "cli/convert_job.h"
 #include "convert/conversion.h"

@@ -1,7 +1,7 @@
 // mozaikan-cli build-table: the table builder without the window.
 #include <cstdio>
 
-#include "base/text_pane.h"
+#include "art/text_pane.h"
 #include "cli/file_reasons.h"
 #include "cli/full/commands.h"
 #include "cli/glyph_table_choice.h"

@@ -4,9 +4,9 @@
 // still measured, the exit status then 1, as when a file of a list is missing.
 #include <cstdio>
 
+#include "art/text_pane.h"
 #include "base/cp932.h"
 #include "base/error.h"
-#include "base/text_pane.h"
 #include "cli/file_reasons.h"
 #include "cli/full/commands.h"
 #include "cli/glyph_table_choice.h"

@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <string>
 
+#include "art/signing.h"
+#include "art/text_pane.h"
 #include "base/file_system.h"
-#include "base/signing.h"
-#include "base/text_pane.h"
 #include "cli/file_reasons.h"
 #include "cli/full/commands.h"
 #include "cli/full/gui_application.h"

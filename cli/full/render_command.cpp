@@ -4,15 +4,15 @@
 // (P_TEXT.Jpg), or to --output: PNG for a name ending in ".png", JPEG otherwise; "-" is standard
 // output. A file that is no text (a picture, NUL bytes) is refused, and so
 // is an output that is the text itself.
+#include "art/text_pane.h"
 #include "base/file_system.h"
-#include "base/text_pane.h"
 #include "cli/file_reasons.h"
 #include "cli/full/commands.h"
 #include "cli/full/gui_application.h"
 #include "cli/output_file.h"
 #include "cli/output_not_input.h"
+#include "output/art_image.h"
 #include "output/jpeg_writer.h"
-#include "output/picture.h"
 #include "output/png_writer.h"
 
 namespace mozaikan::cli {
@@ -25,21 +25,21 @@ int RunRender(const ParsedArgs& args) {
   const Bytes text = FromArg(args.positional[0]);
   CommandInputs inputs;
   inputs.Add(args.positional[0]);
-  inputs.RefuseAsOutput(args.Has("--output") ? output : OsPath(PictureFileName(text)));
+  inputs.RefuseAsOutput(args.Has("--output") ? output : OsPath(ArtImageFileName(text)));
   RequireText(args.positional[0]);
   const GuiApplication application;
 
   TextPane pane;
   pane.Load(text);
-  RenderedPicture picture;
+  ArtImage picture;
   ArtLook look;
   if (args.Value("--background", "light") == "dark") look.background = Background::Dark;
   picture.Render(pane, look);
   if (!args.Has("--output")) {
-    WritingNamed(OsPath(PictureFileName(text)), [&] { picture.Save(text); });
+    WritingNamed(OsPath(ArtImageFileName(text)), [&] { picture.Save(text); });
   } else {
     WriteOutput(output,
-                png ? EncodePng(picture.Raster()) : EncodeJpeg(picture.Raster(), kPictureQuality));
+                png ? EncodePng(picture.Raster()) : EncodeJpeg(picture.Raster(), kArtImageQuality));
   }
   return 0;
 }

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "art/text_pane.h"
 #include "base/error.h"
-#include "base/text_pane.h"
 #include "cli/convert_job.h"
 #include "cli/full/any_picture_backend.h"
 #include "cli/full/art_player.h"

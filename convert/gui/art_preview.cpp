@@ -3,6 +3,8 @@
 #include <new>
 #include <utility>
 
+#include "art/cell_colours.h"
+#include "base/cp932.h"
 #include "base/cp932_qstring.h"
 #include "base/error.h"
 #include "base/progress.h"
@@ -11,6 +13,7 @@
 #include "output/gui/art_pane.h"
 #include "output/gui/art_view.h"
 #include "table/glyph_random.h"
+#include "widgets/image_view.h"
 
 namespace mozaikan {
 

@@ -15,10 +15,11 @@
 #include <memory>
 #include <vector>
 
-#include "base/gui/latest_work.h"
+#include "art/background.h"
 #include "convert/gui/art_settings.h"
 #include "picture/source_picture.h"
 #include "table/glyph_table.h"
+#include "widgets/latest_work.h"
 
 namespace mozaikan {
 

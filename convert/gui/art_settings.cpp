@@ -1,11 +1,12 @@
 #include "convert/gui/art_settings.h"
 
+#include "art/gui/look_options.h"
+#include "art/text_pane.h"
 #include "base/cp932.h"
-#include "base/gui/look_options.h"
-#include "base/gui/remembered_options.h"
-#include "base/text_pane.h"
+#include "convert/work_job.h"
 #include "table/glyph_table.h"
 #include "table/table_file.h"
+#include "widgets/remembered_options.h"
 
 namespace mozaikan {
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "base/background.h"
+#include "art/background.h"
 #include "base/bytes.h"
 #include "convert/art_request.h"
 #include "tone/tone_curve.h"
@@ -44,7 +44,7 @@ struct ArtSettings {
   bool byShape = false;
   std::optional<ToneMapping> tone;
   int effort = 1;
-  // --background and --colour (base/gui/look_options.h): the ground the art is
+  // --background and --colour (art/gui/look_options.h): the ground the art is
   // made for and drawn on, and whether it is drawn in its cells' colours.
   Background background = Background::Light;
   bool colour = false;

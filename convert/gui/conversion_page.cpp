@@ -6,23 +6,23 @@
 #include <QScrollArea>
 #include <optional>
 
+#include "art/pane_colours.h"
 #include "base/cp932.h"
 #include "base/cp932_qstring.h"
 #include "base/file_extensions.h"
 #include "base/file_system.h"
-#include "base/gui/byte_edit.h"
-#include "base/gui/file_list_box.h"
-#include "base/gui/image_view.h"
-#include "base/gui/long_work.h"
-#include "base/gui/panel.h"
-#include "base/gui/remembered_options.h"
-#include "base/gui/spin_edit.h"
-#include "base/pane_colours.h"
 #include "base/progress.h"
 #include "convert/grid_size.h"
 #include "convert/work_job.h"
 #include "output/gui/art_pane.h"
 #include "table/glyph_random.h"
+#include "widgets/byte_edit.h"
+#include "widgets/file_list_box.h"
+#include "widgets/image_view.h"
+#include "widgets/long_work.h"
+#include "widgets/panel.h"
+#include "widgets/remembered_options.h"
+#include "widgets/spin_edit.h"
 
 namespace mozaikan {
 namespace {

@@ -12,10 +12,10 @@
 
 #include <cstdint>
 
-#include "base/gui/window_page.h"
 #include "convert/gui/art_preview.h"
 #include "convert/gui/picture_view.h"
 #include "picture/source_picture.h"
+#include "widgets/window_page.h"
 
 class QCheckBox;
 class QScrollArea;

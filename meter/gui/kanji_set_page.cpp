@@ -8,20 +8,20 @@
 #include <algorithm>
 #include <utility>
 
+#include "art/text_pane.h"
 #include "base/cp932.h"
 #include "base/error.h"
 #include "base/file_system.h"
-#include "base/gui/byte_edit.h"
-#include "base/gui/image_view.h"
-#include "base/gui/message_boxes.h"
-#include "base/gui/panel.h"
-#include "base/gui/program_fonts.h"
-#include "base/gui/spin_edit.h"
-#include "base/text_pane.h"
 #include "meter/glyph_meter.h"
 #include "meter/gui/access_code.h"
 #include "meter/gui/legend_picture.h"
 #include "table/glyph_table.h"
+#include "widgets/byte_edit.h"
+#include "widgets/image_view.h"
+#include "widgets/message_boxes.h"
+#include "widgets/panel.h"
+#include "widgets/program_fonts.h"
+#include "widgets/spin_edit.h"
 
 namespace mozaikan {
 namespace {

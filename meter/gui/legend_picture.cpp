@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QPainter>
 
-#include "base/gui/program_fonts.h"
+#include "widgets/program_fonts.h"
 
 namespace mozaikan {
 namespace {

@@ -7,16 +7,16 @@
 #include <optional>
 #include <string>
 
+#include "art/text_pane.h"
 #include "base/cp932.h"
 #include "base/cp932_qstring.h"
 #include "base/error.h"
-#include "base/gui/byte_edit.h"
-#include "base/gui/long_work.h"
-#include "base/gui/message_boxes.h"
 #include "base/progress.h"
-#include "base/text_pane.h"
 #include "meter/table_builder.h"
 #include "table/glyph_table.h"
+#include "widgets/byte_edit.h"
+#include "widgets/long_work.h"
+#include "widgets/message_boxes.h"
 
 namespace mozaikan {
 namespace {

@@ -8,7 +8,7 @@
 // The glyph table and the glyph meter are the window's.
 #pragma once
 
-#include "base/gui/window_page.h"
+#include "widgets/window_page.h"
 
 namespace mozaikan {
 

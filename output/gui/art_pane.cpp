@@ -3,8 +3,8 @@
 #include <QBoxLayout>
 #include <QLabel>
 
-#include "base/gui/zoom_chooser.h"
 #include "output/gui/art_view.h"
+#include "widgets/zoom_chooser.h"
 
 namespace mozaikan {
 namespace {

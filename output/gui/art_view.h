@@ -11,9 +11,9 @@
 #include <QImage>
 #include <memory>
 
-#include "base/background.h"
-#include "base/cell_colours.h"
-#include "base/text_pane.h"
+#include "art/background.h"
+#include "art/cell_colours.h"
+#include "art/text_pane.h"
 #include "output/character_art.h"
 
 namespace mozaikan {

@@ -3,17 +3,17 @@
 #include <QKeySequence>
 #include <QShortcut>
 
+#include "art/text_pane.h"
 #include "base/cp932.h"
 #include "base/cp932_qstring.h"
 #include "base/error.h"
 #include "base/file_system.h"
-#include "base/gui/byte_edit.h"
-#include "base/gui/file_list_box.h"
-#include "base/gui/memo_view.h"
-#include "base/gui/message_boxes.h"
-#include "base/gui/program_fonts.h"
-#include "base/text_pane.h"
 #include "output/gui/print_command.h"
+#include "widgets/byte_edit.h"
+#include "widgets/file_list_box.h"
+#include "widgets/memo_view.h"
+#include "widgets/message_boxes.h"
+#include "widgets/program_fonts.h"
 
 namespace mozaikan {
 namespace {

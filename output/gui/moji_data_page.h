@@ -9,7 +9,7 @@
 // view and file list, printing the art is all it does of its own.
 #pragma once
 
-#include "base/gui/window_page.h"
+#include "widgets/window_page.h"
 
 namespace mozaikan {
 

@@ -5,14 +5,14 @@
 #include <QScrollArea>
 #include <exception>
 
-#include "base/gui/image_view.h"
-#include "base/gui/long_work.h"
-#include "base/gui/look_options.h"
-#include "base/gui/remembered_options.h"
-#include "base/gui/zoom_chooser.h"
-#include "base/pane_colours.h"
+#include "art/gui/look_options.h"
+#include "art/pane_colours.h"
+#include "art/signing.h"
 #include "base/progress.h"
-#include "base/signing.h"
+#include "widgets/image_view.h"
+#include "widgets/long_work.h"
+#include "widgets/remembered_options.h"
+#include "widgets/zoom_chooser.h"
 
 namespace mozaikan {
 namespace {
@@ -90,7 +90,7 @@ ArtLook PicturePage::Look() const {
   return look;
 }
 
-void PicturePage::ShowRenderedPicture() {
+void PicturePage::ShowArtImage() {
   const ZoomCycle& zoom = rendered_.Zoomed();
   fitted_ = false;
   Image3->SetFit(false);
@@ -143,12 +143,12 @@ void PicturePage::Button9Click() {
   SignText(shared_.pane);
   if (!raster.isNull()) rendered_.Adopt(std::move(raster));
   if (error) std::rethrow_exception(error);
-  ShowRenderedPicture();
+  ShowArtImage();
 }
 
 void PicturePage::Button12Click() {
   rendered_.Zoom();
-  ShowRenderedPicture();
+  ShowArtImage();
 }
 
 void PicturePage::Button10Click() { shared_.fileWritten(rendered_.Save(shared_.pictureName())); }

@@ -9,12 +9,12 @@
 // On request (全体, Ctrl+0) the picture is shown whole, fitted to the view;
 // Ctrl++ and Ctrl+- show it twice as large or half as large as it is shown.
 //
-// The page holds the rendered picture; the colours of the pane's art are the
+// The page holds the art image; the colours of the pane's art are the
 // window's.
 #pragma once
 
-#include "base/gui/window_page.h"
-#include "output/picture.h"
+#include "output/art_image.h"
+#include "widgets/window_page.h"
 
 class QCheckBox;
 class QScrollArea;
@@ -30,7 +30,7 @@ class PicturePage : public WindowPage {
  public:
   PicturePage(QStackedWidget* notebook, const PageContext& shared, const PaneColours& colours);
 
-  const RenderedPicture& Rendered() const { return rendered_; }
+  const ArtImage& Rendered() const { return rendered_; }
 
   void Button9Click();
   void Button12Click();
@@ -38,7 +38,7 @@ class PicturePage : public WindowPage {
 
  private:
   // Image3 shows the rendered raster at the zoom cycle's size and stretch.
-  void ShowRenderedPicture();
+  void ShowArtImage();
   void FitToView();
   // The shown size times by, stretched.
   void ScaleShown(double by);
@@ -51,7 +51,7 @@ class PicturePage : public WindowPage {
   ArtLook Look() const;
 
   const PaneColours& colours_;
-  RenderedPicture rendered_;
+  ArtImage rendered_;
   bool fitted_ = false;
   QScrollArea* ScrollBox2;
   ImageView* Image3;

@@ -1,12 +1,12 @@
 #include "output/gui/print_command.h"
 
+#include "art/signing.h"
 #include "base/cp932.h"
-#include "base/gui/long_work.h"
-#include "base/gui/memo_view.h"
-#include "base/gui/message_boxes.h"
 #include "base/progress.h"
-#include "base/signing.h"
 #include "output/printing/art_printer.h"
+#include "widgets/long_work.h"
+#include "widgets/memo_view.h"
+#include "widgets/message_boxes.h"
 
 namespace mozaikan {
 

@@ -4,10 +4,10 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "art/text_pane.h"
 #include "base/cp932.h"
 #include "base/cp932_qstring.h"
 #include "base/error.h"
-#include "base/text_pane.h"
 #include "output/canvas.h"
 #include "output/character_art.h"
 #include "output/painter_canvas.h"

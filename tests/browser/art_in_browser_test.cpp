@@ -15,15 +15,15 @@
 #include <string>
 #include <vector>
 
-#include "base/cell_colours.h"
+#include "art/cell_colours.h"
+#include "art/text_pane.h"
 #include "base/cp932.h"
 #include "base/file_system.h"
-#include "base/text_pane.h"
 #include "convert_fixtures.h"
 #include "named_art.h"
+#include "output/art_image.h"
 #include "output/character_art.h"
 #include "output/html_art.h"
-#include "output/picture.h"
 #include "output/png_writer.h"
 #include "output/svg_art.h"
 #include "table/glyph_random.h"

@@ -9,11 +9,11 @@
 #include <QMimeData>
 #include <QPushButton>
 
-#include "base/gui/byte_edit.h"
-#include "base/text_pane.h"
+#include "art/text_pane.h"
 #include "gui_support.h"
 #include "meter/glyph_meter.h"
 #include "meter/table_builder.h"
+#include "widgets/byte_edit.h"
 
 using namespace mozaikan;
 using namespace mozaikan::test;

@@ -22,26 +22,15 @@
 #include "base/bytes.h"
 #include "base/cp932.h"
 #include "base/cp932_qstring.h"
-#include "base/gui/file_list_box.h"
-#include "base/gui/message_boxes.h"
-#include "base/gui/spin_edit.h"
 #include "scratch_dir.h"
+#include "tests/support/test_files.h"
+#include "widgets/file_list_box.h"
+#include "widgets/message_boxes.h"
+#include "widgets/spin_edit.h"
 
 namespace mozaikan::test {
 
-inline Bytes Sj(std::string_view utf8) { return Cp932FromUtf8(utf8); }
 inline QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
-
-inline void WriteFile(const std::string& path, std::string_view data) {
-  std::ofstream(path, std::ios::binary) << data;
-}
-
-inline std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 inline Bytes SmallTable();
 

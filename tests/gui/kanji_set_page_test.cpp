@@ -16,13 +16,13 @@
 #include <array>
 #include <optional>
 
-#include "base/gui/byte_edit.h"
-#include "base/gui/image_view.h"
-#include "base/gui/panel.h"
-#include "base/gui/spin_edit.h"
 #include "gui_support.h"
 #include "meter/glyph_meter.h"
 #include "meter/gui/legend_picture.h"
+#include "widgets/byte_edit.h"
+#include "widgets/image_view.h"
+#include "widgets/panel.h"
+#include "widgets/spin_edit.h"
 
 using namespace mozaikan;
 using namespace mozaikan::test;

@@ -1,7 +1,7 @@
 // Work where only the latest request counts: a newer request stops the one
 // running, at most one waits however many come, and only the latest result
 // is handed over, on the window's thread.
-#include "base/gui/latest_work.h"
+#include "widgets/latest_work.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,6 +1,6 @@
 // Long work: the busy cursor at once, the window repainting, the progress
 // dialog past the delay, Cancel, and errors raised on the window's thread.
-#include "base/gui/long_work.h"
+#include "widgets/long_work.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

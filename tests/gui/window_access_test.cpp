@@ -17,13 +17,13 @@
 #include <QUrl>
 #include <filesystem>
 
-#include "base/gui/byte_edit.h"
-#include "base/gui/memo_view.h"
-#include "base/gui/panel.h"
-#include "base/text_pane.h"
+#include "art/text_pane.h"
 #include "convert/gui/picture_view.h"
 #include "gui_support.h"
 #include "meter/gui/kanji_set_page.h"
+#include "widgets/byte_edit.h"
+#include "widgets/memo_view.h"
+#include "widgets/panel.h"
 
 using namespace mozaikan;
 using namespace mozaikan::test;

@@ -13,13 +13,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "base/gui/image_view.h"
-#include "base/gui/latest_work.h"
-#include "base/gui/zoom_chooser.h"
 #include "convert/gui/conversion_page.h"
 #include "gui_support.h"
 #include "output/gui/art_pane.h"
 #include "output/gui/art_view.h"
+#include "widgets/image_view.h"
+#include "widgets/latest_work.h"
+#include "widgets/zoom_chooser.h"
 
 using namespace mozaikan;
 using namespace mozaikan::test;

@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QTabBar>
 
-#include "base/gui/byte_edit.h"
-#include "base/gui/file_list_box.h"
-#include "base/gui/memo_view.h"
 #include "gui_support.h"
+#include "widgets/byte_edit.h"
+#include "widgets/file_list_box.h"
+#include "widgets/memo_view.h"
 
 using namespace mozaikan;
 using namespace mozaikan::test;

@@ -5,12 +5,12 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "base/gui/byte_edit.h"
-#include "base/gui/long_work.h"
-#include "base/gui/spin_edit.h"
 #include "convert/gui/conversion_page.h"
 #include "gui_support.h"
 #include "picture/source_picture.h"
+#include "widgets/byte_edit.h"
+#include "widgets/long_work.h"
+#include "widgets/spin_edit.h"
 
 using namespace mozaikan;
 using namespace mozaikan::test;

@@ -7,12 +7,12 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "base/gui/byte_edit.h"
-#include "base/gui/file_list_box.h"
-#include "base/gui/image_view.h"
-#include "base/gui/panel.h"
-#include "base/gui/spin_edit.h"
 #include "gui_support.h"
+#include "widgets/byte_edit.h"
+#include "widgets/file_list_box.h"
+#include "widgets/image_view.h"
+#include "widgets/panel.h"
+#include "widgets/spin_edit.h"
 
 using namespace mozaikan;
 using namespace mozaikan::test;

@@ -8,18 +8,18 @@
 #include <QScrollArea>
 #include <QTabBar>
 
-#include "base/gui/byte_edit.h"
-#include "base/gui/file_list_box.h"
-#include "base/gui/image_view.h"
-#include "base/gui/latest_work.h"
-#include "base/gui/spin_edit.h"
-#include "base/text_pane.h"
+#include "art/text_pane.h"
 #include "convert/gui/conversion_page.h"
 #include "gui_support.h"
 #include "named_art.h"
+#include "output/art_image.h"
 #include "output/gui/art_view.h"
-#include "output/picture.h"
 #include "table/glyph_random.h"
+#include "widgets/byte_edit.h"
+#include "widgets/file_list_box.h"
+#include "widgets/image_view.h"
+#include "widgets/latest_work.h"
+#include "widgets/spin_edit.h"
 
 using namespace mozaikan;
 using namespace mozaikan::test;

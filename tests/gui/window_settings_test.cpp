@@ -5,10 +5,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 
-#include "base/gui/byte_edit.h"
-#include "base/gui/remembered_options.h"
 #include "convert/gui/art_settings.h"
 #include "gui_support.h"
+#include "widgets/byte_edit.h"
+#include "widgets/remembered_options.h"
 
 using namespace mozaikan;
 using namespace mozaikan::test;

@@ -8,15 +8,15 @@
 #include <QStackedWidget>
 #include <QTabBar>
 
-#include "base/gui/app_title.h"
-#include "base/gui/byte_edit.h"
-#include "base/gui/control_table.h"
-#include "base/gui/file_list_box.h"
-#include "base/gui/memo_view.h"
-#include "base/gui/panel.h"
-#include "base/gui/spin_edit.h"
-#include "base/gui/window_page.h"
 #include "gui_support.h"
+#include "widgets/app_title.h"
+#include "widgets/byte_edit.h"
+#include "widgets/control_table.h"
+#include "widgets/file_list_box.h"
+#include "widgets/memo_view.h"
+#include "widgets/panel.h"
+#include "widgets/spin_edit.h"
+#include "widgets/window_page.h"
 
 using namespace mozaikan;
 using namespace mozaikan::test;

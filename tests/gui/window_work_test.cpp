@@ -13,17 +13,17 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "base/background.h"
-#include "base/gui/byte_edit.h"
-#include "base/gui/file_list_box.h"
-#include "base/gui/image_view.h"
-#include "base/gui/memo_view.h"
-#include "base/gui/spin_edit.h"
-#include "base/signing.h"
+#include "art/background.h"
+#include "art/signing.h"
 #include "convert/gui/picture_view.h"
 #include "gui_support.h"
 #include "meter/unit_lattices.h"
 #include "named_art.h"
+#include "widgets/byte_edit.h"
+#include "widgets/file_list_box.h"
+#include "widgets/image_view.h"
+#include "widgets/memo_view.h"
+#include "widgets/spin_edit.h"
 
 using namespace mozaikan;
 using namespace mozaikan::test;
