@@ -59,7 +59,7 @@ bool ConvertsHere(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   using namespace mozaikan::cli;
-  IgnoreFileSizeSignal();
+  SetUpSignals();
   FindInstalledData(MOZAIKAN_DATA_FROM_PROGRAM);
   if (ConvertsHere(argc, argv)) {
     try {

@@ -47,7 +47,7 @@ void QuietToolkit(QtMsgType type, const QMessageLogContext&, const QString& text
 }
 
 int Run(int argc, char** argv) {
-  IgnoreFileSizeSignal();
+  SetUpSignals();
   FindInstalledData(MOZAIKAN_DATA_FROM_PROGRAM);
   QuietLibraries();
   qInstallMessageHandler(QuietToolkit);
