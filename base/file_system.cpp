@@ -11,6 +11,7 @@
 
 #include "base/cp932.h"
 #include "base/error.h"
+#include "base/temporary_files.h"
 
 namespace mozaikan {
 namespace {
@@ -161,21 +162,20 @@ void WriteFileAtomically(const Bytes& name, const std::vector<std::string_view>&
   }
 
   const std::string folder = FolderOf(target);
-  std::string tempPath = folder + "/." + base + ".tmp-XXXXXX";
-  if (tempPath.size() - 7 > PATH_MAX) throw FileCreateError(name);
-  std::vector<char> temp(tempPath.begin(), tempPath.end());
-  temp.push_back('\0');
-  const int fd = mkostemp(temp.data(), O_CLOEXEC);
+  const std::string pattern = folder + "/." + base + ".tmp-XXXXXX";
+  if (!TemporaryName::Fits(pattern)) throw FileCreateError(name);
+  // Named where a signal that ends the program finds it and removes it.
+  TemporaryName temp(pattern);
+  const int fd = mkostemp(temp.Name(), O_CLOEXEC);
   if (fd < 0) throw FileCreateError(name);
-  tempPath = temp.data();
 
   const bool written = fchmod(fd, mode) == 0 && WriteAll(fd, data) && fsync(fd) == 0;
   if (close(fd) != 0 || !written) {
-    unlink(tempPath.c_str());
+    unlink(temp.Name());
     throw WriteError();
   }
-  if (rename(tempPath.c_str(), target.c_str()) != 0) {
-    unlink(tempPath.c_str());
+  if (rename(temp.Name(), target.c_str()) != 0) {
+    unlink(temp.Name());
     throw FileCreateError(name);
   }
   const int dirFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

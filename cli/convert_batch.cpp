@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <mutex>
@@ -13,41 +12,13 @@
 #include <thread>
 
 #include "base/error.h"
-#include "base/file_system.h"
 #include "cli/arguments.h"
 #include "cli/file_reasons.h"
 #include "cli/messages.h"
+#include "terminal/interrupts.h"
 
 namespace mozaikan::cli {
 namespace {
-
-volatile std::sig_atomic_t interrupted = 0;
-
-// The first Ctrl+C lets the pictures under way finish, each art written
-// whole, and starts no other; a second one ends the program at once.
-void Interrupt(int) {
-  interrupted = 1;
-  std::signal(SIGINT, SIG_DFL);
-}
-
-// Ctrl+C as Interrupt takes it while the batch runs.
-class InterruptWatch {
- public:
-  InterruptWatch() {
-    interrupted = 0;
-    struct sigaction action = {};
-    action.sa_handler = Interrupt;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGINT, &action, &before_);
-  }
-  ~InterruptWatch() { sigaction(SIGINT, &before_, nullptr); }
-  InterruptWatch(const InterruptWatch&) = delete;
-  InterruptWatch& operator=(const InterruptWatch&) = delete;
-
- private:
-  struct sigaction before_;
-};
 
 // What the workers report, one line at a time.
 class BatchReport {
@@ -71,13 +42,15 @@ class BatchReport {
 
   // Clears the progress line and says how the run went: the pictures
   // converted, failed and not started, after "中断しました" when Ctrl+C
-  // stopped it. The exit status: 130 when stopped so, 1 when any failed.
+  // (or SIGTERM, SIGHUP) stopped it. The exit status: 128 and the signal's
+  // number (130 for Ctrl+C) when stopped so, 1 when any failed.
   int Finish() {
     const std::lock_guard<std::mutex> lock(mutex_);
     ClearProgress();
     std::fprintf(Messages(), "%s変換 %zu 枚、失敗 %zu 枚、未処理 %zu 枚\n",
-                 interrupted ? "中断しました: " : "", done_ - failed_, failed_, total_ - done_);
-    if (interrupted) return 128 + SIGINT;
+                 InterruptWatch::Caught() ? "中断しました: " : "", done_ - failed_, failed_,
+                 total_ - done_);
+    if (InterruptWatch::Caught()) return 128 + InterruptWatch::Caught();
     return failed_ == 0 ? 0 : 1;
   }
 
@@ -98,7 +71,7 @@ void ConvertOne(const std::string& picture, const ArtNaming& naming,
   std::string failure;
   try {
     const std::string art = ArtName(picture, naming);
-    if (naming.fullNames && !naming.folder.empty()) MakeFolders(FromArg(FolderOf(art)));
+    if (naming.fullNames && !naming.folder.empty()) MakeFoldersNamed(FolderOf(art));
     ConvertPicture(picture, art, settings, backend);
     return report.Done(picture, nullptr);
   } catch (const Error& e) {
@@ -113,11 +86,13 @@ void ConvertOne(const std::string& picture, const ArtNaming& naming,
 
 int ConvertBatch(const std::vector<std::string>& pictures, const ArtNaming& naming,
                  const ConvertSettings& settings, const PictureBackend& backend, int workers) {
-  const InterruptWatch watch;
+  // The first Ctrl+C lets the pictures under way finish, each art written
+  // whole, and starts no other; a second one ends the program at once.
+  const InterruptWatch watch(InterruptWatch::Waits::GoOn);
   BatchReport report(pictures.size());
   std::atomic<size_t> next{0};
   auto work = [&] {
-    for (size_t i; !interrupted && (i = next.fetch_add(1)) < pictures.size();)
+    for (size_t i; !InterruptWatch::Caught() && (i = next.fetch_add(1)) < pictures.size();)
       ConvertOne(pictures[i], naming, settings, backend, report);
   };
   const size_t threads = std::min(pictures.size(), static_cast<size_t>(std::max(workers, 1)));

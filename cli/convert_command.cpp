@@ -14,11 +14,11 @@
 #include <thread>
 
 #include "art/text_pane.h"
-#include "base/file_system.h"
 #include "cli/art_names.h"
 #include "cli/convert_batch.h"
 #include "cli/convert_job.h"
 #include "cli/convert_settings.h"
+#include "cli/file_reasons.h"
 #include "cli/glyph_table_choice.h"
 #include "cli/output_file.h"
 #include "cli/output_not_input.h"
@@ -96,7 +96,7 @@ int RunConvert(const ParsedArgs& args, const PictureBackend& backend) {
   } else if (naming.folder.empty() && pictures.size() == 1) {
     ConvertPicture(pictures[0], ArtName(pictures[0], naming), settings, backend);
   } else {
-    if (!naming.folder.empty()) MakeFolders(FromArg(naming.folder));
+    if (!naming.folder.empty()) MakeFoldersNamed(naming.folder);
     settings.decodeAhead = 2 * static_cast<unsigned>(jobs) <= std::thread::hardware_concurrency();
     return ConvertBatch(pictures, naming, settings, backend, jobs);
   }

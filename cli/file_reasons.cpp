@@ -11,6 +11,7 @@
 #include "base/file_extensions.h"
 #include "base/file_system.h"
 #include "cli/arguments.h"
+#include "cli/art_names.h"
 #include "picture/picture_file.h"
 
 namespace mozaikan::cli {
@@ -52,6 +53,17 @@ std::string KindOfName(const std::string& picture) {
   for (const NamedKind& named : kKinds)
     if (ext == named.extension) return named.kind;
   return "";
+}
+
+// The folder a path lies in, "." for the current one.
+std::string ParentOf(const std::string& path) {
+  const std::string folder = FolderOf(path);
+  return folder.empty() ? "." : folder;
+}
+
+// The error with the reason after it: "...（reason）".
+Error WithReason(const Error& e, const std::string& why) {
+  return Error(e.Message() + Cp932NameFromUtf8("（" + why + "）"));
 }
 
 bool StartsWith(std::string_view text, std::string_view start) {
@@ -102,10 +114,7 @@ std::string WhyNotWritable(const std::string& name) {
     if (access(path.c_str(), W_OK) != 0)
       return errno == EROFS ? "読み取り専用のファイルシステムです" : "書き込む権限がありません";
   }
-  const size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "."
-                             : slash == 0               ? "/"
-                                                        : path.substr(0, slash);
+  const std::string folder = ParentOf(path);
   if (stat(folder.c_str(), &st) != 0)
     return errno == ENOTDIR ? "途中にフォルダでないものがあります"
                             : "フォルダ " + folder + " がありません";
@@ -114,6 +123,22 @@ std::string WhyNotWritable(const std::string& name) {
     return errno == EROFS ? "読み取り専用のファイルシステムです"
                           : "フォルダ " + folder + " に書き込む権限がありません";
   return "";
+}
+
+std::string WhyNoFolder(const std::string& name) {
+  const std::string path = OsPath(FromArg(name));
+  struct stat st;
+  if (stat(path.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? "" : "ファイルがあります";
+  // What stops the first folder on the way that is missing.
+  for (size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
+    const std::string part = path.substr(0, end);
+    if (stat(part.c_str(), &st) != 0) {
+      if (errno == EACCES) return "フォルダ " + ParentOf(part) + " に入る権限がありません";
+      return WhyNotWritable(part);
+    }
+    if (!S_ISDIR(st.st_mode)) return part + " はフォルダではありません";
+    if (end == std::string::npos) return "";
+  }
 }
 
 std::string KindOfContent(std::string_view head) {
@@ -161,9 +186,19 @@ void WritingNamed(const std::string& name, const std::function<void()>& write) {
     write();
   } catch (const Error& e) {
     const std::string why = WhyNotWritable(name);
-    if (!why.empty()) throw Error(e.Message() + Cp932NameFromUtf8("（" + why + "）"));
+    if (!why.empty()) throw WithReason(e, why);
     if (e.Message().find(FromArg(name)) == Bytes::npos) throw NamedError(name, e.Utf8());
     throw;
+  }
+}
+
+void MakeFoldersNamed(const std::string& name) {
+  try {
+    MakeFolders(FromArg(name));
+  } catch (const Error& e) {
+    const std::string why = WhyNoFolder(name);
+    if (why.empty()) throw;
+    throw WithReason(e, why);
   }
 }
 

@@ -20,6 +20,11 @@ std::string WhyNotReadable(const std::string& name);
 // "" when nothing is seen to stop it.
 std::string WhyNotWritable(const std::string& name);
 
+// Why a folder of that name cannot be made: "ファイルがあります", "DIR は
+// フォルダではありません", "フォルダ DIR に書き込む権限がありません", ...; ""
+// when nothing is seen to stop it.
+std::string WhyNoFolder(const std::string& name);
+
 // What the bytes a file starts with show it to be: "JPEG", "PNG", "GIF",
 // "BMP", "TIFF", "WebP"; "" for anything else.
 std::string KindOfContent(std::string_view head);
@@ -44,6 +49,10 @@ Error PictureFailure(const std::string& picture, const Error& failure);
 // the file's name and, where one is seen, the reason: "ファイル X を作成でき
 // ません（フォルダ D がありません）", "X: ストリームへの書き込みエラー".
 void WritingNamed(const std::string& name, const std::function<void()>& write);
+
+// Makes the folder and the folders above it that are missing; the error
+// names the reason: "フォルダ X を作成できません（ファイルがあります）".
+void MakeFoldersNamed(const std::string& name);
 
 // The text with every control character (C0, DEL; escapes too) shown as "?",
 // so that nothing read from a file or a name drives the terminal.

@@ -21,8 +21,6 @@
 
 namespace mozaikan::cli {
 
-const char kDataFolderFromProgram[] = MOZAIKAN_DATA_FROM_PROGRAM;
-
 namespace {
 
 bool RunsOption(const std::string& name) {
@@ -61,7 +59,8 @@ bool ConvertsHere(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   using namespace mozaikan::cli;
-  IgnoreFileSizeSignal();
+  SetUpSignals();
+  FindInstalledData(MOZAIKAN_DATA_FROM_PROGRAM);
   if (ConvertsHere(argc, argv)) {
     try {
       return RunCommand(

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/error.h"
+#include "base/temporary_files.h"
 #include "cli/file_reasons.h"
 #include "cli/help.h"
 #include "cli/messages.h"
@@ -47,6 +48,9 @@ int ReportUsageError(std::string_view command, const char* what) {
   return 2;
 }
 
-void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
+void SetUpSignals() {
+  std::signal(SIGXFSZ, SIG_IGN);
+  RemoveTemporaryFilesOnSignals();
+}
 
 }  // namespace mozaikan::cli

@@ -22,8 +22,9 @@ int RunCommand(std::string_view command, CommandFunction run, int argc, char** a
 int ReportUsageError(std::string_view command, const char* what);
 
 // Ignores SIGXFSZ, so that a write past a size limit fails with the write
-// error (and leaves no temporary file) instead of ending the process. The
-// setting passes on to the full program.
-void IgnoreFileSizeSignal();
+// error (and leaves no temporary file) instead of ending the process (the
+// setting passes on to the full program); Ctrl+C, SIGTERM and SIGHUP remove
+// the temporary file of a file being written before they end the program.
+void SetUpSignals();
 
 }  // namespace mozaikan::cli

@@ -12,31 +12,44 @@ namespace {
 constexpr int kWatched[] = {SIGINT, SIGTERM, SIGHUP};
 volatile std::sig_atomic_t caught = 0;
 struct sigaction saved[std::size(kWatched)];
+bool watched[std::size(kWatched)];
 
-void Note(int signal) { caught = signal; }
+void PutBack() {
+  for (size_t i = 0; i < std::size(kWatched); ++i)
+    if (watched[i]) sigaction(kWatched[i], &saved[i], nullptr);
+}
+
+// The first signal is noted; the handlers before the watch take the next.
+void Note(int signal) {
+  caught = signal;
+  PutBack();
+}
 
 }  // namespace
 
-InterruptWatch::InterruptWatch() {
+InterruptWatch::InterruptWatch(Waits waits) {
   caught = 0;
   struct sigaction note {};
   note.sa_handler = Note;
   sigemptyset(&note.sa_mask);
-  // No SA_RESTART: a wait ends at once.
-  note.sa_flags = 0;
-  for (size_t i = 0; i < std::size(kWatched); ++i) sigaction(kWatched[i], &note, &saved[i]);
+  for (const int signal : kWatched) sigaddset(&note.sa_mask, signal);
+  note.sa_flags = waits == Waits::GoOn ? SA_RESTART : 0;
+  for (size_t i = 0; i < std::size(kWatched); ++i) {
+    watched[i] = sigaction(kWatched[i], nullptr, &saved[i]) == 0 && saved[i].sa_handler != SIG_IGN;
+    if (watched[i]) sigaction(kWatched[i], &note, nullptr);
+  }
 }
 
-InterruptWatch::~InterruptWatch() {
-  for (size_t i = 0; i < std::size(kWatched); ++i) sigaction(kWatched[i], &saved[i], nullptr);
-}
+InterruptWatch::~InterruptWatch() { PutBack(); }
 
 int InterruptWatch::Caught() { return caught; }
 
 void InterruptWatch::EndAsSignalled() {
   const int signal = caught;
   if (!signal) return;
-  for (size_t i = 0; i < std::size(kWatched); ++i) sigaction(kWatched[i], &saved[i], nullptr);
+  PutBack();
+  std::raise(signal);
+  // A handler before the watch that lets the program go on is not enough.
   std::signal(signal, SIG_DFL);
   std::raise(signal);
 }

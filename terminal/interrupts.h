@@ -1,7 +1,10 @@
-// Ctrl+C and its kin while art is played to a terminal: SIGINT, SIGTERM and
-// SIGHUP are only noted, so that a frame is never cut off in the middle of an
-// escape and the terminal is left clean before the program ends as the
-// signal asks.
+// Ctrl+C and its kin while a command wants to end in good order: SIGINT,
+// SIGTERM and SIGHUP are only noted, so that a frame played to a terminal is
+// never cut off in the middle of an escape and the pictures of a batch under
+// way are written whole; the command then ends as the signal asks. A second
+// signal ends the program at once, as it would have ended without the watch
+// (the handler before it: the one that removes the temporary files). A signal
+// the program was started with ignored stays ignored.
 #pragma once
 
 #include <chrono>
@@ -11,8 +14,13 @@ namespace mozaikan {
 
 class InterruptWatch {
  public:
+  // What a signal does to a system call under way: a wait for the terminal
+  // or a timer ends at once (for art played), or reading and writing files
+  // go on undisturbed (for the work of a batch).
+  enum class Waits { End, GoOn };
+
   // Notes the signals from now on.
-  InterruptWatch();
+  explicit InterruptWatch(Waits waits = Waits::End);
   // Puts the handlers back as they were.
   ~InterruptWatch();
   InterruptWatch(const InterruptWatch&) = delete;

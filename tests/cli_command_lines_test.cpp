@@ -213,7 +213,11 @@ TEST(CliCommandLines, ABatchLosesNoArt) {
        {"出力/ö/x.jpg.txt", "出力/ö/a/x.jpg.txt"}},
       {"convert x.jpg --output-dir new/deep -b 4", 0, "", "変換 1 枚、失敗 0 枚、未処理 0 枚\n",
        {"new/deep/x.txt"}},
-      {"convert x.jpg --output-dir x.bmp/art", 1, "", "フォルダ x.bmp/art を作成できません\n", {}},
+      // A folder that cannot be made says why.
+      {"convert x.jpg --output-dir x.bmp/art", 1, "",
+       "フォルダ x.bmp/art を作成できません（x.bmp はフォルダではありません）\n", {}},
+      {"convert x.jpg a/x.jpg --output-dir x.bmp --full-names", 1, "",
+       "フォルダ x.bmp を作成できません（ファイルがあります）\n", {}},
       // clang-format on
   });
 }
@@ -403,6 +407,41 @@ TEST(CliCommandLines, EveryFailureNamesTheFileAndTheReason) {
       {"convert x.jpg t.jpg a.png -b 4 -j 1 --output-dir out", 1, "",
        "t.jpg: JPEG ではありません（JPEG エラー #…）\n変換 2 枚、失敗 1 枚、未処理 0 枚\n",
        {"out/x.txt", "out/a.txt"}},
+      // clang-format on
+  });
+}
+
+// Shell words that take a permission away for one run: the mode is set before
+// the program and put back when the shell ends. Root may read and write
+// whatever the modes say, so a test run as root runs the program as nobody,
+// whom they bind (the workspace open to look into).
+std::string Denied(const std::string& mode, const std::string& name, const std::string& back) {
+  const std::string run = geteuid() == 0 ? "chmod 755 {root}; setpriv --reuid=65534 "
+                                           "--regid=65534 --clear-groups"
+                                         : "";
+  return "chmod " + mode + " " + name + "; trap 'chmod " + back + " " + name + "' EXIT; " + run;
+}
+
+// What may not be read or written is named with the reason.
+TEST(CliCommandLines, WhatMayNotBeReadOrWrittenIsNamed) {
+  if (geteuid() == 0 && system("setpriv --reuid=65534 true 2>/dev/null") != 0)
+    GTEST_SKIP() << "run as root, and setpriv cannot run the program as another user";
+  const std::string picture = Denied("0", "x.jpg", "644");
+  const std::string table = Denied("0", "MSG.dll", "644");
+  const std::string otherTable = Denied("0", "tablé.dll", "644");
+  const std::string folder = Denied("555", "a", "755");
+  CheckAll({
+      // clang-format off
+      {"convert x.jpg -b 4", 1, "", "x.jpg: 読み取る権限がありません\n", {}, "", picture.c_str()},
+      {"convert x.bmp -b 4", 1, "", "MSG.dll: 読み取る権限がありません\n", {}, "", table.c_str()},
+      {"convert x.bmp -b 4 --table tablé.dll", 1, "", "--table tablé.dll: 読み取る権限がありません\n",
+       {}, "", otherTable.c_str()},
+      {"convert a/x.jpg -b 4", 1, "",
+       "ファイル a/x.txt を作成できません（フォルダ a に書き込む権限がありません）\n", {}, "",
+       folder.c_str()},
+      {"convert x.jpg -b 4 --output-dir a/art", 1, "",
+       "フォルダ a/art を作成できません（フォルダ a に書き込む権限がありません）\n", {}, "",
+       folder.c_str()},
       // clang-format on
   });
 }

@@ -1,11 +1,13 @@
 // mozaikan-cli convert with several pictures: workers, output folder, failures.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <map>
 #include <string>
 
+#include "cli_process.h"
 #include "convert_fixtures.h"
 #include "test_support.h"
 
@@ -104,7 +106,9 @@ TEST_F(ConvertBatchCli, AFailingPictureIsNamedAndTheOthersConvert) {
   // A folder that cannot be made fails the run, leaving nothing.
   const test::CliRun none = Cli("convert in/a.bmp in/b.jpg --output-dir in/a.bmp/art");
   EXPECT_EQ(none.status, 1);
-  EXPECT_EQ(none.Message(), "フォルダ in/a.bmp/art を作成できません") << none.err;
+  EXPECT_EQ(none.Message(),
+            "フォルダ in/a.bmp/art を作成できません（in/a.bmp はフォルダではありません）")
+      << none.err;
   EXPECT_FALSE(Exists("in/a.txt"));
 }
 
@@ -113,22 +117,26 @@ TEST_F(ConvertBatchCli, AFailingPictureIsNamedAndTheOthersConvert) {
 // run says so with its count.
 TEST_F(ConvertBatchCli, CtrlCStopsBetweenPicturesWithEveryFileWhole) {
   constexpr int kPictures = 400;
-  std::string list;
   for (int i = 0; i < kPictures; ++i) {
     const std::string name = "in/p" + std::to_string(i) + ".jpg";
     if (i == 0) WriteFile(dir_ / name, test::Jpeg(Noise(160, 120, 9), JpegKind::Colour));
     if (i > 0) link((dir_ / "in/p0.jpg").c_str(), (dir_ / name).c_str());
-    list += " " + name;
   }
-  // Interrupted once the first art is written; the shell function runs the
-  // program it is given.
-  const test::CliRun r = test::RunCli(
-      dir_.Path(), "", "",
-      "batch() { \"$1\" convert" + list +
-          " -j 1 --seed 1 --output-dir out & pid=$!; while [ ! -e out/p0.txt ]; do sleep 0.01; "
-          "done; kill -INT $pid; wait $pid; echo status $? >&2; }; batch");
-  EXPECT_NE(r.err.find("中断しました: 変換 "), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("status 130"), std::string::npos) << r.err;
+  // Interrupted once the first art is written.
+  std::vector<std::string> args = {"convert"};
+  for (int i = 0; i < kPictures; ++i) args.push_back("in/p" + std::to_string(i) + ".jpg");
+  for (const char* option : {"-j", "1", "--seed", "1", "--output-dir", "out"})
+    args.push_back(option);
+  int output = -1;
+  const pid_t pid = test::StartCli(dir_.Path(), args, &output);
+  ASSERT_GT(pid, 0);
+  while (!Exists("out/p0.txt")) usleep(10000);
+  kill(pid, SIGINT);
+  const std::string said = test::Drain(output);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 130) << status;
+  EXPECT_NE(said.find("中断しました: 変換 "), std::string::npos) << said;
   const std::map<std::string, std::string> out = test::FilesIn(dir_ / "out");
   EXPECT_LT(out.size(), static_cast<size_t>(kPictures));
   const std::string whole = Read("out/p0.txt");

@@ -1,18 +1,25 @@
 // Outputs are replaced whole or not at all: mozaikan-cli is killed with
 // SIGKILL at random moments while it writes a large text, JPEG or table, and
 // the target must then hold either the complete old file or the complete new
-// one. A normal run leaves no temporary file behind.
+// one. A normal run leaves no temporary file behind, nor does one ended by
+// Ctrl+C, SIGTERM or SIGHUP while its temporary file is being written.
 #include <dirent.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
+#include <fstream>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "cli_process.h"
 #include "test_support.h"
 
 namespace mozaikan {
@@ -89,25 +96,33 @@ struct Writer {
   const char* target;
 };
 
-TEST(CrashSafeWrite, KilledWritersLeaveOldOrNewFileWhole) {
-  test::ScratchDir dir;
+// A folder with the table, a large picture and a large text for the renderer
+// (400 units by 300 lines).
+void WriteInputs(const test::ScratchDir& dir) {
   test::WriteFile(dir / "MSG.dll",
                   test::ReadFile(std::string(MOZAIKAN_SOURCE_DIR) + "/data/MSG.dll"));
   test::WriteFile(dir / "big.bmp", LargeBmp());
-  // A large text for the renderer: 400 units by 300 lines.
-  {
-    std::string art;
-    for (int y = 0; y < 300; ++y) {
-      for (int x = 0; x < 400; ++x) art += (x + y) % 3 ? "\x81\x40" : "\x88\x9f";
-      art += "\r\n";
-    }
-    test::WriteFile(dir / "art.txt", art);
+  std::string art;
+  for (int y = 0; y < 300; ++y) {
+    for (int x = 0; x < 400; ++x) art += (x + y) % 3 ? "\x81\x40" : "\x88\x9f";
+    art += "\r\n";
   }
-  const std::vector<Writer> writers = {
+  test::WriteFile(dir / "art.txt", art);
+}
+
+const std::vector<Writer>& Writers() {
+  static const std::vector<Writer> writers = {
       {"text", {"convert", "big.bmp", "--block", "1", "--seed", "7"}, "big.txt"},
       {"jpeg", {"render", "art.txt"}, "P_art.Jpg"},
       {"table", {"build-table", "--abcd", "--output", "table.dll"}, "table.dll"},
   };
+  return writers;
+}
+
+TEST(CrashSafeWrite, KilledWritersLeaveOldOrNewFileWhole) {
+  test::ScratchDir dir;
+  WriteInputs(dir);
+  const std::vector<Writer>& writers = Writers();
   std::mt19937 rng(12345);
   for (const Writer& w : writers) {
     SCOPED_TRACE(w.what);
@@ -133,6 +148,177 @@ TEST(CrashSafeWrite, KilledWritersLeaveOldOrNewFileWhole) {
           << "partial file after a kill at " << delay.count() << " us (" << now.size() << " bytes)";
     }
   }
+}
+
+// Watches a folder for the temporary files of the crash-safe writer.
+class TemporaryFileWatch {
+ public:
+  explicit TemporaryFileWatch(const std::string& folder)
+      : folder_(folder), fd_(inotify_init1(IN_CLOEXEC | IN_NONBLOCK)) {
+    inotify_add_watch(fd_, folder.c_str(), IN_CREATE);
+  }
+  ~TemporaryFileWatch() { close(fd_); }
+
+  // The path of the next temporary file made in the folder while the
+  // process runs; "" when it ended first (its wait status in *ended) or made
+  // none for a minute.
+  std::string Next(pid_t pid, int* ended) {
+    alignas(inotify_event) char buffer[4096];
+    for (const auto end = Clock::now() + std::chrono::minutes(1); Clock::now() < end;) {
+      pollfd p{fd_, POLLIN, 0};
+      if (poll(&p, 1, 20) > 0) {
+        const ssize_t n = read(fd_, buffer, sizeof buffer);
+        for (ssize_t at = 0; at < n;) {
+          const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
+          if (e->len && std::string(e->name).find(".tmp-") != std::string::npos)
+            return folder_ + "/" + e->name;
+          at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+        }
+      } else if (waitpid(pid, ended, WNOHANG) == pid) {
+        return "";
+      }
+    }
+    return "";
+  }
+
+ private:
+  std::string folder_;
+  int fd_;
+};
+
+// Stops the process; true when it stopped (rather than ended).
+bool Stop(pid_t pid) {
+  int status = 0;
+  kill(pid, SIGSTOP);
+  return waitpid(pid, &status, WUNTRACED) == pid && WIFSTOPPED(status);
+}
+
+// Waits until no thread of the process has the signal still to take.
+void UntilTaken(pid_t pid, int signal) {
+  const unsigned long long bit = 1ULL << (signal - 1);
+  for (const auto end = Clock::now() + std::chrono::seconds(10); Clock::now() < end;) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    unsigned long long pending = 0;
+    while (std::getline(status, line))
+      if (line.rfind("ShdPnd:", 0) == 0) pending = std::stoull(line.substr(7), nullptr, 16);
+    if (!(pending & bit)) return;
+    std::this_thread::yield();
+  }
+}
+
+bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+// Each writer is stopped while its temporary file is there and given the
+// signal: it ends by it (the status is the signal's), the temporary file
+// goes, and the target keeps its old bytes. A signal ignored from the start
+// (nohup) is ignored still, and the file is written.
+TEST(CrashSafeWrite, SignalledWritersLeaveNoTemporaryFile) {
+  test::ScratchDir dir;
+  WriteInputs(dir);
+  struct Interruption {
+    const Writer& writer;
+    int signal;
+    bool ignored;
+  };
+  const std::vector<Writer>& writers = Writers();
+  const Interruption interruptions[] = {
+      {writers[0], SIGINT, false},
+      {writers[1], SIGTERM, false},
+      {writers[2], SIGHUP, false},
+      {writers[0], SIGHUP, true},
+  };
+  for (const Interruption& in : interruptions) {
+    SCOPED_TRACE(std::string(in.writer.what) + " " + strsignal(in.signal) +
+                 (in.ignored ? " ignored" : ""));
+    const std::string oldContent = "the old file\r\n";
+    const std::string target = dir / in.writer.target;
+    bool caughtWriting = false;
+    for (int attempt = 0; attempt < 5 && !caughtWriting; ++attempt) {
+      test::WriteFile(target, oldContent);
+      const auto before = Listing(dir.Path());
+      TemporaryFileWatch watch(dir.Path());
+      int output = -1;
+      const pid_t pid =
+          test::StartCli(dir.Path(), in.writer.args, &output, in.ignored ? in.signal : 0);
+      ASSERT_GT(pid, 0);
+      int status = 0;
+      const std::string temp = watch.Next(pid, &status);
+      if (!temp.empty() && Stop(pid)) {
+        caughtWriting = Exists(temp);
+        kill(pid, in.signal);
+        kill(pid, SIGCONT);
+        waitpid(pid, &status, 0);
+      }
+      const std::string said = test::Drain(output);
+      if (!caughtWriting) continue;  // written before it stopped: once more
+      if (in.ignored) {
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said;
+        EXPECT_NE(test::ReadFile(target), oldContent);
+      } else {
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == in.signal) << status << said;
+        EXPECT_EQ(test::ReadFile(target), oldContent);
+      }
+      EXPECT_FALSE(Exists(temp));
+      EXPECT_EQ(Listing(dir.Path()), before);
+    }
+    EXPECT_TRUE(caughtWriting) << "never stopped while its temporary file was there";
+  }
+}
+
+// A batch: the first Ctrl+C lets the picture under way be written, a second
+// one while it is written ends the program at once, the temporary file gone
+// and no art left half-written.
+TEST(CrashSafeWrite, ASecondCtrlCEndsABatchAtOnceLeavingNoTemporaryFile) {
+  test::ScratchDir dir;
+  WriteInputs(dir);
+  mkdir((dir / "out").c_str(), 0755);
+  std::vector<std::string> args = {"convert"};
+  for (int i = 0; i < 4; ++i) {
+    const std::string name = "p" + std::to_string(i) + ".bmp";
+    link((dir / "big.bmp").c_str(), (dir / name).c_str());
+    args.push_back(name);
+  }
+  for (const char* option : {"--block", "1", "-j", "1", "--output-dir", "out"})
+    args.push_back(option);
+  bool caughtWriting = false;
+  for (int attempt = 0; attempt < 5 && !caughtWriting; ++attempt) {
+    for (const auto& name : Listing(dir / "out")) unlink((dir / "out/" + name).c_str());
+    TemporaryFileWatch watch(dir / "out");
+    int output = -1;
+    const pid_t pid = test::StartCli(dir.Path(), args, &output);
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    const std::string temp = watch.Next(pid, &status);
+    if (temp.empty()) {
+      kill(pid, SIGKILL);
+      FAIL() << "no temporary file made: " << test::Drain(output);
+    }
+    // The first Ctrl+C is taken while the first art is written ...
+    ASSERT_TRUE(Stop(pid));
+    kill(pid, SIGINT);
+    kill(pid, SIGCONT);
+    UntilTaken(pid, SIGINT);
+    // ... and the second comes before it is done.
+    if (Stop(pid)) {
+      caughtWriting = Exists(temp);
+      kill(pid, SIGINT);
+      kill(pid, SIGCONT);
+    }
+    waitpid(pid, &status, 0);
+    const std::string said = test::Drain(output);
+    EXPECT_FALSE(Exists(temp));
+    const auto out = Listing(dir / "out");
+    if (caughtWriting) {
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status << said;
+      EXPECT_TRUE(out.empty()) << out.front();
+    } else {
+      // Written before the second: the batch ends as after one Ctrl+C.
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 130) << status << said;
+      EXPECT_EQ(out, std::vector<std::string>{"p0.txt"});
+    }
+  }
+  EXPECT_TRUE(caughtWriting) << "never stopped while the temporary file was there";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "app/gui/main_window.h"
 #include "app/gui/start_up_guard.h"
+#include "base/temporary_files.h"
 #include "widgets/app_title.h"
 #include "widgets/message_boxes.h"
 
@@ -15,6 +16,9 @@ int main(int argc, char** argv) {
   mozaikan::GuardDisplayStart();
   QApplication app(argc, argv);
   mozaikan::DisplayReached();
+  // Ended from its terminal or by the session while saving, the window
+  // leaves no temporary file beside the one it saved.
+  mozaikan::RemoveTemporaryFilesOnSignals();
   Q_INIT_RESOURCE(mozaikan);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/mozaikan-128.png")));
   QApplication::setDesktopFileName(QStringLiteral("mozaikan"));
