@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace mozaikan {
@@ -27,5 +28,12 @@ struct CellColours {
     return at < colours.size() ? colours[at] : fallback;
   }
 };
+
+// The cells' own grounds taken out of colours as a grid of their own; empty
+// when the cells have none.
+inline CellColours TakeGrounds(CellColours& colours) {
+  if (colours.grounds.empty()) return {};
+  return {colours.cols, colours.rows, std::move(colours.grounds)};
+}
 
 }  // namespace mozaikan

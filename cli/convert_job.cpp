@@ -46,8 +46,7 @@ void ConvertPicture(const std::string& picture, const std::string& output,
   }
   WarnWhenOnlySigned(picture, pane, settings);
   // The cells' own grounds, when they have them, apart from the units' inks.
-  CellColours grounds;
-  if (!colours.grounds.empty()) grounds = {colours.cols, colours.rows, std::move(colours.grounds)};
+  const CellColours grounds = TakeGrounds(colours);
   WriteArt(output, pane,
            {settings.art.colours ? &colours : nullptr, grounds.Empty() ? nullptr : &grounds},
            settings, picture, backend);

@@ -49,7 +49,7 @@ const std::vector<OptionRow> kOptions = {
      N_("art for a light or dark ground; auto asks"), true},
     {"--colour", 0, "COLOUR", "none|256|full", "convert",
      N_("each character in its cell's colour"), true},
-    {"--fill", 0, "FILL", "ink|cell", "convert",
+    {"--fill", 0, "FILL", "ink|cell", "convert show",
      N_("colour the ink only, or each cell's ink and ground"), true},
     {"--format", 0, "FORMAT", "text|html|svg|png|jpeg", "convert",
      N_("write text (default), HTML, SVG or a picture")},

@@ -92,6 +92,8 @@ ShowSettings ShowSettingsOf(const ParsedArgs& args, size_t pictures) {
   asConvert.values.erase("--width");
   ShowSettings s;
   s.art = SettingsOf(asConvert);
+  // In colour, two colours a cell unless --fill says otherwise.
+  if (!args.Has("--fill") && s.art.colour != ColourDepth::None) s.art.art.fill = Fill::Cell;
   s.art.exactWidth = args.Value("--ambiguous", "narrow") == "narrow";
   s.terminal = IsTerminal(STDOUT_FILENO);
   s.label = args.Has("--label");

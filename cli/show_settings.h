@@ -13,8 +13,9 @@
 namespace mozaikan::cli {
 
 struct ShowSettings {
-  // The art: by shape unless --method tone; only units of exact width unless
-  // --ambiguous wide; columns and lines are the bounds of the fit.
+  // The art: by shape unless --method tone; in colour two colours a cell
+  // unless --fill ink; only units of exact width unless --ambiguous wide;
+  // columns and lines are the bounds of the fit.
   ConvertSettings art;
   bool terminal = false;  // standard output is a terminal: animations play
   bool label = false;     // each picture's name above its art

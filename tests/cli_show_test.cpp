@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cwchar>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,21 @@ test::Picture Shaded(int width, int height) {
 
 std::string WithoutEscapes(const std::string& s) {
   return std::regex_replace(s, std::regex("\033\\[[0-9;?]*[A-Za-z]"), "");
+}
+
+// Whether an SGR escape of the text sets a ground colour (48;2 or 48;5).
+bool SetsGround(const std::string& text) {
+  const std::regex sgr("\033\\[([0-9;]*)m");
+  for (std::sregex_iterator at(text.begin(), text.end(), sgr), end; at != end; ++at) {
+    std::vector<int> p;
+    std::stringstream params((*at)[1].str());
+    for (std::string n; std::getline(params, n, ';');) p.push_back(n.empty() ? 0 : std::stoi(n));
+    for (size_t i = 0; i < p.size(); ++i) {
+      if (p[i] == 48) return true;
+      if (p[i] == 38 && i + 1 < p.size()) i += p[i + 1] == 2 ? 4 : 2;
+    }
+  }
+  return false;
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -151,13 +167,36 @@ TEST_F(ShowCliTest, FitsTheSizeAsked) {
             Run("show wide.bmp -w 30", kUtf8).out);
 }
 
+// In a colour terminal each cell has a ground of its own (SGR 48) unless
+// --fill ink; without colour the art is plain. Either way, taking the escapes
+// out leaves rows of exact width.
+TEST_F(ShowCliTest, TwoColoursACellInAColourTerminal) {
+  const test::TerminalRun cells = OnTerminal({"show", "wide.bmp"});
+  const test::TerminalRun inks = OnTerminal({"show", "wide.bmp", "--fill", "ink"});
+  const test::TerminalRun plain = OnTerminal({"show", "wide.bmp", "--colour", "none"});
+  for (const test::TerminalRun* run : {&cells, &inks, &plain})
+    EXPECT_EQ(run->status, 0) << ReadFile(dir_ / "errors");
+  EXPECT_TRUE(SetsGround(cells.shown));
+  EXPECT_FALSE(SetsGround(inks.shown));
+  EXPECT_NE(inks.shown.find("\033[38;2;"), std::string::npos);
+  EXPECT_EQ(plain.shown.find('\033'), std::string::npos);
+  // 40 columns of the terminal, 10 lines of 12 less the prompt's.
+  for (const test::TerminalRun* run : {&cells, &inks, &plain}) {
+    const std::vector<std::string> lines = Lines(WithoutEscapes(run->shown));
+    EXPECT_EQ(lines.size(), 10u);
+    for (const std::string& line : lines) EXPECT_EQ(WidthOf(line).columns, 40) << line;
+  }
+  // Colour asked of a pipe brings the grounds too.
+  EXPECT_TRUE(SetsGround(Run("show wide.bmp -w 20 --colour full", kUtf8).out));
+}
+
 TEST_F(ShowCliTest, UsageErrorsWriteNothing) {
-  for (const char* args :
-       {"", "wide.bmp --size 80", "wide.bmp --size x40", "wide.bmp --size 1x10",
-        "wide.bmp --size 80x0", "wide.bmp --size 80x40x2", "wide.bmp --size 80x",
-        "wide.bmp --size 40x10 --width 20", "wide.bmp --loop -1", "wide.bmp --duration 0",
-        "wide.bmp --duration 2s", "wide.bmp --width 1", "wide.bmp --method pixel",
-        "wide.bmp --format html", "- -", "wide.bmp --ambiguous some"}) {
+  for (const char* args : {"", "wide.bmp --size 80", "wide.bmp --size x40", "wide.bmp --size 1x10",
+                           "wide.bmp --size 80x0", "wide.bmp --size 80x40x2", "wide.bmp --size 80x",
+                           "wide.bmp --size 40x10 --width 20", "wide.bmp --loop -1",
+                           "wide.bmp --duration 0", "wide.bmp --duration 2s", "wide.bmp --width 1",
+                           "wide.bmp --method pixel", "wide.bmp --format html", "- -",
+                           "wide.bmp --ambiguous some", "wide.bmp --fill cell --colour none"}) {
     const CliRun r = Run(std::string("show ") + args);
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_EQ(r.out, "") << args;
@@ -197,7 +236,8 @@ TEST_F(ShowCliTest, SeveralPicturesWithTheirNames) {
 // one before; the cursor is hidden meanwhile and shown again at the end.
 TEST_F(ShowCliTest, AnimationsPlayOnATerminal) {
   // The terminal is dark; its 40 columns give 20 units, 10 lines.
-  const std::string firstFrame = Run("show anim.gif -w 40 --background dark", kUtf8).out;
+  const std::string firstFrame =
+      WithoutEscapes(Run("show anim.gif -w 40 --background dark --colour full", kUtf8).out);
   const size_t lines = Lines(firstFrame).size();
   const test::TerminalRun run = OnTerminal({"show", "anim.gif", "--loop", "2"});
   EXPECT_EQ(run.status, 0) << ReadFile(dir_ / "errors");

@@ -197,9 +197,11 @@ std::string ArtPlayer::ArtOf(const QImage& frame) {
 
 std::string ArtPlayer::ArtOf(const Conversion& convert) {
   TextPane pane;
-  const CellColours colours = convert(pane);
-  std::string art = AnsiArt(pane.Text(), request_.colours ? &colours : nullptr,
-                            settings_.art.colour, settings_.art.utf8);
+  CellColours colours = convert(pane);
+  const CellColours grounds = TakeGrounds(colours);
+  std::string art =
+      AnsiArt(pane.Text(), request_.colours ? &colours : nullptr, settings_.art.colour,
+              settings_.art.utf8, grounds.Empty() ? nullptr : &grounds);
   if (!art.empty() && art.back() != '\n') art += "\r\n";
   return art;
 }

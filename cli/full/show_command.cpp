@@ -31,7 +31,8 @@ int RunShow(const ParsedArgs& args) {
   GlyphTable table;
   LoadChosenTable(args, ChooseGlyphTable(args), pane, table);
   if (settings.art.exactWidth) table = ExactWidthTable(table);
-  if (args.Value("--method", "shape") == "shape")
+  // Two colours a cell choose by shape whatever the method.
+  if (args.Value("--method", "shape") == "shape" || settings.art.art.fill == Fill::Cell)
     settings.art.art.shapes = &AnyPictureBackend().ShapesOf(table);
 
   InterruptWatch interrupts;

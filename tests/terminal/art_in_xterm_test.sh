@@ -2,7 +2,8 @@
 # The art as a real terminal shows it: an xterm of 80 x 40 cells (its
 # monospace font, full-width characters in IPAGothic: with IPAGothic for
 # both, xterm makes every column as wide as a full-width character) under a
-# virtual X server (one already running is used), the art of a photo written to it with two colours a cell, and a
+# virtual X server (one already running is used), the art of a photo shown in
+# it by mozaikan-cli show as it is by default (two colours a cell), and a
 # screenshot of the window (XWD). Checks that every row of the art is exactly as
 # wide as the terminal, that all of it fits the window (nothing scrolled
 # away), and that the screenshot looks like the photo.
@@ -13,9 +14,10 @@
 #   art_in_xterm_test.sh CLI SOURCE_DIR [SCREENSHOT]
 set -euo pipefail
 self="$(readlink -f "$0")"
-readonly cols=80 rows=40 block=8 key='#ff00ff'
+readonly cols=80 rows=40 key='#ff00ff'
 python=/usr/bin/python3  # the system's
-# The photo of 320 x 240 pixels at 8 a cell: 40 full-width units, 30 lines.
+# The photo of 320 x 240 pixels fitted to 80 columns: 8 pixels a cell, 40
+# full-width units, 30 lines.
 readonly art_lines=30
 
 if [ "${1:-}" = "--inside" ]; then
@@ -23,7 +25,7 @@ if [ "${1:-}" = "--inside" ]; then
   cat > show.sh <<INNER
 printf '%s' "\$WINDOWID" > window
 printf '\033[?25l\033[H\033[2J'
-"$cli" convert sunset.jpg -b $block --fill cell --background dark -o - 2> errors || echo \$? > failed
+"$cli" show sunset.jpg --background dark 2> errors || echo \$? > failed
 touch done
 sleep 60
 INNER
