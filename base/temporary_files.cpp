@@ -15,9 +15,11 @@ namespace {
 constexpr int kPlaces = 128;
 enum State : int { kFree, kTaken, kNamed };
 
+// Zeros from the start (no code runs to set them up, so starting a program
+// touches none of the 512 KB).
 struct Place {
   std::atomic<int> state{kFree};
-  char name[PATH_MAX];
+  char name[PATH_MAX] = {};
 };
 Place places[kPlaces];
 static_assert(std::atomic<int>::is_always_lock_free, "read from a signal handler");

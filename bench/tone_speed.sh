@@ -19,21 +19,17 @@ cp "$root/data/MSG.dll" .
 "$build/bench/make_bench_picture" 4000 3000 large.jpg
 cli="$build/cli/mozaikan-cli"
 out="--seed 1 --output /dev/null"
-hyperfine -N --warmup 2 --runs "${RUNS:-10}" --export-json times.json \
+hyperfine -N --warmup 2 --runs "${RUNS:-10}" --export-csv times.csv \
   "djpeg -dct int -outfile /dev/null large.jpg" \
   "$cli convert large.jpg --block 1 $out" \
   "$cli convert large.jpg --block 8 $out" >/dev/null
-python3 - "$build" <<'PY'
-import json, sys
-build = sys.argv[1]
-results = json.load(open("times.json"))["results"]
-def cpu(r):  # hyperfine gives the mean of user and system time
-    return r["user"] + r["system"]
-floor = results[0]
-print("| command | wall median | CPU mean | × djpeg wall | × djpeg CPU |")
-print("|---|---:|---:|---:|---:|")
-for r in results:
-    shown = r["command"].replace(build + "/cli/", "")
-    print(f'| `{shown}` | {r["median"] * 1000:.0f} ms | {cpu(r) * 1000:.0f} ms | '
-          f'{r["median"] / floor["median"]:.2f} | {cpu(r) / cpu(floor):.2f} |')
-PY
+# times.csv: command,mean,stddev,median,user,system,min,max (seconds); the
+# CPU time is the mean of user and system time; djpeg's row comes first.
+echo "| command | wall median | CPU mean | × djpeg wall | × djpeg CPU |"
+echo "|---|---:|---:|---:|---:|"
+awk -F, -v build="$build/cli/" 'NR == 1 { next }
+  { cpu = $5 + $6; if (NR == 2) { wall0 = $4; cpu0 = cpu }
+    command = $1; at = index(command, build)
+    if (at) command = substr(command, 1, at - 1) substr(command, at + length(build))
+    printf "| `%s` | %.0f ms | %.0f ms | %.2f | %.2f |\n", command, $4 * 1000, cpu * 1000,
+      $4 / wall0, cpu / cpu0 }' times.csv

@@ -21,8 +21,6 @@
 
 namespace mozaikan::cli {
 
-const char kDataFolderFromProgram[] = MOZAIKAN_DATA_FROM_PROGRAM;
-
 namespace {
 
 bool RunsOption(const std::string& name) {
@@ -62,6 +60,7 @@ bool ConvertsHere(int argc, char** argv) {
 int main(int argc, char** argv) {
   using namespace mozaikan::cli;
   SetUpSignals();
+  FindInstalledData(MOZAIKAN_DATA_FROM_PROGRAM);
   if (ConvertsHere(argc, argv)) {
     try {
       return RunCommand(

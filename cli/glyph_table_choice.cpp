@@ -18,6 +18,12 @@ namespace {
 
 constexpr char kTableName[] = "MSG.dll";
 
+// FindInstalledData's folder; empty until it is told.
+std::string& DataFromProgram() {
+  static std::string folder;
+  return folder;
+}
+
 bool IsFile(const std::string& path) {
   struct stat st;
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -50,7 +56,8 @@ std::vector<std::string> DataFolders() {
 // The installed table beside the program's own installation, "" without one.
 std::string BesideProgram() {
   const std::string program = ProgramFolder();
-  return program.empty() ? "" : program + kDataFolderFromProgram + "/" + kTableName;
+  if (program.empty() || DataFromProgram().empty()) return "";
+  return program + DataFromProgram() + "/" + kTableName;
 }
 
 std::string InstalledTable() {
@@ -84,6 +91,8 @@ std::string TableReason(const std::string& name, const Error& failure) {
 }
 
 }  // namespace
+
+void FindInstalledData(const char* dataFromProgram) { DataFromProgram() = dataFromProgram; }
 
 void LoadChosenTable(const ParsedArgs& args, const std::string& name, TextPane& pane,
                      GlyphTable& table) {

@@ -12,10 +12,11 @@ struct GlyphTable;
 
 namespace mozaikan::cli {
 
-// The folder of the installed data ("../share/mozaikan"), relative to the
-// folder of the program's own file. Each program of the command line defines
-// it, as each lives in its own folder of an installation.
-extern const char kDataFolderFromProgram[];
+// Tells where the installed data is: dataFromProgram ("../share/mozaikan"),
+// relative to the folder of the program's own file. Each program of the
+// command line tells it at start-up, as each lives in its own folder of an
+// installation; before that no table is looked for beside the program.
+void FindInstalledData(const char* dataFromProgram);
 
 // The table's name as the system has it: --table FILE; else "MSG.dll" when the
 // current folder holds it; else the installed default table, the first

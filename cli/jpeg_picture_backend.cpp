@@ -5,6 +5,7 @@
 
 #include "base/error.h"
 #include "cli/companion.h"
+#include "cli/heap_for_art.h"
 #include "convert/conversion.h"
 #include "meter/measuring_font.h"
 #include "meter/unit_shape_store.h"
@@ -16,6 +17,8 @@ namespace mozaikan::cli {
 CellColours JpegPictureBackend::ArtOf(const Bytes& name, const ArtRequest& request,
                                       GlyphRandom& random, TextPane& pane, bool decodeAhead) const {
   JpegFileRows rows(name, decodeAhead);
+  const HeapForArt room(
+      ArtBytes(rows.Width(), rows.Height(), request.BlockSizeFor(rows.Width(), rows.Height())));
   return ConvertPixels(rows, request, random, pane);
 }
 

@@ -183,6 +183,24 @@ TEST_F(ConvertCli, ModesMatchTheWorkCommand) {
   EXPECT_FALSE(Exists("pic.txt"));
 }
 
+// Art of tens of megabytes is made in room the program readies for it
+// beforehand: the lines are the same as those of art made without.
+TEST_F(ConvertCli, LargeArtIsTheSameInTheRoomReadiedForIt) {
+  Picture pic = Picture::Filled(4096, 2048, 0);
+  for (int y = 0; y < pic.height; ++y)
+    for (int x = 0; x < pic.width; ++x) pic.Set(x, y, 0x010101u * ((x * 7 + y * 3 + x * y) & 0xFF));
+  Write("big.jpg", test::Jpeg(pic, JpegKind::Colour));
+  Write("MSG.dll", test::LetterTableFile(50));
+  const CliResult r = Cli("convert big.jpg --block 1 --seed 9 --output -");
+  ASSERT_EQ(r.status, 0) << r.err;
+  TextPane pane;
+  GlyphRandom random(9);
+  test::ArtOfStreamed(Sj((dir_ / "big.jpg").c_str()), test::RequestOf(test::LetterTable(50), 1),
+                      random, pane);
+  ASSERT_EQ(pane.Count(), 2048);
+  EXPECT_TRUE(r.out == pane.Text());  // 16 MB: no listing of the two
+}
+
 TEST_F(ConvertCli, OutputsAndOptions) {
   Write("pic.bmp", test::Bmp(EightColours(), BmpKind::Bits24));
   Write(Utf8FromCp932(Sj("猫.bmp")), test::Bmp(EightColours(), BmpKind::Bits24));

@@ -20,14 +20,17 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
-# What the test command runs besides the tests themselves.
-SCRIPTS = ["tools/test.sh", "tools/fuzz.sh", "tools/check_format.sh", "tools/build.sh", ".ci/run"]
+# What the test command runs besides the tests themselves, and the speed
+# benchmarks beside djpeg (setup.sh --bench).
+SCRIPTS = ["tools/test.sh", "tools/fuzz.sh", "tools/check_format.sh", "tools/build.sh", ".ci/run",
+           "bench/tone_speed.sh"]
 
 NAMED = [
     re.compile(r"command -v\s+\"?([A-Za-z][\w.+-]*)"),
     re.compile(r"\bHave\(\"([A-Za-z][\w.+-]*)\"\)"),
     re.compile(r"\bneed\s+([A-Za-z][\w.+-]*)"),
 ]
+HEREDOC = re.compile(r"<<-?\s*['\"]?(\w+)['\"]?")
 TOOL_LIST = re.compile(r"for tool in ([^;]+);")
 SHELL_COMMAND = re.compile(
     r"(?:^|[|;&(]|\$\(|\b(?:then|do|else|exec|if|while|until|!)\s)\s*([A-Za-z][\w.+-]*)(?=\s|$)"
@@ -45,7 +48,7 @@ SHELL_WORDS = {
 
 
 def setup_packages():
-    out = subprocess.run(["bash", os.path.join(ROOT, "tools/setup.sh"), "--test", "--list"],
+    out = subprocess.run(["bash", os.path.join(ROOT, "tools/setup.sh"), "--test", "--bench", "--list"],
                          capture_output=True, text=True, check=True).stdout
     return set(out.split())
 
@@ -70,8 +73,14 @@ def called_programs():
         except UnicodeDecodeError:
             continue
         shell = path.endswith((".sh", "/run"))
+        inline_end = None  # the word that ends a here-document (another language)
         for line in text.splitlines():
             stripped = line.strip()
+            if inline_end:
+                inline_end = None if stripped == inline_end else inline_end
+                continue
+            if shell and HEREDOC.search(line):
+                inline_end = HEREDOC.search(line).group(1)
             if stripped.startswith(("#", "//")):
                 continue
             for pattern in NAMED:
@@ -171,7 +180,7 @@ def main():
         elif package not in closure and fields.get("Priority") not in (
                 "required", "important") and fields.get("Essential") != "yes":
             faults.append(f"{name}: its package {package} is not installed by tools/setup.sh "
-                          f"--test; called by {called_by}")
+                          f"--test or --bench; called by {called_by}")
     tools = sorted(n for n, p in checked.items() if p)
     sys.stdout.flush()
     print(f"programs the tests call, each from a package setup.sh installs: {' '.join(tools)}")

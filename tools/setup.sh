@@ -2,7 +2,8 @@
 # Installs what building, running and testing Mozaikan needs, on Debian 12,
 # as root. Runs apt only when something is missing. --test adds what the
 # tests call (tools/check_test_tools.py checks that none is left out);
-# --list prints the packages instead of installing them.
+# --bench adds what the speed benchmarks beside djpeg call; --list prints the
+# packages instead of installing them.
 set -euo pipefail
 
 packages=(
@@ -11,10 +12,11 @@ packages=(
   libjpeg62-turbo-dev libfreetype-dev libfontconfig-dev fonts-ipafont-gothic qt6-image-formats-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
 )
-test=0 list=0
+test=0 bench=0 list=0
 for arg in "$@"; do
   case "$arg" in
     --test) test=1 ;;
+    --bench) bench=1 ;;
     --list) list=1 ;;
   esac
 done
@@ -28,6 +30,9 @@ if [ "$test" = 1 ]; then
     dpkg-dev lintian appstream desktop-file-utils man-db zsh locales
     chromium libxml2-utils
   )
+fi
+if [ "$bench" = 1 ]; then
+  packages+=(hyperfine libjpeg-turbo-progs)
 fi
 
 if [ "$list" = 1 ]; then

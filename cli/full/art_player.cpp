@@ -90,7 +90,7 @@ class CursorGuard {
 }  // namespace
 
 ArtPlayer::ArtPlayer(const ShowSettings& settings, const GlyphTable& table)
-    : settings_(settings), table_(table), request_(settings.art.art) {
+    : settings_(settings), request_(settings.art.art) {
   request_.table = &table;
   request_.blockSize = 1;
   if (request_.seed) random_.Seed(*request_.seed);

@@ -52,7 +52,6 @@ class ArtPlayer {
   void Write(std::string_view bytes);
 
   const ShowSettings& settings_;
-  const GlyphTable& table_;
   AnyPictureBackend backend_;
   // The settings' art, one cell a pixel of the fit's block, the generator
   // seeded once for every picture and frame.

@@ -21,8 +21,6 @@
 
 namespace mozaikan::cli {
 
-const char kDataFolderFromProgram[] = MOZAIKAN_DATA_FROM_PROGRAM;
-
 namespace {
 
 int RunConvertAnyPicture(const ParsedArgs& args) { return RunConvert(args, AnyPictureBackend()); }
@@ -50,6 +48,7 @@ void QuietToolkit(QtMsgType type, const QMessageLogContext&, const QString& text
 
 int Run(int argc, char** argv) {
   SetUpSignals();
+  FindInstalledData(MOZAIKAN_DATA_FROM_PROGRAM);
   QuietLibraries();
   qInstallMessageHandler(QuietToolkit);
   FindHelpCatalogs(MOZAIKAN_CATALOGS_FROM_PROGRAM);
