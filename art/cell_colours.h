@@ -14,6 +14,9 @@ struct CellColours {
   int cols = 0;
   int rows = 0;
   std::vector<int32_t> colours;
+  // With two colours a cell, each cell's ground, row by row as colours;
+  // empty when the cells lie on the art's ground.
+  std::vector<int32_t> grounds{};
 
   bool Empty() const { return colours.empty(); }
   // The colour of the cell, or fallback outside the grid or past the colours

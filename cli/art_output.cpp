@@ -14,37 +14,44 @@
 namespace mozaikan::cli {
 namespace {
 
-void WriteText(const std::string& output, const TextPane& pane, const CellColours* colours,
+void WriteText(const std::string& output, const TextPane& pane, const ArtColours& colours,
                const ConvertSettings& settings) {
-  if (colours)
-    return WriteOutput(output, AnsiArt(pane.Text(), colours, settings.colour, settings.utf8));
+  if (colours.inks)
+    return WriteOutput(output, AnsiArt(pane.Text(), colours.inks, settings.colour, settings.utf8,
+                                       colours.grounds));
   // The art goes out as the pane's own pieces, never joined into one copy.
   if (!settings.utf8) return WriteOutput(output, pane.Parts());
   WriteOutput(output, Utf8FromCp932(pane.Text()));
 }
 
+// The colours as a form of the depth shows them.
+CellColours Shown(const CellColours* colours, ColourDepth depth) {
+  CellColours shown;
+  if (!colours) return shown;
+  shown = *colours;
+  if (depth == ColourDepth::Palette256)
+    for (int32_t& c : shown.colours) c = Xterm256Colour(Xterm256Index(c));
+  return shown;
+}
+
 }  // namespace
 
-void WriteArt(const std::string& output, const TextPane& pane, const CellColours* colours,
+void WriteArt(const std::string& output, const TextPane& pane, const ArtColours& colours,
               const ConvertSettings& settings, const std::string& picture,
               const PictureBackend& backend) {
   const std::string& format = settings.format;
   if (format == "text") return WriteText(output, pane, colours, settings);
-  const ColourDepth depth = colours ? settings.colour : ColourDepth::None;
+  const ColourDepth depth = colours.inks ? settings.colour : ColourDepth::None;
   if (format == "html")
-    return WriteOutput(output, HtmlArt(pane.Text(), colours, depth, settings.art.background,
-                                       settings.cell, picture));
+    return WriteOutput(output, HtmlArt(pane.Text(), colours.inks, depth, settings.art.background,
+                                       settings.cell, picture, colours.grounds));
   if (format == "svg")
-    return WriteOutput(output,
-                       SvgArt(pane.Text(), colours, depth, settings.art.background, settings.cell));
+    return WriteOutput(output, SvgArt(pane.Text(), colours.inks, depth, settings.art.background,
+                                      settings.cell, colours.grounds));
   // Pictures are drawn in the colours a form of ColourDepth shows.
-  CellColours shown;
-  if (colours) {
-    shown = *colours;
-    if (depth == ColourDepth::Palette256)
-      for (int32_t& c : shown.colours) c = Xterm256Colour(Xterm256Index(c));
-  }
-  const ArtLook look{settings.art.background, colours ? &shown : nullptr};
+  const CellColours inks = Shown(colours.inks, depth), grounds = Shown(colours.grounds, depth);
+  const ArtLook look{settings.art.background, colours.inks ? &inks : nullptr,
+                     colours.grounds ? &grounds : nullptr};
   WriteOutput(output, backend.ArtPicture(pane, look, settings.cell, format == "png"));
 }
 

@@ -15,10 +15,17 @@ namespace mozaikan::cli {
 class PictureBackend;
 struct ConvertSettings;
 
+// The colours of the art's cells: each unit's, and each cell's ground when
+// the cells have grounds of their own.
+struct ArtColours {
+  const CellColours* inks = nullptr;
+  const CellColours* grounds = nullptr;
+};
+
 // Writes the signed art of the pane, its cells in the colours when given, to
 // output ("-" for standard output); the picture's name (as given) is the
 // HTML page's title. Pictures are drawn by the backend.
-void WriteArt(const std::string& output, const TextPane& pane, const CellColours* colours,
+void WriteArt(const std::string& output, const TextPane& pane, const ArtColours& colours,
               const ConvertSettings& settings, const std::string& picture,
               const PictureBackend& backend);
 

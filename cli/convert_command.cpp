@@ -86,7 +86,8 @@ int RunConvert(const ParsedArgs& args, const PictureBackend& backend) {
   if (settings.exactWidth) table = ExactWidthTable(table);
   settings.art.table = &table;
   // With a width the block is the picture's to choose.
-  if (byShape && (settings.art.blockSize >= 2 || settings.art.columns > 0))
+  if ((byShape && (settings.art.blockSize >= 2 || settings.art.columns > 0)) ||
+      (settings.art.fill == Fill::Cell && settings.art.colours))
     settings.art.shapes = &backend.ShapesOf(table);
   if (settings.format == "png" || settings.format == "jpeg") backend.ReadyToDraw();
   const std::vector<std::string>& pictures = args.positional;

@@ -45,7 +45,12 @@ void ConvertPicture(const std::string& picture, const std::string& output,
     throw PictureFailure(picture, e);
   }
   WarnWhenOnlySigned(picture, pane, settings);
-  WriteArt(output, pane, settings.art.colours ? &colours : nullptr, settings, picture, backend);
+  // The cells' own grounds, when they have them, apart from the units' inks.
+  CellColours grounds;
+  if (!colours.grounds.empty()) grounds = {colours.cols, colours.rows, std::move(colours.grounds)};
+  WriteArt(output, pane,
+           {settings.art.colours ? &colours : nullptr, grounds.Empty() ? nullptr : &grounds},
+           settings, picture, backend);
 }
 
 }  // namespace mozaikan::cli

@@ -69,8 +69,12 @@ Background GroundOf(const ParsedArgs& args, bool terminalText) {
                                                                        : Background::Dark;
 }
 
-ColourDepth ColourOf(const ParsedArgs& args, bool text, bool terminal) {
-  std::string colour = args.Value("--colour", text ? "none" : "full");
+// Two colours a cell need colours: without --colour, text that goes to no
+// terminal is then written in full colour.
+ColourDepth ColourOf(const ParsedArgs& args, bool text, bool terminal, bool fillCells) {
+  if (fillCells && args.Value("--colour", "") == "none")
+    throw UsageError("--fill cell と --colour none は一緒には使えません");
+  std::string colour = args.Value("--colour", text && !fillCells ? "none" : "full");
   if (!args.Has("--colour") && text && terminal) {
     const TerminalColours depth = CurrentTerminalColours();
     colour = depth == TerminalColours::Full         ? "full"
@@ -112,7 +116,8 @@ ConvertSettings SettingsOf(const ParsedArgs& args) {
   ChooseSize(args, text && terminal, s);
   s.utf8 = Utf8Of(args, text, terminal);
   s.exactWidth = text && s.utf8 && args.Value("--ambiguous", "narrow") == "narrow";
-  s.colour = ColourOf(args, text, terminal);
+  if (args.Value("--fill", "ink") == "cell") s.art.fill = Fill::Cell;
+  s.colour = ColourOf(args, text, terminal, s.art.fill == Fill::Cell);
   s.art.colours = s.colour != ColourDepth::None;
   s.art.background = GroundOf(args, text && terminal);
   if (args.Has("--seed")) s.art.seed = UnsignedArg("--seed", args.Value("--seed", ""));

@@ -17,7 +17,9 @@ namespace mozaikan::cli {
 //   its columns when it does not say);
 // - --background light|dark|auto; to a terminal auto, else light;
 // - --colour none|256|full; text to a terminal as the terminal takes, other
-//   text none, the other formats full;
+//   text none (full with --fill cell), the other formats full;
+// - --fill ink|cell: cell (not with --colour none) gives every cell its own
+//   ground, its unit and two colours chosen together;
 // - --encoding for text: to a terminal the locale's (CP932 under a Shift_JIS
 //   locale, else UTF-8), to a pipe UTF-8 under a UTF-8 locale, else CP932;
 //   files CP932;

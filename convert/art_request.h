@@ -17,6 +17,12 @@ class ShapeChooser;
 struct GlyphTable;
 struct UnitShapes;
 
+// How the art's cells are coloured: Ink draws each unit in its cell's mean
+// colour on the ground as it is; Cell also gives every cell a ground colour
+// of its own, the unit and its two colours chosen together
+// (cell_fill_conversion.h).
+enum class Fill { Ink, Cell };
+
 struct ArtRequest {
   // The glyph table the units come from; only read, and must be given.
   const GlyphTable* table = nullptr;
@@ -46,12 +52,17 @@ struct ArtRequest {
   Background background = Background::Light;
   // Whether the mean colour of every cell is gathered.
   bool colours = false;
+  // With colours and unit shapes, Cell chooses every cell's unit, ink and
+  // ground together at any block size, in place of the method.
+  Fill fill = Fill::Ink;
   // The tone method's chance: with a seed the generator starts from it,
   // without it goes on from where it was.
   std::optional<uint64_t> seed;
 
   // The block size for a picture of width x height pixels.
   int32_t BlockSizeFor(int64_t width, int64_t height) const;
+  // Whether every cell gets a unit and two colours of its own.
+  bool TwoColoursACell() const { return fill == Fill::Cell && colours && shapes; }
   // Whether cells of n x n pixels go by shape, and the tone mapping they use.
   bool ByShape(int32_t n) const { return shapes && n >= 2; }
   ToneMapping ToneFor(int32_t n) const {

@@ -9,6 +9,7 @@
 #include "art/text_pane.h"
 #include "base/arith.h"
 #include "base/error.h"
+#include "convert/cell_fill_conversion.h"
 #include "convert/shape_conversion.h"
 #include "convert/tone_mapped_rows.h"
 #include "convert/tone_modes.h"
@@ -103,6 +104,17 @@ CellColours Draw(PixelRows& pixels, int32_t n, const ArtRequest& request, GlyphR
   return gathering ? gathering->Colours() : CellColours();
 }
 
+// Every cell's unit, ink and ground chosen together: the inks as the
+// colours, the grounds beside them.
+CellColours TwoColoursACell(PixelRows& pixels, int32_t n, const ArtRequest& request,
+                            TextPane& pane) {
+  CellColours inks, grounds;
+  if (n <= 0) return inks;
+  ConvertCellFill(pixels, *request.table, *request.shapes, pane, n, &inks, &grounds);
+  inks.grounds = std::move(grounds.colours);
+  return inks;
+}
+
 }  // namespace
 
 CellColours ConvertPixels(PixelRows& pixels, const ArtRequest& request, GlyphRandom& random,
@@ -111,7 +123,9 @@ CellColours ConvertPixels(PixelRows& pixels, const ArtRequest& request, GlyphRan
   if (request.seed) random.Seed(*request.seed);
   const int32_t n = request.BlockSizeFor(pixels.Width(), pixels.Height());
   CellColours colours;
-  if (pixels.HasPixels())
+  if (pixels.HasPixels() && request.TwoColoursACell())
+    colours = TwoColoursACell(pixels, n, request, pane);
+  else if (pixels.HasPixels())
     colours = Draw(pixels, n, request, random, pane, progress);
   else
     AddGridWithoutPixels(pixels, n, pane);

@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "convert/float4.h"
+#include "convert/lattice_blur.h"
 #include "convert/tone_modes.h"
 #include "table/glyph_table.h"
 
@@ -123,17 +124,8 @@ float ShapeChooser::SpreadBound(const Spread& a, const Spread& b) {
   return static_cast<float>((kN * dm * dm + ds * ds) * kSpreadSlack);
 }
 
-ShapeChooser::ShapeChooser(const UnitShapes& shapes, const GlyphTable& table) : shapes_(shapes) {
-  // One side's Gaussian; the edges are extended by their own points.
-  for (int i = 0; i < kL; ++i) {
-    double total = 0;
-    for (int k = -3; k <= 3; ++k) {
-      const double w = std::exp(-0.5 * k * k / (kBlurSigma * kBlurSigma));
-      blur1d_[i][std::clamp(i + k, 0, kL - 1)] += static_cast<float>(w);
-      total += w;
-    }
-    for (float& w : blur1d_[i]) w = static_cast<float>(w / total);
-  }
+ShapeChooser::ShapeChooser(const UnitShapes& shapes, const GlyphTable& table)
+    : shapes_(shapes), blur_(kBlurSigma) {
   // Units without a lattice (shapes made wrongly) take no part.
   const size_t count = std::min(shapes.units.size(), shapes.ink.size() / kN);
   std::vector<Lattice> blurred;
@@ -173,19 +165,7 @@ ShapeChooser::ShapeChooser(const UnitShapes& shapes, const GlyphTable& table) : 
   }
 }
 
-ShapeChooser::Lattice ShapeChooser::Blur(const float* ink) const {
-  Lattice across{}, out{};
-  for (int y = 0; y < kL; ++y)
-    for (int x = 0; x < kL; ++x)
-      for (int k = 0; k < kL; ++k) across[y * kL + x] += blur1d_[x][k] * ink[y * kL + k];
-  for (int y = 0; y < kL; ++y)
-    for (int k = 0; k < kL; ++k) {
-      const float w = blur1d_[y][k];
-      if (w == 0) continue;
-      for (int x = 0; x < kL; ++x) out[y * kL + x] += w * across[k * kL + x];
-    }
-  return out;
-}
+ShapeChooser::Lattice ShapeChooser::Blur(const float* ink) const { return blur_(ink); }
 
 ShapeChooser::Spread ShapeChooser::SpreadOf(const Lattice& lattice) {
   double sum = 0;

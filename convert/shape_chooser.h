@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/bytes.h"
+#include "convert/lattice_blur.h"
 #include "table/unit_shapes.h"
 
 namespace mozaikan {
@@ -70,7 +71,7 @@ class ShapeChooser {
   static float SpreadBound(const Spread& a, const Spread& b);
 
   const UnitShapes& shapes_;
-  std::array<std::array<float, UnitShapes::kLattice>, UnitShapes::kLattice> blur1d_{};
+  LatticeBlur blur_;
   std::vector<float> mean_;  // each unit's mean ink
   std::vector<int> order_;   // units by mean ink, then table order
   std::vector<float> sortedMean_;

@@ -1,5 +1,5 @@
-// Any bytes as the text of character art, in colours taken from the same
-// bytes: the ANSI form without its escapes is the text exactly, and the HTML
+// Any bytes as the text of character art, in colours and cell grounds taken
+// from the same bytes: the ANSI form without its escapes is the text exactly, and the HTML
 // and SVG forms hold no markup character and no byte that is not UTF-8 apart
 // from their own tags.
 #include <cstdlib>
@@ -64,19 +64,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   colours.rows = 5;
   for (int i = 0; i < colours.cols * colours.rows; ++i)
     colours.colours.push_back(size ? static_cast<int32_t>(data[i % size]) * 0x010305 : 0);
+  // Grounds over a grid of another size, so that some cells have none.
+  mozaikan::CellColours grounds;
+  grounds.cols = 4;
+  grounds.rows = 6;
+  for (int i = 0; i < grounds.cols * grounds.rows; ++i)
+    grounds.colours.push_back(size ? static_cast<int32_t>(data[(7 * i) % size]) * 0x050301 : 0);
   // Text with escapes of its own cannot be told from the form's.
   const bool plain = text.find('\033') == std::string_view::npos;
   try {
     for (const auto depth : {mozaikan::ColourDepth::None, mozaikan::ColourDepth::Palette256,
                              mozaikan::ColourDepth::Full}) {
-      const std::string ansi = mozaikan::AnsiArt(text, &colours, depth, false);
-      if (plain && WithoutEscapes(ansi) != text) std::abort();
-      CheckMarkup(mozaikan::SvgArt(text, &colours, depth, mozaikan::Background::Dark, 3));
+      for (const mozaikan::CellColours* cellGrounds : {nullptr, &grounds}) {
+        const std::string ansi = mozaikan::AnsiArt(text, &colours, depth, false, cellGrounds);
+        if (plain && WithoutEscapes(ansi) != text) std::abort();
+        CheckMarkup(
+            mozaikan::SvgArt(text, &colours, depth, mozaikan::Background::Dark, 3, cellGrounds));
+      }
     }
-    const std::string html = mozaikan::HtmlArt(text, &colours, mozaikan::ColourDepth::Full,
-                                               mozaikan::Background::Light, 3, text);
-    const size_t pre = html.find("<pre>");
-    CheckMarkup(html.substr(pre, html.find("</pre>") - pre));
+    for (const mozaikan::CellColours* cellGrounds : {nullptr, &grounds}) {
+      const std::string html = mozaikan::HtmlArt(text, &colours, mozaikan::ColourDepth::Full,
+                                                 mozaikan::Background::Light, 3, text, cellGrounds);
+      const size_t pre = html.find("<pre>");
+      CheckMarkup(html.substr(pre, html.find("</pre>") - pre));
+    }
   } catch (const mozaikan::Error&) {
     // Art too large to lay out as a picture.
   }

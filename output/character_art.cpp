@@ -95,11 +95,12 @@ void SetArtFont(Canvas& canvas, const TextPane& pane, int pitch, const ArtLook& 
 
 void DrawArtCells(Canvas& canvas, const TextPane& pane, const CellGrid& grid,
                   const CellRange& range, const ArtLook& look, Progress* progress) {
-  const int32_t ink = InkColour(look.background);
+  const int32_t ink = InkColour(look.background), ground = GroundColour(look.background);
   const int32_t cols = ArtColumns(pane);
   const int64_t pitch = grid.pitch;
   const CellColours* colours = look.colours;
   int32_t inkNow = ink;
+  int32_t groundNow = -1;  // not yet set for the cells' grounds
   Bytes unit;
   Start(progress, range.endRow - range.firstRow);
   for (int32_t row = range.firstRow; row < range.endRow; ++row) {
@@ -119,6 +120,15 @@ void DrawArtCells(Canvas& canvas, const TextPane& pane, const CellGrid& grid,
       }
       unit.assign(line, start, std::min<size_t>(2, shown - start));
       const int64_t x = grid.x0 + static_cast<int64_t>(col) * pitch;
+      if (look.grounds) {
+        const int32_t cellGround = look.grounds->At(row, col, ground);
+        if (cellGround != groundNow) {
+          canvas.SetBrushColor(groundNow = cellGround);
+          canvas.SetPenColor(cellGround);
+        }
+        canvas.Rectangle(static_cast<int>(x), static_cast<int>(y), static_cast<int>(x + pitch),
+                         static_cast<int>(y + pitch));
+      }
       canvas.TextOut(static_cast<int>(x), static_cast<int>(y), unit);
     }
   }

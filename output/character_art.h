@@ -16,10 +16,12 @@ struct CellColours;
 
 // How the units are drawn: black on white, or white on black for a dark
 // ground; with colours, each unit in its cell's colour (row and column of the
-// pane), units beyond the colours' grid in the ground's ink.
+// pane), units beyond the colours' grid in the ground's ink; with grounds,
+// each cell first filled with its own ground colour.
 struct ArtLook {
   Background background = Background::Light;
   const CellColours* colours = nullptr;
+  const CellColours* grounds = nullptr;
 };
 
 // The ground's colour and the ink's, packed 0x00BBGGRR.

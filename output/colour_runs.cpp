@@ -36,20 +36,22 @@ int32_t ShownColour(int32_t colour, ColourDepth depth) {
 
 // Splits one line into runs of characters of one colour.
 std::vector<ColourRun> RunsOfLine(std::string_view line, int row, const CellColours* colours,
-                                  ColourDepth depth) {
+                                  ColourDepth depth, const CellColours* grounds) {
   std::vector<ColourRun> runs;
   if (line.empty()) return runs;
   if (!colours || depth == ColourDepth::None) return {ColourRun{line, kNoColour}};
   const std::vector<size_t> starts = Cp932CharacterStarts(line);
   for (size_t k = 0; k < starts.size(); ++k) {
     const size_t at = starts[k], end = k + 1 < starts.size() ? starts[k + 1] : line.size();
-    const int32_t colour =
-        ShownColour(colours->At(row, static_cast<int>(at / 2), kNoColour), depth);
-    if (!runs.empty() && runs.back().colour == colour) {
+    const int col = static_cast<int>(at / 2);
+    const int32_t colour = ShownColour(colours->At(row, col, kNoColour), depth);
+    const int32_t ground =
+        grounds ? ShownColour(grounds->At(row, col, kNoColour), depth) : kNoColour;
+    if (!runs.empty() && runs.back().colour == colour && runs.back().ground == ground) {
       runs.back().bytes = line.substr(runs.back().bytes.data() - line.data(),
                                       end - (runs.back().bytes.data() - line.data()));
     } else {
-      runs.push_back({line.substr(at, end - at), colour});
+      runs.push_back({line.substr(at, end - at), colour, ground});
     }
   }
   return runs;
@@ -79,13 +81,13 @@ int32_t Xterm256Colour(int index) {
 }
 
 std::vector<ColourLine> ColourLines(std::string_view text, const CellColours* colours,
-                                    ColourDepth depth) {
+                                    ColourDepth depth, const CellColours* grounds) {
   std::vector<ColourLine> lines;
   int row = 0;
   for (size_t at = 0; at < text.size(); ++row) {
     const size_t brk = text.find("\r\n", at);
     const size_t end = brk == std::string_view::npos ? text.size() : brk;
-    lines.push_back({RunsOfLine(text.substr(at, end - at), row, colours, depth),
+    lines.push_back({RunsOfLine(text.substr(at, end - at), row, colours, depth, grounds),
                      brk != std::string_view::npos});
     at = brk == std::string_view::npos ? text.size() : brk + 2;
   }

@@ -19,12 +19,13 @@ enum class ColourDepth { None, Palette256, Full };
 int Xterm256Index(int32_t colour);
 int32_t Xterm256Colour(int index);
 
-// Whole characters of a line (CP932) in one colour, packed 0x00BBGGRR;
-// kNoColour where the text has none of its own.
+// Whole characters of a line (CP932) in one colour on one ground, packed
+// 0x00BBGGRR; kNoColour where the text has none of its own.
 constexpr int32_t kNoColour = -1;
 struct ColourRun {
   std::string_view bytes;
   int32_t colour = kNoColour;
+  int32_t ground = kNoColour;
 };
 
 struct ColourLine {
@@ -35,10 +36,11 @@ struct ColourLine {
 // The lines of a CP932 text (line break CR LF) split into runs. A character
 // takes the colour of the cell its first byte lies in (the line's row, its
 // byte offset div 2), as the depth gives it; with ColourDepth::None, without
-// colours and beyond their grid, kNoColour. The runs' bytes, with a CR LF
-// after each line that has one, are the text exactly.
+// colours and beyond their grid, kNoColour. Its ground is the cell's in the
+// grounds, when given, the same way. The runs' bytes, with a CR LF after each
+// line that has one, are the text exactly.
 std::vector<ColourLine> ColourLines(std::string_view text, const CellColours* colours,
-                                    ColourDepth depth);
+                                    ColourDepth depth, const CellColours* grounds = nullptr);
 
 // "#rrggbb" of a colour packed 0x00BBGGRR.
 std::string HexColour(int32_t colour);

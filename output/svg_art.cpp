@@ -34,14 +34,23 @@ std::string Head(const CellPicture& picture, Background background, int32_t cell
 }  // namespace
 
 std::string SvgArt(std::string_view text, const CellColours* colours, ColourDepth depth,
-                   Background background, int32_t cell) {
+                   Background background, int32_t cell, const CellColours* grounds) {
   const CellPicture picture = TextPictureFor(text, cell);
   std::string out = Head(picture, background, cell);
   out.reserve(out.size() + text.size() * 8);
   const std::string x = std::to_string(picture.layout.x0);
   int64_t row = 0;
-  for (const ColourLine& line : ColourLines(text, colours, depth)) {
-    const int64_t middle = 2 * (picture.layout.y0 + row++ * int64_t{cell}) + cell;
+  for (const ColourLine& line : ColourLines(text, colours, depth, grounds)) {
+    const int64_t top = picture.layout.y0 + row++ * int64_t{cell}, middle = 2 * top + cell;
+    const char* start = line.runs.empty() ? nullptr : line.runs.front().bytes.data();
+    for (const ColourRun& run : line.runs) {
+      if (run.ground == kNoColour) continue;
+      const int64_t col = (run.bytes.data() - start) / 2, cols = (run.bytes.size() + 1) / 2;
+      out += "<rect" + Attribute("x", std::to_string(picture.layout.x0 + col * cell)) +
+             Attribute("y", std::to_string(top)) + Attribute("width", std::to_string(cols * cell)) +
+             Attribute("height", std::to_string(cell)) + Attribute("fill", HexColour(run.ground)) +
+             "/>";
+    }
     out += "<text" + Attribute("x", x) + Attribute("y", HalfPixels(middle)) + ">";
     for (const ColourRun& run : line.runs) {
       const bool coloured = run.colour != kNoColour;

@@ -55,6 +55,13 @@ Coverage GlyphCoverage(GlyphMeter& meter, char32_t c, int width, int height) {
 LinearImage DrawArt(const ArtText& art, GlyphMeter& meter, int cellHeight, Background background) {
   const int half = cellHeight / 2;
   const bool dark = background == Background::Dark;
+  // Each colour as the luminance it shows; the art's own ink and ground are
+  // black and white, one way round or the other.
+  const auto luminance = [dark](int32_t colour) {
+    if (colour == kArtInk) return dark ? 1.0f : 0.0f;
+    if (colour == kArtGround) return dark ? 0.0f : 1.0f;
+    return LinearLuminance(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+  };
   LinearImage image(art.columns * half, static_cast<int>(art.lines.size()) * cellHeight,
                     dark ? 0.0f : 1.0f);
   std::map<std::pair<char32_t, int>, Coverage> drawn;
@@ -68,11 +75,12 @@ LinearImage DrawArt(const ArtText& art, GlyphMeter& meter, int cellHeight, Backg
         it = drawn.emplace(std::make_pair(ch.code, ch.width), std::move(ink)).first;
       }
       const Coverage& ink = it->second;
+      const float inkLight = luminance(ch.ink), groundLight = luminance(ch.ground);
       const int x0 = ch.column * half, y0 = static_cast<int>(row) * cellHeight;
       for (int y = 0; y < cellHeight; ++y)
         for (int x = 0; x < width; ++x) {
           const float v = ink[size_t(y) * width + x];
-          image.At(x0 + x, y0 + y) = dark ? v : 1 - v;
+          image.At(x0 + x, y0 + y) = groundLight + v * (inkLight - groundLight);
         }
     }
   return image;

@@ -2,6 +2,8 @@
 // white ink on a black ground) in linear light, cellHeight pixels a line and
 // cellHeight / 2 a half-width column. Characters are drawn in the glyph meter's font, squeezed to
 // the columns they take; block elements are drawn as their exact fractions.
+// Characters with colours of their own (ANSI art) are drawn in the luminance
+// of their ink on that of their ground.
 //
 // The renderer (output/character_art.h) cannot draw this: it lays CP932
 // two-byte units on square cells in the toolkit's fonts and gives 8-bit sRGB

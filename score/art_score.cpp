@@ -1,5 +1,6 @@
 #include "score/art_score.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -13,6 +14,29 @@ namespace mozaikan {
 namespace {
 
 std::string Size(long long w, long long h) { return std::to_string(w) + "×" + std::to_string(h); }
+
+// The figures of a picture and its art (or its shot) at cell pixels a line.
+ArtScore Compare(const LinearImage& photo, const LinearImage& drawn, int cell, ScoreView view) {
+  const int half = cell / 2;
+  ArtScore score;
+  const std::vector<double> artTones = BlockMeans(drawn, half, cell);
+  const std::vector<double> photoTones = BlockMeans(photo, half, cell);
+  score.corr = Correlation(artTones, photoTones);
+  score.rank = RankCorrelation(artTones, photoTones);
+  const double sigma = view == ScoreView::Far    ? cell / 2.0
+                       : view == ScoreView::Near ? cell / 4.0
+                                                 : cell / 6.0;
+  const int step = cell / 4;
+  const LinearImage seenPhoto = Subsample(GaussianBlur(photo, sigma), step);
+  const LinearImage seenArt = Subsample(GaussianBlur(drawn, sigma), step);
+  score.ssim = StructuralSimilarity(seenArt, seenPhoto);
+  const LinearImage fitted = ApplyFit(seenArt, FitLinear(seenArt, seenPhoto));
+  score.fit = StructuralSimilarity(fitted, seenPhoto);
+  score.difference = LinearImage(fitted.width, fitted.height);
+  for (size_t i = 0; i < fitted.pixels.size(); ++i)
+    score.difference.pixels[i] = std::fabs(fitted.pixels[i] - seenPhoto.pixels[i]);
+  return score;
+}
 
 }  // namespace
 
@@ -61,24 +85,30 @@ ArtScore ScoreArt(const Raster& picture, const ArtText& art, GlyphMeter& meter,
 
   const LinearImage photo =
       ResampleToLinear(picture, regionWidth, regionHeight, int(width), int(height));
-  const LinearImage drawn = DrawArt(art, meter, cell, options.background);
+  return Compare(photo, DrawArt(art, meter, cell, options.background), cell, options.view);
+}
 
-  ArtScore score;
-  const std::vector<double> artTones = BlockMeans(drawn, half, cell);
-  const std::vector<double> photoTones = BlockMeans(photo, half, cell);
-  score.corr = Correlation(artTones, photoTones);
-  score.rank = RankCorrelation(artTones, photoTones);
-  const double sigma = options.view == ScoreView::Far ? cell / 2.0 : cell / 4.0;
-  const int step = cell / 4;
-  const LinearImage seenPhoto = Subsample(GaussianBlur(photo, sigma), step);
-  const LinearImage seenArt = Subsample(GaussianBlur(drawn, sigma), step);
-  score.ssim = StructuralSimilarity(seenArt, seenPhoto);
-  const LinearImage fitted = ApplyFit(seenArt, FitLinear(seenArt, seenPhoto));
-  score.fit = StructuralSimilarity(fitted, seenPhoto);
-  score.difference = LinearImage(fitted.width, fitted.height);
-  for (size_t i = 0; i < fitted.pixels.size(); ++i)
-    score.difference.pixels[i] = std::fabs(fitted.pixels[i] - seenPhoto.pixels[i]);
-  return score;
+ArtScore ScoreShot(const Raster& picture, const Raster& shot, int lines,
+                   const ScoreOptions& options) {
+  if (picture.Width() <= 0 || picture.Height() <= 0 || shot.Width() <= 0 || shot.Height() <= 0)
+    throw Error::FromUtf8("画像が空です");
+  if (lines <= 0 || lines > shot.Height())
+    throw Error::FromUtf8("行数 " + std::to_string(lines) + " は画像の高さ（" +
+                          std::to_string(shot.Height()) + "）に合いません");
+  int cell = kScoreCellPixels;
+  const auto widthAt = [&](int c) {
+    return std::max(1LL, std::llround(1.0 * shot.Width() * lines * c / shot.Height()));
+  };
+  while (cell > kScoreCellPixels / 4 && widthAt(cell) * lines * cell > kMaxScorePixels) cell /= 2;
+  const long long width = widthAt(cell), height = 1LL * lines * cell;
+  if (width * height > kMaxScorePixels)
+    throw Error::FromUtf8("画像が大きすぎて比べられません（" + Size(shot.Width(), shot.Height()) +
+                          "）");
+  const LinearImage photo =
+      ResampleToLinear(picture, picture.Width(), picture.Height(), int(width), int(height));
+  const LinearImage shown =
+      ResampleToLinear(shot, shot.Width(), shot.Height(), int(width), int(height));
+  return Compare(photo, shown, cell, options.view);
 }
 
 }  // namespace mozaikan

@@ -14,7 +14,8 @@ class GlyphMeter;
 class Raster;
 struct ArtText;
 
-enum class ScoreView { Far, Near };
+// Blurred by half a line's height (far), a quarter (near) or a sixth (close).
+enum class ScoreView { Far, Near, Close };
 
 struct ScoreOptions {
   // Picture pixels per line height: the art's cols * block x lines * block
@@ -46,6 +47,13 @@ constexpr long long kMaxScorePixels = 1LL << 24;
 // is too large to draw.
 ArtScore ScoreArt(const Raster& picture, const ArtText& art, GlyphMeter& meter,
                   const ScoreOptions& options);
+
+// The same for a picture of art as it was shown (a screenshot of a terminal
+// showing it, cropped to the art) holding `lines` lines of it: the picture
+// is stretched onto the shot, both taken to the same pixels a line; corr and
+// rank compare blocks of half a line by a line.
+ArtScore ScoreShot(const Raster& picture, const Raster& shot, int lines,
+                   const ScoreOptions& options);
 
 // The block that makes the picture's grid halfColumns / 2 x lines, when
 // exactly one does; 0 otherwise.

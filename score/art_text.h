@@ -4,7 +4,11 @@
 // CP932 art: a two-byte character takes two columns, a single byte one.
 // UTF-8 art of a terminal: East Asian wide characters take two columns,
 // everything else one; terminal escape sequences (ESC [ ... final byte) and
-// control characters draw nothing; bytes that are not UTF-8 become U+FFFD.
+// control characters draw nothing, but SGR escapes (ESC [ ... m) colour the
+// characters after them as a terminal does: ink by 30-37, 90-97, 38;5;N and
+// 38;2;R;G;B, ground by 40-47, 100-107, 48;5;N and 48;2;R;G;B, 39, 49 and 0
+// back to the art's own, 7 and 27 swap them; bytes that are not UTF-8 become
+// U+FFFD.
 // Lines end at LF, CR LF or a lone CR; a last line break does not start a
 // line of its own.
 #pragma once
@@ -15,16 +19,27 @@
 
 namespace mozaikan {
 
+// A colour of the art packed 0x00BBGGRR, or the ink or the ground the art
+// is drawn in when it sets none.
+constexpr int32_t kArtInk = -1;
+constexpr int32_t kArtGround = -2;
+
 struct ArtCharacter {
   char32_t code = 0;
   int column = 0;  // the first half-width column it covers
   int width = 1;   // 1 or 2 half-width columns
+  int32_t ink = kArtInk;
+  int32_t ground = kArtGround;
 };
 
 struct ArtText {
   std::vector<std::vector<ArtCharacter>> lines;
   int columns = 0;  // half-width columns of the widest line
 };
+
+// The colour (0x00BBGGRR) of an index of a terminal's 256-colour palette as
+// xterm sets it: 16 basic colours, a 6 x 6 x 6 cube and 24 greys.
+int32_t TerminalPaletteColour(int index);
 
 // Limits checked while reading, before the drawing allocates anything.
 constexpr int kMaxArtLines = 4096;

@@ -151,6 +151,40 @@ TEST_F(ColourCliTest, OptionCombinations) {
          EXPECT_TRUE(Exists("out/pic.bmp.svg"));
          EXPECT_TRUE(Exists("out/pic.jpg.svg"));
        }},
+      // Two colours a cell: full colour even to a pipe, every line reset,
+      // and the escapes taken out leave whole lines of units.
+      {"convert pic.bmp -w 16 --fill cell -o -", 0,
+       [&](const CliRun& r) {
+         EXPECT_NE(r.out.find("\033[38;2;"), std::string::npos);
+         EXPECT_NE(r.out.find(";48;2;"), std::string::npos);
+         const std::vector<std::string> lines = Lines(WithoutEscapes(r.out));
+         ASSERT_GE(lines.size(), 4u);
+         for (int j = 0; j < 4; ++j) EXPECT_EQ(lines[j].size(), 16u);
+         for (const std::string& line : Lines(r.out)) {
+           if (line.find('\033') != std::string::npos) {
+             EXPECT_EQ(line.substr(line.size() - 4), "\033[0m");
+           }
+         }
+       }},
+      {"convert pic.jpg -b 5 --fill cell --colour 256 --encoding utf-8 -o -", 0,
+       [&](const CliRun& r) {
+         EXPECT_NE(r.out.find(";48;5;"), std::string::npos);
+         EXPECT_EQ(r.out.find("8;2;"), std::string::npos);
+       }},
+      {"convert pic.bmp -w 16 --fill cell -o cells.svg", 0,
+       [&](const CliRun&) { EXPECT_NE(File("cells.svg").find("<rect x=\""), std::string::npos); }},
+      {"convert pic.bmp -w 16 --fill cell --format png --cell 6 -o cells.png", 0,
+       [&](const CliRun&) {
+         // The top-left cell's ground is the picture's red, not the paper.
+         QImage png;
+         ASSERT_TRUE(png.loadFromData(QByteArray::fromStdString(File("cells.png")), "PNG"));
+         const CellPicture p = CellPictureFor(8, 4, 6);
+         const QRgb corner = png.pixel(p.layout.x0, p.layout.y0);
+         EXPECT_GT(qRed(corner), 128);
+         EXPECT_LT(qBlue(corner), 128);
+       }},
+      {"convert pic.bmp --fill cell --colour none", 2, nullptr},
+      {"convert pic.bmp --fill paint", 2, nullptr},
       // Usage errors, before anything is written.
       {"convert pic.bmp -b 4 -w 16", 2, nullptr},
       {"convert pic.bmp --width 0", 2, nullptr},

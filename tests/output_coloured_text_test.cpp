@@ -5,6 +5,7 @@
 
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "art/cell_colours.h"
 #include "base/cp932.h"
@@ -110,6 +111,59 @@ TEST(AnsiArt, EachRunOneEscapeAndAResetAtTheEndOfEveryColouredLine) {
   EXPECT_EQ(AnsiArt(Sj("緑外"), &one, ColourDepth::Full, true),
             "\033[38;2;0;255;0m" + Utf8FromCp932(Sj("緑")) + "\033[39m" + Utf8FromCp932(Sj("外")) +
                 "\033[0m");
+}
+
+// Grounds of their own: a run ends where the ink or the ground changes, each
+// change is one escape of what changed, and every line that set a colour ends
+// reset, so that the escapes taken out leave the text.
+TEST(AnsiArt, CellGroundsAreSetWithTheInkAndResetAtEveryLineEnd) {
+  const CellColours inks{3, 2, {kRed, kRed, kRed, kBlue, kBlue, kBlue}};
+  const CellColours grounds{3, 2, {kBlue, kBlue, kGreen, kGreen, kGreen, kGreen}};
+  const std::string red = Utf8FromCp932(Sj("赤赤")), blue = Utf8FromCp932(Sj("青"));
+  const std::string outside = Utf8FromCp932(Sj("外外外"));
+  const std::vector<ColourLine> lines = ColourLines(kArt, &inks, ColourDepth::Full, &grounds);
+  ASSERT_EQ(lines[0].runs.size(), 2u);
+  EXPECT_EQ(lines[0].runs[1].ground, kGreen);
+  EXPECT_EQ(lines[1].runs.size(), 1u);
+  EXPECT_EQ(AnsiArt(kArt, &inks, ColourDepth::Full, true, &grounds),
+            "\033[38;2;255;0;0;48;2;0;0;255m" + red + "\033[48;2;0;255;0m" + blue +
+                "\033[0m\r\n\033[38;2;0;0;255;48;2;0;255;0m" + outside + "\033[0m");
+  EXPECT_EQ(AnsiArt(kArt, &inks, ColourDepth::Palette256, true, &grounds)
+                .rfind("\033[38;5;196;48;5;21m", 0),
+            0u);
+  for (const ColourDepth depth : {ColourDepth::Full, ColourDepth::Palette256, ColourDepth::None}) {
+    EXPECT_EQ(WithoutEscapes(AnsiArt(kArt, &inks, depth, true, &grounds)), Utf8Art());
+    EXPECT_EQ(WithoutEscapes(AnsiArt(kArt, &inks, depth, false, &grounds)), kArt);
+  }
+  // A ground past its grid hands back the terminal's.
+  const CellColours one{1, 1, {kGreen}};
+  EXPECT_EQ(AnsiArt(Sj("緑外"), &one, ColourDepth::Full, true, &one),
+            "\033[38;2;0;255;0;48;2;0;255;0m" + Utf8FromCp932(Sj("緑")) + "\033[39;49m" +
+                Utf8FromCp932(Sj("外")) + "\033[0m");
+}
+
+// In HTML a run's ground is its span's background over whole cells; in SVG a
+// rectangle under its cells. The text stays the text.
+TEST(MarkupArt, CellGroundsUnderTheirCells) {
+  const CellColours inks = RedRedBlue();
+  const CellColours grounds{3, 1, {kBlue, kGreen, kGreen}};
+  const std::string html =
+      HtmlArt(kArt, &inks, ColourDepth::Full, Background::Light, 12, "", &grounds);
+  EXPECT_NE(html.find("pre span{display:inline-block;height:12px;vertical-align:top}"),
+            std::string::npos);
+  EXPECT_NE(html.find("<span style=\"color:#ff0000;background:#00ff00\">" +
+                      Utf8FromCp932(Sj("赤")) + "</span>"),
+            std::string::npos);
+  EXPECT_EQ(PreText(html), Utf8Art());
+  const std::string svg = SvgArt(kArt, &inks, ColourDepth::Full, Background::Light, 10, &grounds);
+  const CellPicture p = CellPictureFor(3, 2, 10);
+  // Cells 1 and 2 share their ground but not their ink: a rectangle each.
+  for (const int col : {1, 2})
+    EXPECT_NE(
+        svg.find("<rect x=\"" + std::to_string(p.layout.x0 + 10 * col) + "\" y=\"" +
+                 std::to_string(p.layout.y0) + "\" width=\"10\" height=\"10\" fill=\"#00ff00\"/>"),
+        std::string::npos);
+  EXPECT_EQ(WithoutTags(svg), Utf8Art());
 }
 
 TEST(HtmlArt, OnePreOfSquareCellsWithTheColoursAsSpans) {

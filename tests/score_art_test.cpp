@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <cmath>
+#include <vector>
 
 #include "meter_support.h"
 #include "picture/raster.h"
@@ -201,6 +202,42 @@ TEST_F(ScoreFigures, TerminalBlocksAreExactFractionsOfTheirCells) {
     for (int x = 0; x < 16; ++x)
       if (y >= 16 || x < 4) expected.setPixel(x, y, qRgb(0, 0, 0));
   EXPECT_EQ(picture.Image(), expected);
+}
+
+// ANSI art with both colours: each character's ink and ground as SGR sets
+// them, carried across lines, reset by 0, 39 and 49, swapped by 7.
+TEST(ScoreArtText, ReadsTheColoursOfSgrEscapes) {
+  const std::string art = "\033[38;2;255;0;0;48;5;21ma\033[49mb\r\nc\033[0;7;31md\033[27;39;102me";
+  const ArtText text = ReadUtf8Art(art);
+  ASSERT_EQ(text.lines.size(), 2u);
+  struct Colours {
+    int32_t ink, ground;
+  };
+  const std::vector<Colours> expected = {{0x0000FF, 0xFF0000},
+                                         {0x0000FF, kArtGround},
+                                         {0x0000FF, kArtGround},
+                                         {kArtGround, 0x0000CD},
+                                         {kArtInk, 0x00FF00}};
+  std::vector<Colours> read;
+  for (const auto& line : text.lines)
+    for (const ArtCharacter& c : line) read.push_back({c.ink, c.ground});
+  ASSERT_EQ(read.size(), expected.size());
+  for (size_t i = 0; i < read.size(); ++i) {
+    EXPECT_EQ(read[i].ink, expected[i].ink) << i;
+    EXPECT_EQ(read[i].ground, expected[i].ground) << i;
+  }
+  EXPECT_EQ(TerminalPaletteColour(196), 0x0000FF);
+  EXPECT_EQ(TerminalPaletteColour(244), 0x808080);
+}
+
+// A full block in white ink on a black ground is black where its cell is
+// drawn: the colours decide the luminance, not the art's own ink.
+TEST_F(ScoreFigures, ColouredCharactersAreDrawnInTheirInkOnTheirGround) {
+  const ArtText text = ReadUtf8Art("\033[38;5;231;48;5;16m\xE2\x96\x8C\033[0m ");  // "▌ "
+  const LinearImage drawn = DrawArt(text, *meter_, kScoreCellPixels);
+  EXPECT_FLOAT_EQ(drawn.At(1, 5), 1.0f);   // the block: white ink
+  EXPECT_FLOAT_EQ(drawn.At(6, 5), 0.0f);   // its cell's other half: the black ground
+  EXPECT_FLOAT_EQ(drawn.At(12, 5), 1.0f);  // the space: the art's own white paper
 }
 
 TEST_F(ScoreFigures, RefusesArtItCannotLayOnThePicture) {

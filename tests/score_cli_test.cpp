@@ -175,6 +175,10 @@ TEST_F(ShapeAndScoreCli, ScoresArtAndDrawsWhereItDiffers) {
   EXPECT_GT(shape[2], 0.9);
   EXPECT_EQ(blank[2], 0);
   EXPECT_GT(figures("shape.txt --view far")[1], figures("shape.txt --view near")[1]);
+  // A picture of the art as shown (a screenshot): the picture itself is its
+  // own best likeness, from afar and close up.
+  EXPECT_GT(figures("disc.bmp --lines 8")[1], 0.99);
+  EXPECT_GT(figures("disc.bmp --lines 8 --view close")[1], 0.99);
 
   double ssim = 0, fit = 0, corr = 0, rank = 0;
   const test::CliRun ranked = Cli("score disc.bmp shape.txt --block 8 --rank");
@@ -195,7 +199,10 @@ TEST_F(ShapeAndScoreCli, ScoresArtAndDrawsWhereItDiffers) {
   };
   const Case cases[] = {
       {"score disc.bmp shape.txt --view sideways", 2,
-       "--view には far, near のどれかを指定してください"},
+       "--view には far, near, close のどれかを指定してください"},
+      {"score disc.bmp disc.bmp --lines 0", 2,
+       "--lines には 1 から 4096 までの数を指定してください"},
+      {"score disc.bmp disc.bmp --lines 4000", 1, "行数 4000 は画像の高さ"},
       {"score disc.bmp shape.txt --block 0", 2, "--block には正の整数を指定してください"},
       {"score disc.bmp", 2, "画像と文字絵を指定してください"},
       {"score disc.bmp none.txt", 1, "none.txt: ファイルがありません"},

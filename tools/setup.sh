@@ -29,6 +29,7 @@ if [ "$test" = 1 ]; then
     libjpeg-turbo-progs
     dpkg-dev lintian appstream desktop-file-utils man-db zsh locales
     chromium libxml2-utils
+    xterm imagemagick
   )
 fi
 if [ "$bench" = 1 ]; then

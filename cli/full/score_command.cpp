@@ -88,7 +88,10 @@ int RunScore(const ParsedArgs& args) {
   if (args.positional.size() != 2) throw UsageError("画像と文字絵を指定してください");
   ScoreOptions options;
   options.block = BlockOf(args);
-  options.view = args.Value("--view", "far") == "near" ? ScoreView::Near : ScoreView::Far;
+  const std::string view = args.Value("--view", "far");
+  options.view = view == "near"    ? ScoreView::Near
+                 : view == "close" ? ScoreView::Close
+                                   : ScoreView::Far;
   if (args.Value("--background", "light") == "dark") options.background = Background::Dark;
   const std::string heatmap = args.Value("--heatmap", "");
   if (args.Has("--heatmap")) RequireFormatOfName("--heatmap", heatmap, "png");
@@ -97,11 +100,23 @@ int RunScore(const ParsedArgs& args) {
   if (args.Has("--heatmap")) inputs.RefuseAsOutput(heatmap);
 
   const SourcePicture picture = LoadPicture(args.positional[0]);
-  const ArtText art = ReadArt(args.positional[1], args.Value("--encoding", "cp932") == "utf-8");
-  WarnWhenBlockDoesNotFit(options.block, picture.RequirePixels(), art);
-  GlyphMeter meter;
-  meter.SetUp(kDpi);
-  const ArtScore score = ScoreArt(picture.RequirePixels(), art, meter, options);
+  ArtScore score;
+  if (args.Has("--lines")) {
+    // ART is a picture of the art as it was shown.
+    const long long lines = IntegerArg("--lines", args.Value("--lines", ""));
+    if (lines < 1 || lines > kMaxArtLines)
+      throw UsageError("--lines には 1 から " + std::to_string(kMaxArtLines) +
+                       " までの数を指定してください");
+    const SourcePicture shot = LoadPicture(args.positional[1]);
+    score =
+        ScoreShot(picture.RequirePixels(), shot.RequirePixels(), static_cast<int>(lines), options);
+  } else {
+    const ArtText art = ReadArt(args.positional[1], args.Value("--encoding", "cp932") == "utf-8");
+    WarnWhenBlockDoesNotFit(options.block, picture.RequirePixels(), art);
+    GlyphMeter meter;
+    meter.SetUp(kDpi);
+    score = ScoreArt(picture.RequirePixels(), art, meter, options);
+  }
   if (args.Has("--heatmap")) WriteOutput(heatmap, HeatmapPng(score.difference));
   std::FILE* figures = heatmap == "-" ? Messages() : stdout;
   std::fprintf(figures, "ssim=%.4f fit=%.4f corr=%.4f", score.ssim, score.fit, score.corr);

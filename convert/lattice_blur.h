@@ -1,0 +1,24 @@
+// A Gaussian blur of a unit lattice (its edges extended by their own points):
+// how the eye sees a cell's ink or light, finer detail weighing less.
+#pragma once
+
+#include <array>
+
+#include "table/unit_shapes.h"
+
+namespace mozaikan {
+
+class LatticeBlur {
+ public:
+  using Lattice = std::array<float, UnitShapes::kPoints>;
+
+  // sigma in lattice points, above 0; the kernel reaches 3 points each way.
+  explicit LatticeBlur(double sigma);
+  Lattice operator()(const float* values) const;
+
+ private:
+  static constexpr int kL = UnitShapes::kLattice;
+  std::array<std::array<float, kL>, kL> weights_{};  // one side's: [to][from]
+};
+
+}  // namespace mozaikan
