@@ -5,22 +5,12 @@
 # few of the same commands, one run each. Prints a Markdown table.
 #   bash bench/cli_figures.sh [BUILD_DIR]      # RUNS=10 by default
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$(cd "${1:-$root/build}" && pwd)"
-for tool in hyperfine djpeg jp2a; do
-  command -v "$tool" >/dev/null || { echo "needs $tool" >&2; exit 1; }
-done
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-cp "$root/data/MSG.dll" .
-# The units' shapes are stored here by the warm-up run and read by the others.
-export XDG_CACHE_HOME="$work/cache"
+# shellcheck source=bench/figures_setup.sh
+source "$(dirname "$0")/figures_setup.sh" "${1:-}" hyperfine djpeg jp2a
 "$build/bench/make_bench_picture" 4000 3000 large.jpg
 "$build/bench/make_bench_picture" 640 480 small.jpg
 mkdir many art
 for i in $(seq -w 1 40); do cp small.jpg "many/p$i.jpg"; done
-cli="$build/cli/mozaikan-cli"
 out="--seed 1 --output /dev/null"
 commands=(
   "djpeg -dct int -outfile /dev/null large.jpg"

@@ -4,12 +4,8 @@
 # in the window (offscreen) and in mozaikan-cli, side by side in one run.
 #   bash bench/long_work.sh [BUILD_DIR]
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$(cd "${1:-$root/build}" && pwd)"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-cp "$root/data/MSG.dll" .
+# shellcheck source=bench/figures_setup.sh
+source "$(dirname "$0")/figures_setup.sh" "${1:-}"
 "$build/bench/make_bench_picture" 16384 8192 big.jpg
 pixels=$((16384 * 8192))
 

@@ -7,20 +7,10 @@
 # as the terminal receives them.
 #   bash bench/show_figures.sh [BUILD_DIR]      # RUNS=10 by default
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$(cd "${1:-$root/build}" && pwd)"
-for tool in hyperfine chafa python3; do
-  command -v "$tool" >/dev/null || { echo "needs $tool" >&2; exit 1; }
-done
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-cp "$root/data/MSG.dll" .
-# The units' shapes are stored here by the warm-up run and read by the others.
-export XDG_CACHE_HOME="$work/cache"
+# shellcheck source=bench/figures_setup.sh
+source "$(dirname "$0")/figures_setup.sh" "${1:-}" hyperfine chafa python3
 "$build/bench/make_bench_picture" 4000 3000 large.jpg
 python3 "$root/bench/make_bench_animation.py" 320 240 100 4 anim.gif
-cli="$build/cli/mozaikan-cli"
 hyperfine -N --warmup 1 --runs "${RUNS:-10}" --export-markdown show.md \
   "$cli show large.jpg --size 80x40 --colour full" \
   "chafa --size 80x40 --colors full --format symbols large.jpg" \

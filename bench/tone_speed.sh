@@ -7,17 +7,9 @@
 # within 1.2 x).
 #   bash bench/tone_speed.sh [BUILD_DIR]      # RUNS=10 by default
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$(cd "${1:-$root/build}" && pwd)"
-for tool in hyperfine djpeg; do
-  command -v "$tool" >/dev/null || { echo "needs $tool" >&2; exit 1; }
-done
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-cp "$root/data/MSG.dll" .
+# shellcheck source=bench/figures_setup.sh
+source "$(dirname "$0")/figures_setup.sh" "${1:-}" hyperfine djpeg
 "$build/bench/make_bench_picture" 4000 3000 large.jpg
-cli="$build/cli/mozaikan-cli"
 out="--seed 1 --output /dev/null"
 hyperfine -N --warmup 2 --runs "${RUNS:-10}" --export-csv times.csv \
   "djpeg -dct int -outfile /dev/null large.jpg" \

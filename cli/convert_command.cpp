@@ -20,6 +20,7 @@
 #include "cli/convert_settings.h"
 #include "cli/file_reasons.h"
 #include "cli/glyph_table_choice.h"
+#include "cli/jpeg_picture_backend.h"
 #include "cli/output_file.h"
 #include "cli/output_not_input.h"
 #include "cli/picture_backend.h"
@@ -101,6 +102,10 @@ int RunConvert(const ParsedArgs& args, const PictureBackend& backend) {
     return ConvertBatch(pictures, naming, settings, backend, jobs);
   }
   return 0;
+}
+
+int RunConvertOfJpegPictures(const ParsedArgs& args) {
+  return RunConvert(args, JpegPictureBackend());
 }
 
 }  // namespace mozaikan::cli

@@ -13,7 +13,6 @@
 #include "cli/companion.h"
 #include "cli/convert_command.h"
 #include "cli/glyph_table_choice.h"
-#include "cli/jpeg_picture_backend.h"
 #include "cli/option_table.h"
 #include "cli/output_file.h"
 #include "cli/run_command.h"
@@ -63,9 +62,7 @@ int main(int argc, char** argv) {
   FindInstalledData(MOZAIKAN_DATA_FROM_PROGRAM);
   if (ConvertsHere(argc, argv)) {
     try {
-      return RunCommand(
-          "convert", [](const ParsedArgs& args) { return RunConvert(args, JpegPictureBackend()); },
-          argc, argv);
+      return RunCommand("convert", RunConvertOfJpegPictures, argc, argv);
     } catch (const HandOverToCompanion&) {
     }
   }

@@ -430,6 +430,7 @@ TEST(CliCommandLines, WhatMayNotBeReadOrWrittenIsNamed) {
   const std::string table = Denied("0", "MSG.dll", "644");
   const std::string otherTable = Denied("0", "tablé.dll", "644");
   const std::string folder = Denied("555", "a", "755");
+  const std::string closed = Denied("0", "a", "755");
   CheckAll({
       // clang-format off
       {"convert x.jpg -b 4", 1, "", "x.jpg: 読み取る権限がありません\n", {}, "", picture.c_str()},
@@ -442,6 +443,9 @@ TEST(CliCommandLines, WhatMayNotBeReadOrWrittenIsNamed) {
       {"convert x.jpg -b 4 --output-dir a/art", 1, "",
        "フォルダ a/art を作成できません（フォルダ a に書き込む権限がありません）\n", {}, "",
        folder.c_str()},
+      {"convert x.jpg -b 4 --output-dir a/b/art", 1, "",
+       "フォルダ a/b/art を作成できません（フォルダ a に入る権限がありません）\n", {}, "",
+       closed.c_str()},
       // clang-format on
   });
 }

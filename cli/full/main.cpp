@@ -9,8 +9,6 @@
 #include <cstdio>
 #include <string>
 
-#include "cli/convert_command.h"
-#include "cli/full/any_picture_backend.h"
 #include "cli/full/commands.h"
 #include "cli/glyph_table_choice.h"
 #include "cli/help.h"
@@ -22,8 +20,6 @@
 namespace mozaikan::cli {
 
 namespace {
-
-int RunConvertAnyPicture(const ParsedArgs& args) { return RunConvert(args, AnyPictureBackend()); }
 
 struct CommandEntry {
   const char* name;
