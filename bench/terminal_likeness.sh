@@ -18,7 +18,8 @@ root=$(pwd)
 pictures=0
 [ "${1:-}" = "--pictures" ] && { pictures=1; shift; }
 cli=$(readlink -f "${1:-build/cli/mozaikan-cli}")
-skimage=$(python3 -c 'import skimage.data, os; print(os.path.dirname(skimage.data.__file__))')
+python=/usr/bin/python3  # the system's, with skimage
+skimage=$("$python" -c 'import skimage.data, os; print(os.path.dirname(skimage.data.__file__))')
 readonly cols=80 rows=40 key='#ff00ff'
 
 work=$(mktemp -d)
@@ -31,7 +32,14 @@ sleep 1
 cp data/MSG.dll "$work/"
 cd "$work"
 
-for p in astronaut camera chelsea coffee rocket; do cp "$skimage/$p.png" .; done
+# The photos this skimage has (older ones have no rocket), all as RGB: jp2a
+# leaves a grey picture in the terminal's own ink.
+photos=()
+for p in astronaut camera chelsea coffee rocket; do
+  [ -e "$skimage/$p.png" ] || continue
+  convert "$skimage/$p.png" -define png:color-type=2 "$p.png"
+  photos+=("$p")
+done
 # Pictures of our own: a dark one, flat areas and line drawing.
 convert coffee.png -evaluate multiply 0.2 dark.png
 convert -size 512x384 xc:'#e8e0c8' -fill '#c03020' -draw 'rectangle 40,40 220,200' \
@@ -91,11 +99,12 @@ table="$root/bench/terminal_likeness.md"
   echo "Made by \`bench/terminal_likeness.sh\`: the screenshot of each tool's art against"
   echo "the photo, luminance, SSIM after a linear fit of the tones (\`score --lines\`),"
   echo "blurred by 1/2 of a line (far) and 1/6 (close). Higher is better; 1 is the photo."
+  echo "A - where the tool's art did not show (jp2a draws a dark picture as spaces)."
   echo
   echo "| picture | ours far | chafa far | jp2a far | ours close | chafa close | jp2a close | ours size | chafa size |"
   echo "|---|---|---|---|---|---|---|---|---|"
 } > "$table"
-for p in astronaut camera chelsea coffee rocket dark flat line; do
+for p in "${photos[@]}" dark flat line; do
   declare -A far=() close=() size=()
   for tool in ours chafa jp2a; do
     case $tool in
@@ -104,7 +113,13 @@ for p in astronaut camera chelsea coffee rocket dark flat line; do
       jp2a) command=(jp2a --colors --width=$cols $p.png) ;;
     esac
     shot "$p-$tool" "$key" "${command[@]}"
-    art=$(python3 "$root/tests/terminal/screen_rows.py" "$p-$tool.xwd" $cols $rows any "${key#\#}" "$p-$tool.bmp" | sed -n 's/^art: //p')
+    # A tool whose art the window does not show (jp2a draws a dark picture
+    # as spaces) is marked so.
+    if ! art=$("$python" "$root/tests/terminal/screen_rows.py" "$p-$tool.xwd" $cols $rows any \
+      "${key#\#}" "$p-$tool.bmp" 2>/dev/null | sed -n 's/^art: //p') || [ -z "$art" ]; then
+      size[$tool]='nothing shown' far[$tool]='-' close[$tool]='-'
+      continue
+    fi
     lines=${art#* x }
     size[$tool]=$art
     far[$tool]=$("$cli" score $p.png "$p-$tool.bmp" --lines "$lines" --view far | sed 's/.*fit=\([0-9.]*\).*/\1/')
@@ -119,5 +134,5 @@ if [ "$pictures" = 1 ]; then
   shot side-chafa black chafa --size ${cols}x${rows} astronaut.png
   shot side-jp2a black jp2a --colors --width=$cols astronaut.png
   convert side-ours.xwd side-chafa.xwd side-jp2a.xwd -bordercolor '#808080' -border 4 +append \
-    -resize 50% "$root/docs/terminal-side-by-side.png"
+    -resize 50% +repage +dither -colors 256 "$root/docs/terminal-side-by-side.png"
 fi
