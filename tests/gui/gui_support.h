@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QSettings>
 #include <QString>
@@ -165,6 +166,13 @@ struct ShownWindow {
                       box->visualItemRect(box->item(row)).center());
   }
   void Choose(const char* picture) { Choose("FileListBox1", picture); }
+  // Keys to the window's shortcuts, once the window is active again: a long
+  // work's progress dialog that just closed hands the activation back
+  // later on a slow machine.
+  void Keys(const QKeySequence& keys) {
+    if (!QTest::qWaitForWindowActive(&form)) qFatal("window not active");
+    QTest::keySequence(&form, keys);
+  }
   void TypeBlock(const char* text) {
     auto* spin = operator[]<SpinEdit>("SpinEdit2");
     spin->setFocus();

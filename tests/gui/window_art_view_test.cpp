@@ -91,7 +91,6 @@ struct Window : ShownWindow {
     view.viewport()->repaint();
     return view.viewport()->grab().toImage().copy(view.ArtRect());
   }
-  void Keys(QKeySequence keys) { QTest::keySequence(&form, keys); }
 };
 
 // A first run showing the art of a 512 x 512 photo at block 1.

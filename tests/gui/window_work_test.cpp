@@ -211,7 +211,7 @@ class WindowWorkTest : public QObject {
     w.Click("Button10");
     QCOMPARE(notice->text(), Q("P_cat.Jpg を保存しました"));
     w.Tab(1);
-    QTest::keySequence(&w.form, QKeySequence::Save);
+    w.Keys(QKeySequence::Save);
     QCOMPARE(notice->text(), Q("cat.txt を保存しました"));
     QVERIFY(boxes.boxes.empty());
   }
