@@ -72,17 +72,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     grounds.colours.push_back(size ? static_cast<int32_t>(data[(7 * i) % size]) * 0x050301 : 0);
   // Text with escapes of its own cannot be told from the form's.
   const bool plain = text.find('\033') == std::string_view::npos;
+  const mozaikan::CellColours* const groundsOrNone[] = {nullptr, &grounds};
   try {
     for (const auto depth : {mozaikan::ColourDepth::None, mozaikan::ColourDepth::Palette256,
                              mozaikan::ColourDepth::Full}) {
-      for (const mozaikan::CellColours* cellGrounds : {nullptr, &grounds}) {
+      for (const mozaikan::CellColours* cellGrounds : groundsOrNone) {
         const std::string ansi = mozaikan::AnsiArt(text, &colours, depth, false, cellGrounds);
         if (plain && WithoutEscapes(ansi) != text) std::abort();
         CheckMarkup(
             mozaikan::SvgArt(text, &colours, depth, mozaikan::Background::Dark, 3, cellGrounds));
       }
     }
-    for (const mozaikan::CellColours* cellGrounds : {nullptr, &grounds}) {
+    for (const mozaikan::CellColours* cellGrounds : groundsOrNone) {
       const std::string html = mozaikan::HtmlArt(text, &colours, mozaikan::ColourDepth::Full,
                                                  mozaikan::Background::Light, 3, text, cellGrounds);
       const size_t pre = html.find("<pre>");
