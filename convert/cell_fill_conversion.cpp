@@ -8,6 +8,7 @@
 #include "art/text_pane.h"
 #include "base/arith.h"
 #include "convert/cell_fill_chooser.h"
+#include "convert/grid_size.h"
 #include "picture/pixel_rows.h"
 #include "table/glyph_table.h"
 #include "tone/cell_colour_sums.h"
@@ -48,11 +49,7 @@ void Resize(CellColours* colours, int64_t cols, int64_t lines) {
 void ConvertCellFill(PixelRows& pixels, const GlyphTable& table, const UnitShapes& shapes,
                      TextPane& pane, int32_t n, CellColours* inks, CellColours* grounds) {
   const int64_t lines = IntDiv(pixels.Height(), n), cols = IntDiv(pixels.Width(), n);
-  if (lines <= 0) return;
-  if (cols <= 0) {
-    for (int64_t j = 0; j < lines; ++j) pane.Add(Bytes());
-    return;
-  }
+  if (AddedGridWithoutCells(lines, cols, pane)) return;
   table.RequireRows();
   const CellFillChooser chooser(shapes);
   Resize(inks, cols, lines);

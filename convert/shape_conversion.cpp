@@ -11,6 +11,7 @@
 #include "base/progress.h"
 #include "convert/art_refinement.h"
 #include "convert/cell_samples.h"
+#include "convert/grid_size.h"
 #include "convert/shape_chooser.h"
 #include "picture/pixel_rows.h"
 #include "table/glyph_table.h"
@@ -148,11 +149,7 @@ std::vector<int> ChooseByCells(const ShapeChooser& chooser, const CellSamples& s
 void ShapeBlocks(PixelRows& pixels, const GlyphTable& table, const UnitShapes& shapes,
                  TextPane& pane, int32_t n, const ShapeStyle& style) {
   const int64_t lines = IntDiv(pixels.Height(), n), cols = IntDiv(pixels.Width(), n);
-  if (lines <= 0) return;
-  if (cols <= 0) {
-    for (int64_t j = 0; j < lines; ++j) pane.Add(Bytes());
-    return;
-  }
+  if (AddedGridWithoutCells(lines, cols, pane)) return;
   table.RequireRows();
   std::optional<ShapeChooser> made;
   const ShapeChooser& chooser = style.chooser ? *style.chooser : made.emplace(shapes, table);
