@@ -1,12 +1,14 @@
 #include "picture/decode_ahead.h"
 
+#include <algorithm>
+
 namespace mozaikan {
 
 DecodeAheadRows::DecodeAheadRows(int width, int height, RowReader readRow)
     : width_(width),
       height_(height),
       readRow_(std::move(readRow)),
-      ring_(static_cast<size_t>(kRing) * 3 * static_cast<size_t>(width)) {
+      ring_(new uint8_t[static_cast<size_t>(kRing) * 3 * static_cast<size_t>(width)]) {
   thread_ = std::thread([this] { Decode(); });
 }
 
@@ -15,19 +17,27 @@ DecodeAheadRows::~DecodeAheadRows() {
     const std::lock_guard<std::mutex> lock(mutex_);
     stop_ = true;
   }
-  changed_.notify_all();
+  roomFreed_.notify_all();
   thread_.join();
 }
 
 bool DecodeAheadRows::Worthwhile() { return std::thread::hardware_concurrency() >= 2; }
 
+bool DecodeAheadRows::WaitForRoom(int y) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  if (y >= keepFrom_ + kRing) {
+    // Woken once a batch of slots is free; the reader keeps at most the row
+    // before its own, so the ring always frees that many in the end.
+    decoderWaitsFor_ = y - kRing + kBatch;
+    roomFreed_.wait(lock, [&] { return stop_ || keepFrom_ >= decoderWaitsFor_; });
+    decoderWaitsFor_ = 0;
+  }
+  return !stop_;
+}
+
 void DecodeAheadRows::Decode() {
   for (int y = 0; y < height_; ++y) {
-    {
-      std::unique_lock<std::mutex> lock(mutex_);
-      changed_.wait(lock, [&] { return stop_ || y < keepFrom_ + kRing; });
-      if (stop_) return;
-    }
+    if (!WaitForRoom(y)) return;
     // The slot is the decoder's alone until decoded_ passes it.
     try {
       readRow_(Slot(y));
@@ -35,14 +45,16 @@ void DecodeAheadRows::Decode() {
       const std::lock_guard<std::mutex> lock(mutex_);
       error_ = std::current_exception();
       failed_ = true;
-      changed_.notify_all();
+      rowsReady_.notify_all();
       return;
     }
+    bool wake = false;
     {
       const std::lock_guard<std::mutex> lock(mutex_);
       decoded_ = y + 1;
+      wake = readerWaitsFor_ != 0 && decoded_ >= readerWaitsFor_;
     }
-    changed_.notify_all();
+    if (wake) rowsReady_.notify_all();
   }
 }
 
@@ -51,9 +63,13 @@ const uint8_t* DecodeAheadRows::Row(int y) {
   // The row before the one asked for stays valid; older ones may be reused.
   if (y - 1 > keepFrom_) {
     keepFrom_ = y - 1;
-    changed_.notify_all();
+    if (decoderWaitsFor_ != 0 && keepFrom_ >= decoderWaitsFor_) roomFreed_.notify_all();
   }
-  changed_.wait(lock, [&] { return decoded_ > y || failed_; });
+  if (decoded_ <= y && !failed_) {
+    readerWaitsFor_ = std::min(y + kBatch, height_);
+    rowsReady_.wait(lock, [&] { return decoded_ >= readerWaitsFor_ || failed_; });
+    readerWaitsFor_ = 0;
+  }
   if (decoded_ <= y) std::rethrow_exception(error_);
   return Slot(y);
 }

@@ -5,9 +5,9 @@
 #include <condition_variable>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 #include "picture/pixel_rows.h"
 
@@ -32,17 +32,27 @@ class DecodeAheadRows : public PixelRows {
   static bool Worthwhile();
 
  private:
-  static constexpr int kRing = 64;  // rows held at once
+  static constexpr int kRing = 32;  // rows held at once
+  // A thread that has to wait sleeps until this many rows are ready for it
+  // (or the picture ends), not woken for each row: waking a thread costs
+  // more than converting a row.
+  static constexpr int kBatch = 8;
+  static_assert(kBatch < kRing, "the decoder must be able to get a batch ahead");
   void Decode();
-  uint8_t* Slot(int y) { return ring_.data() + static_cast<size_t>(y % kRing) * 3 * width_; }
+  // Waits until the ring has room for row y; false when stopped.
+  bool WaitForRoom(int y);
+  uint8_t* Slot(int y) { return ring_.get() + static_cast<size_t>(y % kRing) * 3 * width_; }
 
   const int width_, height_;
   RowReader readRow_;
-  std::vector<uint8_t> ring_;
+  std::unique_ptr<uint8_t[]> ring_;  // every slot is written before it is read
   std::mutex mutex_;
-  std::condition_variable changed_;
+  std::condition_variable roomFreed_, rowsReady_;
   int decoded_ = 0;   // rows 0 .. decoded_ - 1 are ready
   int keepFrom_ = 0;  // rows before this may be overwritten
+  // While a thread sleeps: the value that wakes it (0: it does not sleep).
+  int decoderWaitsFor_ = 0;  // keepFrom_ at least this
+  int readerWaitsFor_ = 0;   // decoded_ at least this
   bool stop_ = false, failed_ = false;
   std::exception_ptr error_;
   std::thread thread_;
