@@ -1,12 +1,12 @@
 #include "art/signing.h"
 
 #include "art/text_pane.h"
-#include "base/cp932.h"
 
 namespace mozaikan {
 
 const Bytes& Signature() {
-  static const Bytes signature = Cp932FromUtf8("＊霞草画舎");
+  // Its CP932 bytes as they are, so that signing needs no converter.
+  static const Bytes signature = "\x81\x96\x89\xE0\x91\x90\x89\xE6\x8E\xC9";
   return signature;
 }
 

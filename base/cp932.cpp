@@ -14,16 +14,70 @@ namespace {
 
 constexpr char16_t kUnmapped = 0;
 
-// Decoding and encoding tables, built once from the system's converter.
-class Tables {
+const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
+
+// The system's converter from CP932 to UTF-16 or back, under either name.
+iconv_t OpenConverter(bool decoding) {
+  iconv_t cd = decoding ? iconv_open("UTF-16LE", "CP932") : iconv_open("CP932", "UTF-16LE");
+  if (cd != kNoConverter) return cd;
+  return decoding ? iconv_open("UTF-16LE", "WINDOWS-31J") : iconv_open("WINDOWS-31J", "UTF-16LE");
+}
+
+// The character of CP932 bytes by the system's converter, or kUnmapped.
+char16_t Convert(iconv_t cd, const char* in, size_t n) {
+  if (cd == kNoConverter) return kUnmapped;
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  char out[8];
+  char* inp = const_cast<char*>(in);
+  char* outp = out;
+  size_t inLeft = n, outLeft = sizeof out;
+  if (iconv(cd, &inp, &inLeft, &outp, &outLeft) == static_cast<size_t>(-1) || inLeft != 0 ||
+      sizeof out - outLeft != 2)
+    return kUnmapped;
+  const char16_t c = static_cast<char16_t>(static_cast<unsigned char>(out[0]) |
+                                           (static_cast<unsigned char>(out[1]) << 8));
+  return IsEscape(c) ? kUnmapped : c;
+}
+
+// The characters of the single bytes, built once from the system's converter
+// the first time a byte beyond ASCII is met. The bytes below 0x80 are ASCII
+// (decoded and encoded without it).
+class SingleBytes {
  public:
-  static const Tables& Get() {
-    static const Tables tables;
+  static const SingleBytes& Get() {
+    static const SingleBytes tables;
     return tables;
   }
 
   // Character of a single byte, or kUnmapped.
   char16_t Single(unsigned char b) const { return single_[b]; }
+
+ private:
+  SingleBytes() : single_{} {
+    for (int b = 0; b < 0x80; ++b) single_[b] = static_cast<char16_t>(b);
+    iconv_t cd = OpenConverter(true);
+    for (int b = 0x80; b < 0x100; ++b) {
+      if (IsLeadByte(static_cast<unsigned char>(b))) continue;
+      const char in[1] = {static_cast<char>(b)};
+      single_[b] = Convert(cd, in, 1);
+    }
+    if (cd != kNoConverter) iconv_close(cd);
+  }
+
+  std::array<char16_t, 256> single_;
+};
+
+// The characters of the pairs and the encoder of every character, built once
+// from the system's converter the first time a lead byte or a character
+// beyond ASCII is met: tens of thousands of calls of the converter, which a
+// run that meets neither never makes.
+class PairTables {
+ public:
+  static const PairTables& Get() {
+    static const PairTables tables;
+    return tables;
+  }
+
   // Character of a pair, or kUnmapped.
   char16_t Pair(unsigned char lead, unsigned char trail) const {
     return pair_[static_cast<size_t>(lead) * 256 + trail];
@@ -32,15 +86,8 @@ class Tables {
   uint16_t Encode(char16_t c) const { return encode_[c]; }
 
  private:
-  Tables() : single_{}, pair_(256 * 256, kUnmapped), encode_(65536, 0) {
-    iconv_t cd = iconv_open("UTF-16LE", "CP932");
-    if (cd == reinterpret_cast<iconv_t>(-1)) cd = iconv_open("UTF-16LE", "WINDOWS-31J");
-    for (int b = 0; b < 0x80; ++b) single_[b] = static_cast<char16_t>(b);
-    for (int b = 0x80; b < 0x100; ++b) {
-      if (IsLeadByte(static_cast<unsigned char>(b))) continue;
-      const char in[1] = {static_cast<char>(b)};
-      single_[b] = Convert(cd, in, 1);
-    }
+  PairTables() : pair_(256 * 256, kUnmapped), encode_(65536, 0) {
+    iconv_t cd = OpenConverter(true);
     for (int lead = 0x81; lead < 0x100; ++lead) {
       if (!IsLeadByte(static_cast<unsigned char>(lead))) continue;
       for (int trail = 0x40; trail <= 0xFC; ++trail) {
@@ -49,42 +96,29 @@ class Tables {
         pair_[lead * 256 + trail] = Convert(cd, in, 2);
       }
     }
-    if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
+    if (cd != kNoConverter) iconv_close(cd);
     BuildEncoder();
-  }
-
-  static char16_t Convert(iconv_t cd, const char* in, size_t n) {
-    if (cd == reinterpret_cast<iconv_t>(-1)) return kUnmapped;
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    char out[8];
-    char* inp = const_cast<char*>(in);
-    char* outp = out;
-    size_t inLeft = n, outLeft = sizeof out;
-    if (iconv(cd, &inp, &inLeft, &outp, &outLeft) == static_cast<size_t>(-1) || inLeft != 0 ||
-        sizeof out - outLeft != 2)
-      return kUnmapped;
-    const char16_t c = static_cast<char16_t>(static_cast<unsigned char>(out[0]) |
-                                             (static_cast<unsigned char>(out[1]) << 8));
-    return IsEscape(c) ? kUnmapped : c;
   }
 
   // Each character takes the bytes the system's encoder gives it, so of two
   // pairs with one character the canonical one is chosen.
   void BuildEncoder() {
-    iconv_t cd = iconv_open("CP932", "UTF-16LE");
-    if (cd == reinterpret_cast<iconv_t>(-1)) cd = iconv_open("WINDOWS-31J", "UTF-16LE");
-    for (int b = 0; b < 0x100; ++b)
-      if (single_[b] != kUnmapped || b == 0) encode_[single_[b]] = static_cast<uint16_t>(b);
+    iconv_t cd = OpenConverter(false);
+    const SingleBytes& singles = SingleBytes::Get();
+    for (int b = 0; b < 0x100; ++b) {
+      const char16_t c = singles.Single(static_cast<unsigned char>(b));
+      if (c != kUnmapped || b == 0) encode_[c] = static_cast<uint16_t>(b);
+    }
     for (int code = 0; code < 65536; ++code) {
       const char16_t c = pair_[code];
       if (c == kUnmapped || encode_[c] != 0) continue;
       encode_[c] = EncodeWith(cd, c, static_cast<uint16_t>(code));
     }
-    if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
+    if (cd != kNoConverter) iconv_close(cd);
   }
 
   static uint16_t EncodeWith(iconv_t cd, char16_t c, uint16_t fallback) {
-    if (cd == reinterpret_cast<iconv_t>(-1)) return fallback;
+    if (cd == kNoConverter) return fallback;
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
     char in[2] = {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
     char out[4];
@@ -98,7 +132,6 @@ class Tables {
                                  static_cast<unsigned char>(out[1]));
   }
 
-  std::array<char16_t, 256> single_;
   std::vector<char16_t> pair_;
   std::vector<uint16_t> encode_;
 };
@@ -106,19 +139,18 @@ class Tables {
 // Calls onChar(char16_t, byteOffset, byteLength) for each character of a byte string.
 template <typename Emit>
 void Decode(std::string_view bytes, Emit onChar) {
-  const Tables& t = Tables::Get();
   const size_t n = bytes.size();
   for (size_t i = 0; i < n;) {
     const auto b = static_cast<unsigned char>(bytes[i]);
     if (IsLeadByte(b) && i + 1 < n) {
-      const char16_t c = t.Pair(b, static_cast<unsigned char>(bytes[i + 1]));
+      const char16_t c = PairTables::Get().Pair(b, static_cast<unsigned char>(bytes[i + 1]));
       if (c != kUnmapped) {
         onChar(c, i, 2);
         i += 2;
         continue;
       }
     }
-    const char16_t c = t.Single(b);
+    const char16_t c = b < 0x80 ? b : SingleBytes::Get().Single(b);
     onChar(c != kUnmapped || b == 0 ? c : EscapeFor(b), i, 1);
     ++i;
   }
@@ -126,7 +158,8 @@ void Decode(std::string_view bytes, Emit onChar) {
 
 // CP932 bytes of a character: 0 when it has none (U+0000 is the byte 0).
 uint16_t CodeOf(char32_t c) {
-  return c < 0x10000 && !IsEscape(c) ? Tables::Get().Encode(static_cast<char16_t>(c)) : 0;
+  if (c < 0x80) return static_cast<uint16_t>(c);
+  return c < 0x10000 && !IsEscape(c) ? PairTables::Get().Encode(static_cast<char16_t>(c)) : 0;
 }
 
 void AppendEncoded(Bytes& out, char32_t c) {

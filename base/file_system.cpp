@@ -116,9 +116,10 @@ size_t InputFile::Read(char* buffer, size_t n) {
   }
 }
 
-std::string ReadWholeFile(const Bytes& name, uint64_t maxBytes, const Error& tooLarge) {
+std::string ReadWholeFile(const Bytes& name, uint64_t maxBytes,
+                          const std::function<Error()>& tooLarge) {
   InputFile file(name);
-  if (file.Size() > maxBytes) throw tooLarge;
+  if (file.Size() > maxBytes) throw tooLarge();
   std::string data(static_cast<size_t>(file.Size()), '\0');
   size_t have = 0;
   while (have < data.size()) {
@@ -187,7 +188,7 @@ void WriteFileAtomically(const Bytes& name, const std::vector<std::string_view>&
 
 void KeepBackup(const Bytes& name, const Bytes& backup, uint64_t maxBytes, const Error& tooLarge) {
   if (!FileExists(name)) return;
-  WriteFileAtomically(backup, ReadWholeFile(name, maxBytes, tooLarge));
+  WriteFileAtomically(backup, ReadWholeFile(name, maxBytes, [&] { return tooLarge; }));
 }
 
 }  // namespace mozaikan

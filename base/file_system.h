@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,9 +63,11 @@ class InputFile {
   uint64_t size_ = 0;
 };
 
-// Reads a whole file of at most maxBytes; a longer file raises tooLarge
-// before anything is read.
-std::string ReadWholeFile(const Bytes& name, uint64_t maxBytes, const Error& tooLarge);
+// Reads a whole file of at most maxBytes; a longer file raises the error
+// tooLarge makes (only then: a message takes time to make) before anything
+// is read.
+std::string ReadWholeFile(const Bytes& name, uint64_t maxBytes,
+                          const std::function<Error()>& tooLarge);
 
 // Makes the folder and the folders above it that are missing. Raises
 // "フォルダ %s を作成できません" when one cannot be made or the name is a file.

@@ -8,7 +8,7 @@
 namespace mozaikan {
 
 std::string ReadPictureFile(const Bytes& name) {
-  return ReadWholeFile(name, kMaxPictureFileBytes, PictureFileTooLargeError(name));
+  return ReadWholeFile(name, kMaxPictureFileBytes, [&] { return PictureFileTooLargeError(name); });
 }
 
 bool TakesJpegBranch(const Bytes& name) {

@@ -51,9 +51,9 @@ bool ReadsAs(const std::string& bytes, bool utf8) {
 ArtText ReadArt(const std::string& name, bool utf8) {
   const std::string unreadable = WhyNotReadable(name);
   if (!unreadable.empty()) throw NamedError(name, unreadable);
-  const std::string bytes =
-      ReadWholeFile(FromArg(name), kMaxArtFileBytes,
-                    Error::FromUtf8("文字絵のファイルが大きすぎます（16 MB まで）"));
+  const std::string bytes = ReadWholeFile(FromArg(name), kMaxArtFileBytes, [] {
+    return Error::FromUtf8("文字絵のファイルが大きすぎます（16 MB まで）");
+  });
   if (!ReadsAs(bytes, utf8))
     std::fprintf(
         Messages(),
