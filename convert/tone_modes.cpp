@@ -61,6 +61,42 @@ void AppendCellGlyph(Bytes& line, const GlyphTable& table, Thresholds& threshold
   AppendGlyph(line, table, row, biasClass, random);
 }
 
+// The brightness of the rows, one byte a pixel. As with the rows, the row
+// before the last one stays valid.
+class BrightnessOfEachRow {
+ public:
+  explicit BrightnessOfEachRow(PixelRows& pixels) : pixels_(pixels) {}
+  // The brightness of the first width pixels of row y.
+  const uint8_t* Row(int y, int width) {
+    std::vector<uint8_t>& own = own_[y & 1];
+    own.resize(static_cast<size_t>(width));
+    RowBrightness(pixels_.Row(y), width, own.data());
+    return own.data();
+  }
+
+ private:
+  PixelRows& pixels_;
+  std::array<std::vector<uint8_t>, 2> own_;
+};
+
+// Division of a sum by a divisor fixed for the whole picture by one
+// multiplication instead of a division: for every s and d below 2^32 (d > 1)
+// s div d = floor(s x ceil(2^64 / d) / 2^64). Larger sums are divided.
+class FixedDivisor {
+ public:
+  explicit FixedDivisor(int64_t d)
+      : d_(d), magic_(d > 1 && d <= UINT32_MAX ? UINT64_MAX / static_cast<uint64_t>(d) + 1 : 0) {}
+  int64_t Quotient(int64_t s) const {
+    if (magic_ == 0 || s < 0 || s > UINT32_MAX) return s / d_;
+    return static_cast<int64_t>(static_cast<unsigned __int128>(magic_) * static_cast<uint64_t>(s) >>
+                                64);
+  }
+
+ private:
+  int64_t d_;
+  uint64_t magic_;  // 0: divided
+};
+
 // A cell of the table made ready for choosing: its candidates and the draw
 // among them.
 struct ReadyCell {
@@ -138,12 +174,12 @@ void TonePerPixel(PixelRows& pixels, const GlyphTable& table, GlyphRandom& rando
   const std::vector<ReadyCell> ready = ReadyCells(table);
   std::array<const ReadyCell*, 256> cells{};
   for (int v = 0; v < 256; ++v) cells[v] = &ready[static_cast<size_t>(rows[v]) * kBiasClasses];
-  std::vector<uint16_t> brightness(static_cast<size_t>(width));
+  BrightnessOfEachRow brightness(pixels);
   for (int y = 0; y < height; ++y) {
-    RowBrightness(pixels.Row(y), width, brightness.data());
+    const uint8_t* row = brightness.Row(y, width);
     Bytes line(2 * static_cast<size_t>(width), '\0');
     char* out = line.data();
-    for (const uint16_t v : brightness) out = PutGlyph(out, *cells[v], random);
+    for (int x = 0; x < width; ++x) out = PutGlyph(out, *cells[row[x]], random);
     line.resize(static_cast<size_t>(out - line.data()));
     pane.Add(std::move(line));
   }
@@ -156,10 +192,10 @@ void ToneTwoByTwo(PixelRows& pixels, const GlyphTable& table, GlyphRandom& rando
   const std::vector<int> rows = QuadrantSumRows(table.MaxRow);
   const std::vector<ReadyCell> cells = ReadyCells(table);
   Thresholds thresholds(table.MaxRow);
-  std::vector<uint16_t> top(2 * static_cast<size_t>(cols)), bottom(top.size());
+  BrightnessOfEachRow brightness(pixels);
   for (int j = 0; j < lines; ++j) {
-    RowBrightness(pixels.Row(2 * j), 2 * cols, top.data());
-    RowBrightness(pixels.Row(2 * j + 1), 2 * cols, bottom.data());
+    const uint8_t* top = brightness.Row(2 * j, 2 * cols);
+    const uint8_t* bottom = brightness.Row(2 * j + 1, 2 * cols);
     Bytes line(2 * static_cast<size_t>(cols), '\0');
     char* out = line.data();
     for (size_t i = 0; i < static_cast<size_t>(cols); ++i) {
@@ -192,17 +228,19 @@ void ToneBlocks(PixelRows& pixels, const GlyphTable& table, GlyphRandom& random,
   // read once. A column sum holds at most n / 2 + 1 brightnesses, and n is
   // at most the picture's smaller side.
   const size_t used = static_cast<size_t>(cols * n);
-  std::vector<uint16_t> brightness(used);
+  BrightnessOfEachRow brightness(pixels);
   std::vector<uint32_t> topColumns(used), bottomColumns(used);
   std::vector<int64_t> sums(4 * static_cast<size_t>(cols));
+  const FixedDivisor topLeft(half * half), topRight(rest * half), bottomLeft(half * rest),
+      bottomRight(rest * rest);
   for (int64_t j = 0; j < lines; ++j) {
-    std::fill(topColumns.begin(), topColumns.end(), 0);
-    std::fill(bottomColumns.begin(), bottomColumns.end(), 0);
     for (int64_t dy = 0; dy < n; ++dy) {
-      RowBrightness(pixels.Row(static_cast<int>(n * j + dy)), static_cast<int>(used),
-                    brightness.data());
-      AddToColumns(brightness.data(), static_cast<int>(used),
-                   (dy < half ? topColumns : bottomColumns).data());
+      const uint8_t* row = brightness.Row(static_cast<int>(n * j + dy), static_cast<int>(used));
+      uint32_t* columns = (dy < half ? topColumns : bottomColumns).data();
+      if (dy == 0 || dy == half)
+        StartColumns(row, static_cast<int>(used), columns);
+      else
+        AddToColumns(row, static_cast<int>(used), columns);
     }
     for (int64_t i = 0; i < cols; ++i) {
       int64_t* s = sums.data() + 4 * i;
@@ -216,10 +254,10 @@ void ToneBlocks(PixelRows& pixels, const GlyphTable& table, GlyphRandom& random,
     char* out = line.data();
     for (int64_t i = 0; i < cols; ++i) {
       const int64_t* s = sums.data() + 4 * i;
-      const auto tl = static_cast<int32_t>(s[0] / (half * half));
-      const auto tr = static_cast<int32_t>(s[1] / (rest * half));
-      const auto bl = static_cast<int32_t>(s[2] / (half * rest));
-      const auto br = static_cast<int32_t>(s[3] / (rest * rest));
+      const auto tl = static_cast<int32_t>(topLeft.Quotient(s[0]));
+      const auto tr = static_cast<int32_t>(topRight.Quotient(s[1]));
+      const auto bl = static_cast<int32_t>(bottomLeft.Quotient(s[2]));
+      const auto br = static_cast<int32_t>(bottomRight.Quotient(s[3]));
       out = PutCellGlyph(out, cells, thresholds, random, tl, tr, bl, br, rows[tl + tr + bl + br]);
     }
     line.resize(static_cast<size_t>(out - line.data()));

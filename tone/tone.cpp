@@ -1,7 +1,5 @@
 #include "tone/tone.h"
 
-#include <cstdlib>
-
 #include "base/arith.h"
 
 namespace mozaikan {
@@ -35,32 +33,6 @@ int64_t BiasThreshold(int32_t m, int32_t maxRow) {
 
 int32_t BiasClass(int32_t tl, int32_t tr, int32_t bl, int32_t br, int32_t m, int32_t maxRow) {
   return BiasClassAbove(tl, tr, bl, br, BiasThreshold(m, maxRow));
-}
-
-int32_t BiasClassAbove(int32_t tl, int32_t tr, int32_t bl, int32_t br, int64_t t) {
-  auto suppress = [t](int64_t d) { return t > std::llabs(d) ? 0 : d; };
-  const int64_t TL = tl, TR = tr, BL = bl, BR = br;
-
-  int32_t result = 0;
-  int64_t d = suppress(((TL + BL) - (TR + BR)) * 3);
-  if (d > 0) result = 1;
-  if (d < 0) result = 2;
-  int64_t best = d;
-
-  // A later difference wins only when strictly larger in magnitude.
-  auto consider = [&](int64_t diff, int32_t ifPositive, int32_t ifNegative) {
-    diff = suppress(diff);
-    if (std::llabs(best) < std::llabs(diff)) {
-      result = diff > 0 ? ifPositive : ifNegative;
-      best = diff;
-    }
-  };
-  consider(((TL + TR) - (BL + BR)) * 3, 3, 4);
-  consider((3 * TL - (TR + BL + BR)) * 2, 5, 8);
-  consider((3 * TR - (TL + BL + BR)) * 2, 6, 7);
-  consider((3 * BL - (TL + TR + BR)) * 2, 7, 6);
-  consider((3 * BR - (TL + TR + BL)) * 2, 8, 5);
-  return result;
 }
 
 }  // namespace mozaikan

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 
 namespace mozaikan {
 
@@ -39,11 +40,14 @@ inline int32_t BrightnessOf(uint8_t r, uint8_t g, uint8_t b) {
 }
 
 // The brightness of each of the width pixels of a row of 24-bit pixels (red,
-// green, blue bytes), in one pass the compiler can vectorise
-// (row_brightness.cpp).
+// green, blue bytes), as 16-bit or 8-bit values, sixteen pixels at a time on
+// a processor with AVX2 (row_brightness.cpp).
 void RowBrightness(const uint8_t* rgb, int width, uint16_t* out);
-// Adds the brightnesses of a row to the sums of its columns.
-void AddToColumns(const uint16_t* brightness, int width, uint32_t* columns);
+void RowBrightness(const uint8_t* rgb, int width, uint8_t* out);
+// Adds the brightnesses of a row to the sums of its columns, or starts the
+// sums with them.
+void AddToColumns(const uint8_t* brightness, int width, uint32_t* columns);
+void StartColumns(const uint8_t* brightness, int width, uint32_t* columns);
 
 // (0.35 B + 1.8 G + 0.85 R) in extended precision, rounded half to even, div 3.
 int32_t Brightness(int32_t colour);
@@ -60,7 +64,32 @@ int64_t BiasThreshold(int32_t m, int32_t maxRow);
 // The bias class of a cell from its quadrants TL, TR, BL, BR and the whole
 // cell's value M (heavier = larger).
 int32_t BiasClass(int32_t tl, int32_t tr, int32_t bl, int32_t br, int32_t m, int32_t maxRow);
-// The same with the threshold BiasThreshold(m, maxRow) already known.
-int32_t BiasClassAbove(int32_t tl, int32_t tr, int32_t bl, int32_t br, int64_t threshold);
+// The same with the threshold BiasThreshold(m, maxRow) already known
+// (inline: a conversion asks it for every cell).
+inline int32_t BiasClassAbove(int32_t tl, int32_t tr, int32_t bl, int32_t br, int64_t t) {
+  auto suppress = [t](int64_t d) { return t > std::llabs(d) ? 0 : d; };
+  const int64_t TL = tl, TR = tr, BL = bl, BR = br;
+
+  int32_t result = 0;
+  int64_t d = suppress(((TL + BL) - (TR + BR)) * 3);
+  if (d > 0) result = 1;
+  if (d < 0) result = 2;
+  int64_t best = d;
+
+  // A later difference wins only when strictly larger in magnitude.
+  auto consider = [&](int64_t diff, int32_t ifPositive, int32_t ifNegative) {
+    diff = suppress(diff);
+    if (std::llabs(best) < std::llabs(diff)) {
+      result = diff > 0 ? ifPositive : ifNegative;
+      best = diff;
+    }
+  };
+  consider(((TL + TR) - (BL + BR)) * 3, 3, 4);
+  consider((3 * TL - (TR + BL + BR)) * 2, 5, 8);
+  consider((3 * TR - (TL + BL + BR)) * 2, 6, 7);
+  consider((3 * BL - (TL + TR + BR)) * 2, 7, 6);
+  consider((3 * BR - (TL + TR + BL)) * 2, 8, 5);
+  return result;
+}
 
 }  // namespace mozaikan
