@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -43,15 +45,34 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
+// Writes the parts in order, as many in one call as the system takes (art
+// of one character a pixel is thousands of lines and line breaks).
 bool WriteAll(int fd, const std::vector<std::string_view>& parts) {
-  for (std::string_view data : parts) {
-    while (!data.empty()) {
-      const ssize_t n = write(fd, data.data(), data.size());
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        return false;
+  constexpr size_t kMostAtOnce = IOV_MAX;
+  std::vector<iovec> pieces;
+  pieces.reserve(std::min(parts.size(), kMostAtOnce));
+  size_t next = 0, written = 0;  // the part next written, and its bytes already written
+  while (next < parts.size()) {
+    pieces.clear();
+    for (size_t i = next; i < parts.size() && pieces.size() < kMostAtOnce; ++i) {
+      const size_t skip = i == next ? written : 0;
+      if (parts[i].size() > skip)
+        pieces.push_back({const_cast<char*>(parts[i].data() + skip), parts[i].size() - skip});
+    }
+    if (pieces.empty()) return true;
+    const ssize_t n = writev(fd, pieces.data(), static_cast<int>(pieces.size()));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    // Past the parts written whole, to where the last call stopped.
+    for (size_t left = static_cast<size_t>(n) + written; next < parts.size(); ++next) {
+      if (left < parts[next].size()) {
+        written = left;
+        break;
       }
-      data.remove_prefix(static_cast<size_t>(n));
+      left -= parts[next].size();
+      written = 0;
     }
   }
   return true;

@@ -8,6 +8,7 @@
 #include <signal.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/file_system.h"
 #include "cli_process.h"
 #include "test_support.h"
 
@@ -319,6 +321,38 @@ TEST(CrashSafeWrite, ASecondCtrlCEndsABatchAtOnceLeavingNoTemporaryFile) {
     }
   }
   EXPECT_TRUE(caughtWriting) << "never stopped while the temporary file was there";
+}
+
+// Art of one character a pixel goes out as thousands of parts (lines and
+// line breaks, some empty), many at a time: a file and a pipe read in small
+// pieces both receive every byte in order.
+TEST(CrashSafeWrite, ManyPartsArriveWholeAndInOrder) {
+  std::vector<std::string> lines;
+  std::vector<std::string_view> parts;
+  std::string expected;
+  for (int i = 0; i < 5000; ++i)
+    lines.push_back(std::string(static_cast<size_t>(i % 7), 'a' + i % 26));
+  for (const std::string& line : lines) {
+    parts.push_back(line);
+    parts.push_back("\r\n");
+    expected += line + "\r\n";
+  }
+  test::ScratchDir dir;
+  WriteFileAtomically(dir / "art.txt", parts);
+  EXPECT_EQ(test::ReadFile(dir / "art.txt"), expected);
+
+  const std::string fifo = dir / "pipe";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::string received;
+  std::thread reader([&] {
+    std::ifstream in(fifo, std::ios::binary);
+    char piece[1000];
+    while (in.read(piece, sizeof piece) || in.gcount() > 0)
+      received.append(piece, static_cast<size_t>(in.gcount()));
+  });
+  WriteFileAtomically(fifo, parts);
+  reader.join();
+  EXPECT_EQ(received, expected);
 }
 
 }  // namespace
