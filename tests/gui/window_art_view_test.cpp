@@ -97,6 +97,19 @@ struct Window : ShownWindow {
   }
 };
 
+// A first run showing, by shape, the art of a 120 x 120 photo at block 3.
+struct ShapeArtOfAPhoto {
+  FreshSettings settings;
+  WorkingDirWithTable dir;
+  bool written = Photo(120, 120).save(QString::fromStdString(dir / "photo.bmp"), "BMP");
+  Window w{QSize(800, 600)};
+  ShapeArtOfAPhoto() {
+    w.operator[]<QCheckBox>("CheckBox1")->click();
+    w.TypeBlock("3");
+    w.Choose("photo.bmp");
+  }
+};
+
 // The art's lines shown while the rest is made: every time the view shows
 // more of newer art, the rows it has made and what the screen shows.
 struct PartsSeen {
@@ -216,13 +229,8 @@ class WindowArtViewTest : public QObject {
   // which the signature changes); the whole art then replaces them, and
   // Work saves it.
   void linesShownAsTheyAreMade() {
-    FreshSettings settings;
-    WorkingDirWithTable dir;
-    Photo(120, 120).save(QString::fromStdString(dir / "photo.bmp"), "BMP");
-    Window w(QSize(800, 600));
-    w.operator[]<QCheckBox>("CheckBox1")->click();
-    w.TypeBlock("3");
-    w.Choose("photo.bmp");
+    ShapeArtOfAPhoto run;
+    Window& w = run.w;
     QVERIFY(w.Settled());
     PartsSeen seen(w);
     w.TypeBlock("2");
@@ -244,19 +252,14 @@ class WindowArtViewTest : public QObject {
       QVERIFY(part.screen.copy(rest) != whole.copy(rest));
     }
     w.Click("Button2");
-    QCOMPARE(ReadFile(dir / "photo.txt"), w.view.Art()->pane.Text());
+    QCOMPARE(ReadFile(run.dir / "photo.txt"), w.view.Art()->pane.Text());
   }
 
   // A newer change drops the lines of the art it makes stale at once, and
   // none of that art's lines are shown after it.
   void staleLinesNeverShown() {
-    FreshSettings settings;
-    WorkingDirWithTable dir;
-    Photo(120, 120).save(QString::fromStdString(dir / "photo.bmp"), "BMP");
-    Window w(QSize(800, 600));
-    w.operator[]<QCheckBox>("CheckBox1")->click();
-    w.TypeBlock("3");
-    w.Choose("photo.bmp");
+    ShapeArtOfAPhoto run;
+    Window& w = run.w;
     QVERIFY(w.Settled());
     PartsSeen seen(w);
     size_t changedAt = 0;
