@@ -12,6 +12,8 @@
 namespace mozaikan {
 namespace {
 
+constexpr int64_t kMostUnitsAPart = 1 << 20;
+
 // Draws a band of tones over the whole art's, from pixel row y.
 void DrawBand(QImage& tones, const QImage& band, int y) {
   QPainter painter(&tones);
@@ -29,7 +31,12 @@ std::optional<ArtPart> ArtPartTaker::Take(const TextPane& pane) {
   part.rows = rows_;
   part.layout = TonesLayoutFor(part.cols, rows_, ArtView::kTonesSide);
   part.ground = ground_;
-  const int32_t end = made == rows_ ? made : made - made % part.layout.scale;
+  const int scale = part.layout.scale;
+  // At most so many units a part, so that its tones are soon made: the lines
+  // left go with the next part, or are made with the whole art.
+  const int32_t most = std::max<int32_t>(
+      scale, static_cast<int32_t>(kMostUnitsAPart / std::max(part.cols, 1)) / scale * scale);
+  const int32_t end = std::min(made == rows_ ? made : made - made % scale, taken_ + most);
   if (end <= taken_) return std::nullopt;
   part.first = taken_;
   for (int32_t row = taken_; row < end; ++row) {
@@ -37,12 +44,15 @@ std::optional<ArtPart> ArtPartTaker::Take(const TextPane& pane) {
     digests_.push_back(std::hash<Bytes>()(part.lines.back()));
   }
   part.tones = ArtTonesOfLines(pane, taken_, end, part.cols, part.layout, {ground_, nullptr});
-  if (tones_.isNull()) {
-    cols_ = part.cols;
-    layout_ = part.layout;
-    tones_ = QImage(layout_.width, layout_.height, QImage::Format_RGB32);
+  // Art without units has no tones.
+  if (!part.tones.isNull()) {
+    if (tones_.isNull()) {
+      cols_ = part.cols;
+      layout_ = part.layout;
+      tones_ = QImage(layout_.width, layout_.height, QImage::Format_RGB32);
+    }
+    DrawBand(tones_, part.tones, taken_ / layout_.scale);
   }
-  DrawBand(tones_, part.tones, taken_ / layout_.scale);
   taken_ = end;
   return part;
 }

@@ -45,8 +45,8 @@ class ArtPartTaker {
   // The art will have `rows` lines (the grid's) on that ground.
   ArtPartTaker(int32_t rows, Background ground) : rows_(rows), ground_(ground) {}
   // The lines added to the pane since the last part, down to the last whole
-  // band of the tones' scale (or to the art's last line); none when there
-  // is no such line.
+  // band of the tones' scale (or to the art's last line), and no more than
+  // about a million units; none when there is no such line.
   std::optional<ArtPart> Take(const TextPane& pane);
   // The tones of the whole art once made (as ArtTones makes them), made
   // anew only for the bands whose lines were not taken as they are now
