@@ -140,6 +140,8 @@ ShapeChooser::ShapeChooser(const UnitShapes& shapes, const GlyphTable& table)
   std::iota(order_.begin(), order_.end(), 0);
   std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) { return mean_[a] < mean_[b]; });
   placeOf_.resize(count);
+  std::vector<UnitFloors::Summary> summaries;
+  summaries.reserve(count);
   for (int at = 0; at < static_cast<int>(count); ++at) {
     const int u = order_[at];
     placeOf_[u] = at;
@@ -148,7 +150,10 @@ ShapeChooser::ShapeChooser(const UnitShapes& shapes, const GlyphTable& table)
     sortedCoarse_.push_back(CoarseOf(blurred[u]));
     sortedSpread_.push_back(SpreadOf(blurred[u]));
     sortedLean_.push_back(LeanOf(blurred[u]));
+    summaries.push_back({mean_[u], static_cast<float>(sortedSpread_.back().mean),
+                         static_cast<float>(sortedSpread_.back().root), sortedLean_.back()});
   }
+  floors_ = UnitFloors(summaries, {kToneWeight * kN, kLeanWeight * (kN / 4), kN});
 
   const int maxRow = std::max(table.MaxRow, 0);
   const std::vector<float> rowInk = RowInk(shapes, mean_, maxRow);
@@ -285,10 +290,13 @@ int ShapeChooser::Choose(const Lattice& cell, float offset, int hint) const {
   const int hinted = hint >= 0 && hint < count ? placeOf_[hint] : -1;
   if (hinted >= first && hinted < first + take) weigh(hinted);
   weigh(nearest);
-  for (int at = nearest - 1; at >= first && toneCostAt(at) <= bestCost; --at)
-    if (at != hinted) weigh(at);
-  for (int at = nearest + 1; at < first + take && toneCostAt(at) <= bestCost; ++at)
-    if (at != hinted) weigh(at);
+  // The rest of the run: a unit is weighed only where a floor of its cost
+  // (taken for many units at once) does not exceed the best.
+  const UnitFloors::Summary summary = {mean, static_cast<float>(spread.mean),
+                                       static_cast<float>(spread.root), lean};
+  floors_.ForEachBelow(summary, first, first + take, &bestCost, [&](int at) {
+    if (at != hinted && at != nearest) weigh(at);
+  });
   return best;
 }
 

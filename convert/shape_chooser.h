@@ -9,6 +9,7 @@
 
 #include "base/bytes.h"
 #include "convert/lattice_blur.h"
+#include "convert/unit_floors.h"
 #include "table/unit_shapes.h"
 
 namespace mozaikan {
@@ -80,6 +81,7 @@ class ShapeChooser {
   std::vector<Coarse> sortedCoarse_;
   std::vector<Spread> sortedSpread_;
   std::vector<float> sortedLean_;
+  UnitFloors floors_;
   std::array<float, 256> inkOfBrightness_{};
   std::array<float, 256> inkOnDarkOfBrightness_{};
 };
