@@ -119,8 +119,15 @@ float CoarseBound(const float* a, const float* b, int count) {
 constexpr double kSpreadSlack = 1 - 1e-4;
 }  // namespace
 
+// A cell's mean and spread are taken before the tone carried to it is added
+// to every point, where each sum is rounded to a float (by at most 2.4e-7
+// for points below 4): its mean moves by as much, its spread by at most
+// eight times that. The margins cover both.
+constexpr double kMeanMargin = 1e-6, kRootMargin = 1e-5;
+
 float ShapeChooser::SpreadBound(const Spread& a, const Spread& b) {
-  const double dm = a.mean - b.mean, ds = a.root - b.root;
+  const double dm = std::max(std::fabs(a.mean - b.mean) - kMeanMargin, 0.0),
+               ds = std::max(std::fabs(a.root - b.root) - kRootMargin, 0.0);
   return static_cast<float>((kN * dm * dm + ds * ds) * kSpreadSlack);
 }
 
@@ -230,12 +237,25 @@ float ShapeChooser::Cost(const Lattice& cell, float offset, int unit) const {
   return cost;
 }
 
-int ShapeChooser::Choose(const Lattice& cell, float offset, int hint) const {
+ShapeChooser::SeenCell ShapeChooser::See(const Lattice& cell) const {
+  SeenCell seen;
+  seen.blurred = Blur(cell.data());
+  const Spread spread = SpreadOf(seen.blurred);
+  seen.mean = spread.mean;
+  seen.root = spread.root;
+  return seen;
+}
+
+int ShapeChooser::Choose(const SeenCell& cell, float offset, int hint) const {
   if (order_.empty()) return -1;
-  float mean = 0;
-  const Lattice seen = Seen(cell, offset, &mean);
+  // The cell as Seen makes it: its blurred lattice with the offset added.
+  Lattice seen;
+  float sum = 0;
+  for (int i = 0; i < kN; ++i) seen[i] = cell.blurred[i] + offset;
+  for (const float v : seen) sum += v;
+  const float mean = sum / kN;
   const Coarse coarse = CoarseOf(seen);
-  const Spread spread = SpreadOf(seen);
+  const Spread spread = {cell.mean + offset, cell.root};
   const float lean = LeanOf(seen);
 
   // The units compared are the kNearestByTone nearest in tone: a run of the

@@ -39,7 +39,18 @@ class ShapeChooser {
   // from the cell's tone the one with less ink is taken. -1 when there are no
   // units. A hint (a unit likely to be near, such as the neighbour's) only
   // makes the search faster.
-  int Choose(const Lattice& cell, float offset, int hint = -1) const;
+  int Choose(const Lattice& cell, float offset, int hint = -1) const {
+    return Choose(See(cell), offset, hint);
+  }
+  // What Choose needs of a cell that does not depend on the tone carried to
+  // it: its lattice as the eye sees it, and that lattice's mean and root of
+  // its sum of squares about the mean. Made ahead, on any thread.
+  struct SeenCell {
+    Lattice blurred;
+    double mean, root;
+  };
+  SeenCell See(const Lattice& cell) const;
+  int Choose(const SeenCell& cell, float offset, int hint = -1) const;
   // The cell's mean ink as Choose sees it: blurred, `offset` added to every
   // point (the tone carried from cells before).
   float SeenMean(const Lattice& cell, float offset) const;

@@ -45,6 +45,10 @@ class UnitFloors {
   };
   Float4 Floor(Float4 dMean, Float4 dSeen, Float4 dRoot, Float4 dLean) const;
   static Float4 Splat(float v) { return Float4{v, v, v, v}; }
+  static Float4 Abs(Float4 v) {
+    for (int lane = 0; lane < 4; ++lane) v[lane] = v[lane] < 0 ? -v[lane] : v[lane];
+    return v;
+  }
   static Float4 PositivePart(Float4 v) {
     for (int lane = 0; lane < 4; ++lane) v[lane] = v[lane] > 0 ? v[lane] : 0;
     return v;
@@ -59,10 +63,16 @@ class UnitFloors {
 };
 
 inline Float4 UnitFloors::Floor(Float4 dMean, Float4 dSeen, Float4 dRoot, Float4 dLean) const {
-  // The slacks cover the rounding of the summaries to floats and of the
-  // cost's own sum; every term is a square, so the floor never rises above
-  // the cost computed.
+  // The tone and lean terms are those of the cost itself. The blurred
+  // mean and spread are narrowed by margins that cover their rounding to
+  // floats and a cell's being summed up before the tone carried to it was
+  // added (see the chooser's SpreadBound); the slacks cover the rounding of
+  // the cost's own sum. Every term is a square, so the floor never rises
+  // above the cost computed.
+  constexpr float kSeenMargin = 2e-6f, kRootMargin = 2e-5f;
   constexpr float kSlack = 1 - 1e-4f, kRoundingSlack = 1e-5f;
+  dSeen = PositivePart(Abs(dSeen) - Splat(kSeenMargin));
+  dRoot = PositivePart(Abs(dRoot) - Splat(kRootMargin));
   return (Splat(weights_.tone) * dMean * dMean + Splat(weights_.lean) * dLean * dLean +
           (Splat(weights_.points) * dSeen * dSeen + dRoot * dRoot)) *
              kSlack -
