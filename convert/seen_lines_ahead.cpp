@@ -11,7 +11,7 @@ SeenLinesAhead::SeenLinesAhead(const ShapeChooser& chooser, const CellSamples& s
       inkOf_(inkOf),
       cols_(cols),
       lines_(lines),
-      ring_(static_cast<size_t>(kAhead), std::vector<Cell>(static_cast<size_t>(cols))) {
+      ring_(static_cast<size_t>(kAhead), std::vector<ShapeChooser::SeenCell>(static_cast<size_t>(cols))) {
   if (lines_ < 2) return;  // nothing to make ahead of
   try {
     maker_ = std::thread([this] { Run(); });
@@ -31,11 +31,11 @@ SeenLinesAhead::~SeenLinesAhead() {
 }
 
 void SeenLinesAhead::MakeLine(int64_t j) {
-  std::vector<Cell>& line = ring_[static_cast<size_t>(j % kAhead)];
+  std::vector<ShapeChooser::SeenCell>& line = ring_[static_cast<size_t>(j % kAhead)];
+  ShapeChooser::Lattice ink;
   for (int64_t i = 0; i < cols_; ++i) {
-    Cell& cell = line[static_cast<size_t>(i)];
-    samples_.Lattice(i, j, inkOf_, cell.ink.data());
-    cell.seen = chooser_.See(cell.ink);
+    samples_.Lattice(i, j, inkOf_, ink.data());
+    line[static_cast<size_t>(i)] = chooser_.See(ink);
   }
 }
 
@@ -57,7 +57,7 @@ void SeenLinesAhead::Run() {
   }
 }
 
-const SeenLinesAhead::Cell* SeenLinesAhead::Line(int64_t j) {
+const ShapeChooser::SeenCell* SeenLinesAhead::Line(int64_t j) {
   if (!maker_.joinable()) {
     MakeLine(j);
     return ring_[static_cast<size_t>(j % kAhead)].data();

@@ -19,11 +19,6 @@ namespace mozaikan {
 
 class SeenLinesAhead {
  public:
-  struct Cell {
-    ShapeChooser::Lattice ink;
-    ShapeChooser::SeenCell seen;
-  };
-
   // All arguments outlive this object.
   SeenLinesAhead(const ShapeChooser& chooser, const CellSamples& samples,
                  const std::array<float, 256>& inkOf, int64_t cols, int64_t lines);
@@ -33,7 +28,7 @@ class SeenLinesAhead {
 
   // Line j's cells, left to right, once made. Lines are asked for in order;
   // asking for line j gives line j - 1's room back.
-  const Cell* Line(int64_t j);
+  const ShapeChooser::SeenCell* Line(int64_t j);
 
  private:
   static constexpr int64_t kAhead = 3;  // lines made ahead, at most
@@ -44,7 +39,7 @@ class SeenLinesAhead {
   const CellSamples& samples_;
   const std::array<float, 256>& inkOf_;
   const int64_t cols_, lines_;
-  std::vector<std::vector<Cell>> ring_;  // line j in ring_[j % kAhead]
+  std::vector<std::vector<ShapeChooser::SeenCell>> ring_;  // line j in ring_[j % kAhead]
   std::mutex mutex_;
   std::condition_variable changed_;
   int64_t made_ = 0;     // lines made

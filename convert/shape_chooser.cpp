@@ -239,6 +239,7 @@ float ShapeChooser::Cost(const Lattice& cell, float offset, int unit) const {
 
 ShapeChooser::SeenCell ShapeChooser::See(const Lattice& cell) const {
   SeenCell seen;
+  seen.ink = cell;
   seen.blurred = Blur(cell.data());
   const Spread spread = SpreadOf(seen.blurred);
   seen.mean = spread.mean;
@@ -246,17 +247,23 @@ ShapeChooser::SeenCell ShapeChooser::See(const Lattice& cell) const {
   return seen;
 }
 
-int ShapeChooser::Choose(const SeenCell& cell, float offset, int hint) const {
-  if (order_.empty()) return -1;
-  // The cell as Seen makes it: its blurred lattice with the offset added.
+int ShapeChooser::Choose(const SeenCell& cell, float offset, int hint, float* inkMean) const {
+  // The cell as Seen makes it (its blurred lattice with the offset added),
+  // its mean and lean as Seen and LeanOf sum them, and its mean ink: three
+  // sums of one point after another, taken side by side in one pass.
   Lattice seen;
-  float sum = 0;
-  for (int i = 0; i < kN; ++i) seen[i] = cell.blurred[i] + offset;
-  for (const float v : seen) sum += v;
-  const float mean = sum / kN;
+  float sum = 0, leanSum = 0, ink = offset;
+  for (int i = 0; i < kN; ++i) {
+    const float v = seen[i] = cell.blurred[i] + offset;
+    sum += v;
+    leanSum += i % kL < kL / 2 ? v : -v;
+    ink += cell.ink[i] / kN;
+  }
+  if (inkMean) *inkMean = ink;
+  if (order_.empty()) return -1;
+  const float mean = sum / kN, lean = leanSum / (kN / 2);
   const Coarse coarse = CoarseOf(seen);
   const Spread spread = {cell.mean + offset, cell.root};
-  const float lean = LeanOf(seen);
 
   // The units compared are the kNearestByTone nearest in tone: a run of the
   // order around the cell's place, where a unit further down wins a tie of

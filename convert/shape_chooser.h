@@ -43,14 +43,18 @@ class ShapeChooser {
     return Choose(See(cell), offset, hint);
   }
   // What Choose needs of a cell that does not depend on the tone carried to
-  // it: its lattice as the eye sees it, and that lattice's mean and root of
-  // its sum of squares about the mean. Made ahead, on any thread.
+  // it: its lattice, that lattice as the eye sees it, and the latter's mean
+  // and root of its sum of squares about the mean. Made ahead, on any
+  // thread.
   struct SeenCell {
-    Lattice blurred;
+    Lattice ink, blurred;
     double mean, root;
   };
   SeenCell See(const Lattice& cell) const;
-  int Choose(const SeenCell& cell, float offset, int hint = -1) const;
+  // The same; where inkMean is given, it takes the cell's mean ink with the
+  // offset, summed point by point onto the offset (the tone the unit chosen
+  // misses is measured from it).
+  int Choose(const SeenCell& cell, float offset, int hint = -1, float* inkMean = nullptr) const;
   // The cell's mean ink as Choose sees it: blurred, `offset` added to every
   // point (the tone carried from cells before).
   float SeenMean(const Lattice& cell, float offset) const;

@@ -21,7 +21,6 @@
 namespace mozaikan {
 namespace {
 
-constexpr int kL = UnitShapes::kLattice;
 // The most tone a cell may pass on, so that an area the table cannot reach
 // (darker than its darkest unit) does not pile up error without end.
 constexpr float kMostCarried = 0.25f;
@@ -121,19 +120,17 @@ std::vector<int> ChooseByCells(const ShapeChooser& chooser, const CellSamples& s
   Start(progress, lines);
   for (int64_t j = 0; j < lines; ++j) {
     Reach(progress, j);
-    const SeenLinesAhead::Cell* line = seenLines.Line(j);
+    const ShapeChooser::SeenCell* line = seenLines.Line(j);
     std::fill(next.begin(), next.end(), 0.f);
     const bool forward = j % 2 == 0;
     for (int64_t k = 0; k < cols; ++k) {
       const int64_t i = forward ? k : cols - 1 - k;
-      const SeenLinesAhead::Cell& cell = line[i];
       const float offset = carried[i + 1];
-      const int unit = chooser.Choose(cell.seen, offset,
-                                      k > 0 ? chosen[j * cols + i + (forward ? -1 : 1)] : -1);
+      float mean = 0;
+      const int unit = chooser.Choose(
+          line[i], offset, k > 0 ? chosen[j * cols + i + (forward ? -1 : 1)] : -1, &mean);
       chosen[j * cols + i] = unit;
       if (unit < 0) continue;
-      float mean = offset;
-      for (float v : cell.ink) mean += v / (kL * kL);
       const float error = Carried(mean - chooser.MeanInk(unit), calm);
       const int64_t ahead = forward ? i + 2 : i, behind = forward ? i : i + 2;
       carried[ahead] += error * 7 / 16;

@@ -1,6 +1,5 @@
 #include "convert/unit_floors.h"
 
-#include <algorithm>
 #include <limits>
 #include <numeric>
 
@@ -9,6 +8,7 @@ namespace mozaikan {
 UnitFloors::UnitFloors(const std::vector<Summary>& units, Weights weights) : weights_(weights) {
   const int count = static_cast<int>(units.size());
   const int slots = (count + kSlab - 1) / kSlab * kSlab;
+  const float inf = std::numeric_limits<float>::infinity();
   // Padding: never in a run, and so far in tone that its floor is infinite.
   place_.assign(slots, std::numeric_limits<int>::max());
   mean_.assign(slots, 1e30f);
@@ -30,32 +30,22 @@ UnitFloors::UnitFloors(const std::vector<Summary>& units, Weights weights) : wei
       lean_[begin + k] = u.lean;
     }
   }
-  ranges_.resize(slots / kBox / 4);
   for (int box = 0; box < slots / kBox; ++box) {
-    const float inf = std::numeric_limits<float>::infinity();
-    float low[4] = {1e30f, inf, inf, inf}, high[4] = {1e30f, -inf, -inf, -inf};
+    Summary low = {1e30f, 0, inf, 0}, high = {1e30f, 0, inf, 0};
     bool any = false;
     for (int s = box * kBox; s < (box + 1) * kBox; ++s) {
       if (place_[s] >= count) continue;
-      const float v[4] = {mean_[s], seenMean_[s], root_[s], lean_[s]};
-      for (int d = 0; d < 4; ++d) {
-        low[d] = any ? std::min(low[d], v[d]) : v[d];
-        high[d] = any ? std::max(high[d], v[d]) : v[d];
-      }
+      const Summary u = {mean_[s], seenMean_[s], root_[s], lean_[s]};
+      low = any ? Summary{std::min(low.mean, u.mean), std::min(low.seenMean, u.seenMean),
+                          std::min(low.root, u.root), std::min(low.lean, u.lean)}
+                : u;
+      high = any ? Summary{std::max(high.mean, u.mean), std::max(high.seenMean, u.seenMean),
+                           std::max(high.root, u.root), std::max(high.lean, u.lean)}
+                 : u;
       any = true;
     }
-    if (!any)  // padding alone: far in tone, the rest anywhere
-      for (int d = 1; d < 4; ++d) low[d] = high[d] = 0;
-    Ranges& r = ranges_[box / 4];
-    const int lane = box % 4;
-    r.lowMean[lane] = low[0];
-    r.highMean[lane] = high[0];
-    r.lowSeen[lane] = low[1];
-    r.highSeen[lane] = high[1];
-    r.lowRoot[lane] = low[2];
-    r.highRoot[lane] = high[2];
-    r.lowLean[lane] = low[3];
-    r.highLean[lane] = high[3];
+    low_.push_back(low);
+    high_.push_back(high);
   }
 }
 
