@@ -11,7 +11,8 @@ SeenLinesAhead::SeenLinesAhead(const ShapeChooser& chooser, const CellSamples& s
       inkOf_(inkOf),
       cols_(cols),
       lines_(lines),
-      ring_(static_cast<size_t>(kAhead), std::vector<ShapeChooser::SeenCell>(static_cast<size_t>(cols))) {
+      ring_(static_cast<size_t>(kAhead),
+            std::vector<ShapeChooser::SeenCell>(static_cast<size_t>(cols))) {
   if (lines_ < 2) return;  // nothing to make ahead of
   try {
     maker_ = std::thread([this] { Run(); });

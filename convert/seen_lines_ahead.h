@@ -42,8 +42,8 @@ class SeenLinesAhead {
   std::vector<std::vector<ShapeChooser::SeenCell>> ring_;  // line j in ring_[j % kAhead]
   std::mutex mutex_;
   std::condition_variable changed_;
-  int64_t made_ = 0;     // lines made
-  int64_t taken_ = 0;    // the line the caller holds (or will first)
+  int64_t made_ = 0;   // lines made
+  int64_t taken_ = 0;  // the line the caller holds (or will first)
   bool stop_ = false;
   std::thread maker_;  // last: started once the rest is ready
 };

@@ -179,13 +179,20 @@ ShapeChooser::ShapeChooser(const UnitShapes& shapes, const GlyphTable& table)
 
 ShapeChooser::Lattice ShapeChooser::Blur(const float* ink) const { return blur_(ink); }
 
+// Summed in four lanes (for vector registers): the spread only bounds costs,
+// and the order of a double sum moves it by far less than its margins.
 ShapeChooser::Spread ShapeChooser::SpreadOf(const Lattice& lattice) {
-  double sum = 0;
-  for (float v : lattice) sum += v;
-  const double mean = sum / kN;
-  double squares = 0;
-  for (float v : lattice) squares += (v - mean) * (v - mean);
-  return {mean, std::sqrt(squares)};
+  double sums[4] = {0, 0, 0, 0};
+  for (int i = 0; i < kN; i += 4)
+    for (int lane = 0; lane < 4; ++lane) sums[lane] += lattice[i + lane];
+  const double mean = ((sums[0] + sums[1]) + (sums[2] + sums[3])) / kN;
+  double squares[4] = {0, 0, 0, 0};
+  for (int i = 0; i < kN; i += 4)
+    for (int lane = 0; lane < 4; ++lane) {
+      const double d = lattice[i + lane] - mean;
+      squares[lane] += d * d;
+    }
+  return {mean, std::sqrt((squares[0] + squares[1]) + (squares[2] + squares[3]))};
 }
 
 float ShapeChooser::LeanOf(const Lattice& lattice) {

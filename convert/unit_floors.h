@@ -80,9 +80,11 @@ class UnitFloors {
                kSlack -
            kRoundingSlack;
   }
-  static float RootFloor(float dRoot) {
-    dRoot = PositivePart(Abs(dRoot) - kRootMargin);
-    return dRoot * dRoot * kSlack - kRoundingSlack;
+  // `beyond`: how far a box's spreads lie beyond the cell's on the side
+  // walked to (at most 0 where the box reaches the cell's spread).
+  static float RootFloor(float beyond) {
+    const float d = PositivePart(beyond - kRootMargin);
+    return d * d * kSlack - kRoundingSlack;
   }
   // The distance of v from the range [low, high].
   static float Outside(float v, float low, float high) {
@@ -106,8 +108,8 @@ template <class Visit>
 void UnitFloors::VisitBox(const Summary& cell, int box, int first, int end, const float* best,
                           Visit& visit) const {
   const Summary &low = low_[box], &high = high_[box];
-  if (!(Floor(Outside(cell.mean, low.mean, high.mean), Outside(cell.seenMean, low.seenMean,
-                                                               high.seenMean),
+  if (!(Floor(Outside(cell.mean, low.mean, high.mean),
+              Outside(cell.seenMean, low.seenMean, high.seenMean),
               Outside(cell.root, low.root, high.root),
               Outside(cell.lean, low.lean, high.lean)) <= *best))
     return;
