@@ -44,8 +44,8 @@ class Progress {
   int64_t Total() const { return total_.load(std::memory_order_relaxed); }
 
   // Called from the working thread at a count at most once per interval
-  // (the first count calls it at once), for work that runs on the thread that
-  // also has to keep a window alive.
+  // (the first count calls it at once): for work that runs on the thread that
+  // also has to keep a window alive, or that shows what it has made so far.
   void SetPump(std::function<void()> pump,
                std::chrono::nanoseconds interval = std::chrono::milliseconds(30)) {
     pump_ = std::move(pump);

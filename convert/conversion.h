@@ -27,6 +27,9 @@ class TextPane;
 // error stops at its step, leaving the lines before it unsigned in the pane.
 // With a progress, the stages after the reading of the rows (by shape) are
 // counted and a cancelled conversion stops (the rows count themselves).
+// Each line is in the pane as soon as it is made (by shape, as first chosen;
+// a pass over the whole art then replaces them), so that the progress's pump
+// may show the art as it is made.
 CellColours ConvertPixels(PixelRows& pixels, const ArtRequest& request, GlyphRandom& random,
                           TextPane& pane, Progress* progress = nullptr);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -109,10 +110,12 @@ CellSamples ReadSamples(PixelRows& pixels, const GlyphTable& table, int64_t cols
 }
 
 // Each cell's unit, chosen line by line (serpentine: even lines left to
-// right, odd lines right to left) with the tone each misses carried on.
+// right, odd lines right to left) with the tone each misses carried on; each
+// line is handed to lineChosen once its cells are chosen.
 std::vector<int> ChooseByCells(const ShapeChooser& chooser, const CellSamples& samples,
                                const std::array<float, 256>& inkOf, int64_t cols, int64_t lines,
-                               Progress* progress) {
+                               Progress* progress,
+                               const std::function<void(const int*)>& lineChosen) {
   std::vector<int> chosen(static_cast<size_t>(cols * lines), -1);
   std::vector<float> carried(cols + 2), next(cols + 2);
   const float calm = kCalmShare * chooser.InkOfBrightness(0);
@@ -138,6 +141,7 @@ std::vector<int> ChooseByCells(const ShapeChooser& chooser, const CellSamples& s
       next[i + 1] += error * 5 / 16;
       next[ahead] += error * 1 / 16;
     }
+    lineChosen(&chosen[j * cols]);
     std::swap(carried, next);
   }
   return chosen;
@@ -154,18 +158,25 @@ void ShapeBlocks(PixelRows& pixels, const GlyphTable& table, const UnitShapes& s
   const ShapeChooser& chooser = style.chooser ? *style.chooser : made.emplace(shapes, table);
   const CellSamples samples = ReadSamples(pixels, table, cols, lines, n);
   const std::array<float, 256> inkOf = InkOfTones(chooser, style, samples);
-  std::vector<int> chosen = ChooseByCells(chooser, samples, inkOf, cols, lines, style.progress);
+  // The units of a line of cells, those of the cells that have one.
+  const auto lineOf = [&](const int* units) {
+    Bytes line;
+    line.reserve(2 * static_cast<size_t>(cols));
+    for (int64_t i = 0; i < cols; ++i)
+      if (units[i] >= 0) line.append(chooser.Unit(units[i]));
+    return line;
+  };
+  // Each line goes into the pane as soon as it is chosen, so that the art
+  // can be shown while the rest is chosen (see ConvertPixels).
+  const int first = pane.Count();
+  std::vector<int> chosen = ChooseByCells(chooser, samples, inkOf, cols, lines, style.progress,
+                                          [&](const int* units) { pane.Add(lineOf(units)); });
   if (style.effort >= 2) {
     const ArtRefiner refiner(shapes, RefinementSettings{});
     refiner.Refine([&](int64_t i, int64_t j, float* ink) { samples.Lattice(i, j, inkOf, ink); },
                    cols, lines, chosen, style.progress);
-  }
-  for (int64_t j = 0; j < lines; ++j) {
-    Bytes line;
-    line.reserve(2 * static_cast<size_t>(cols));
-    for (int64_t i = 0; i < cols; ++i)
-      if (const int unit = chosen[j * cols + i]; unit >= 0) line.append(chooser.Unit(unit));
-    pane.Add(std::move(line));
+    for (int64_t j = 0; j < lines; ++j)
+      pane.Replace(first + static_cast<int>(j), lineOf(&chosen[j * cols]));
   }
 }
 

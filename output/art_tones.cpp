@@ -122,25 +122,39 @@ float UnitInk(const Bytes& face, const Bytes& unit) {
   return ink;
 }
 
+TonesLayout TonesLayoutFor(int32_t cols, int32_t rows, int maxSide) {
+  TonesLayout layout;
+  if (cols <= 0 || rows <= 0 || maxSide <= 0) return layout;
+  layout.scale = std::max(1, (std::max(cols, rows) + maxSide - 1) / maxSide);
+  layout.width = (cols + layout.scale - 1) / layout.scale;
+  layout.height = (rows + layout.scale - 1) / layout.scale;
+  return layout;
+}
+
 QImage ArtTones(const TextPane& pane, const ArtLook& look, int maxSide, Progress* progress) {
-  const int32_t cols = ArtColumns(pane);
-  const int32_t rows = pane.Count();
-  if (cols <= 0 || rows <= 0 || maxSide <= 0) return QImage();
+  const int32_t cols = ArtColumns(pane), rows = pane.Count();
+  const TonesLayout layout = TonesLayoutFor(cols, rows, maxSide);
+  if (layout.width <= 0) return QImage();
+  return ArtTonesOfLines(pane, 0, rows, cols, layout, look, progress);
+}
+
+QImage ArtTonesOfLines(const TextPane& pane, int32_t first, int32_t end, int32_t cols,
+                       const TonesLayout& layout, const ArtLook& look, Progress* progress) {
+  const int scale = layout.scale, width = layout.width;
+  if (width <= 0 || end <= first) return QImage();
   const int32_t ground = GroundColour(look.background), ink = InkColour(look.background);
-  const int scale = std::max(1, (std::max(cols, rows) + maxSide - 1) / maxSide);
-  const int width = (cols + scale - 1) / scale, height = (rows + scale - 1) / scale;
-  QImage tones(width, height, QImage::Format_RGB32);
+  QImage tones(width, (end - first + scale - 1) / scale, QImage::Format_RGB32);
   tones.fill(QColor(ground & 0xFF, (ground >> 8) & 0xFF, (ground >> 16) & 0xFF));
   FaceInks inks(pane.FontName());
   ToneRow sums(width, ground, ink, look.colours != nullptr);
-  Start(progress, rows);
-  for (int32_t row = 0; row < rows; ++row) {
-    Reach(progress, row);
+  Start(progress, end - first);
+  for (int32_t row = first; row < end; ++row) {
+    Reach(progress, row - first);
     const Bytes& line = pane.Line(row);
     // Cells past the end of a short line stay empty, as 画像化 leaves them.
     const size_t shown = std::min<size_t>(line.size(), 2 * static_cast<size_t>(cols));
     for (int x = 0, col = 0; x < width; ++x) {
-      for (const int end = std::min(cols, col + scale); col < end; ++col) {
+      for (const int lastCol = std::min(cols, col + scale); col < lastCol; ++col) {
         const size_t start = 2 * static_cast<size_t>(col);
         const float share = start < shown ? inks.At(line, start, shown) : 0.0f;
         if (look.colours)
@@ -149,8 +163,8 @@ QImage ArtTones(const TextPane& pane, const ArtLook& look, int maxSide, Progress
           sums.Add(x, share);
       }
     }
-    if ((row + 1) % scale == 0 || row + 1 == rows)
-      sums.Flush(reinterpret_cast<QRgb*>(tones.scanLine(row / scale)), width);
+    if ((row + 1) % scale == 0 || row + 1 == end)
+      sums.Flush(reinterpret_cast<QRgb*>(tones.scanLine((row - first) / scale)), width);
   }
   return tones;
 }

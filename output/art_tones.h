@@ -20,10 +20,28 @@ class TextPane;
 // from any thread.
 float UnitInk(const Bytes& face, const Bytes& unit);
 
+// How the tones of art of cols x rows units are laid out: a pixel for each
+// square of scale x scale units, the smallest scale that keeps both sides
+// within maxSide; width and height 0 for art without units.
+struct TonesLayout {
+  int scale = 1;
+  int width = 0;
+  int height = 0;
+};
+TonesLayout TonesLayoutFor(int32_t cols, int32_t rows, int maxSide);
+
 // One pixel a unit (cols of the first line by the lines), box-averaged down
 // so that neither side exceeds maxSide; a pane without columns gives a null
 // image. A progress counts the lines.
 QImage ArtTones(const TextPane& pane, const ArtLook& look, int maxSide,
                 Progress* progress = nullptr);
+
+// The tones of the pane's lines first to end (first a multiple of the
+// layout's scale), cols units across, laid out as for the whole art: the
+// layout's width by the pixel rows those lines fill. Art shown while it is
+// made adds its lines' tones as they come.
+QImage ArtTonesOfLines(const TextPane& pane, int32_t first, int32_t end, int32_t cols,
+                       const TonesLayout& layout, const ArtLook& look,
+                       Progress* progress = nullptr);
 
 }  // namespace mozaikan

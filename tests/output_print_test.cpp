@@ -5,11 +5,13 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "art/signing.h"
 #include "art/text_pane.h"
 #include "base/error.h"
 #include "base/file_system.h"
+#include "base/progress.h"
 #include "output/character_art.h"
 #include "output/printing/art_printer.h"
 #include "output/recording_canvas.h"
@@ -187,6 +189,44 @@ TEST_F(PdfPrinterTest, FailedDrawingClosesTheJobAndTheNextPrintWorks) {
   EXPECT_EQ(test::ReadFile(dir_ / "next.pdf").rfind("%PDF", 0), 0u);
   EXPECT_EQ(printer_->printerState(), QPrinter::Idle);
   EXPECT_EQ(printer_->pageLayout().orientation(), QPageLayout::Landscape);
+}
+
+// The progress goes through the layout's walk (where Cancel stops with
+// nothing printed), the page (Cancel no longer offered nor heeded) and the
+// hand-over of the job, each a stage of its own.
+TEST_F(PdfPrinterTest, ProgressThroughEveryPhase) {
+  const TextPane pane = PaneOf(30, 40, Sj("■"));
+  struct Stage {
+    int64_t total;
+    bool cancellable;
+    bool operator==(const Stage& o) const {
+      return total == o.total && cancellable == o.cancellable;
+    }
+  };
+  for (const size_t cancelIn : {size_t(0), size_t(1), size_t(2), size_t(9)}) {
+    SCOPED_TRACE(cancelIn);
+    Progress progress;
+    std::vector<Stage> stages;
+    int64_t last = -1;
+    progress.SetPump(
+        [&] {
+          if (progress.Done() < last || stages.empty() || progress.Total() != stages.back().total)
+            stages.push_back({progress.Total(), progress.Cancellable()});
+          last = progress.Done();
+          if (stages.size() == cancelIn + 1) progress.Cancel();
+        },
+        std::chrono::nanoseconds(0));
+    const std::string file = dir_ / ("art" + std::to_string(cancelIn) + ".pdf");
+    printer_->setOutputFileName(QString::fromStdString(file));
+    if (cancelIn == 0) {
+      EXPECT_THROW(PrintCharacterArt(*printer_, pane, "art", &progress), WorkCancelled);
+      EXPECT_FALSE(FileExists(NameFromOs(file)));
+      continue;
+    }
+    PrintCharacterArt(*printer_, pane, "art", &progress);
+    EXPECT_EQ(test::ReadFile(file).rfind("%PDF", 0), 0u);
+    EXPECT_EQ(stages, (std::vector<Stage>{{40, true}, {40, false}, {0, false}}));
+  }
 }
 
 }  // namespace

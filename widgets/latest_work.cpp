@@ -36,6 +36,17 @@ void LatestWork::Drop() {
   }
 }
 
+void LatestWork::HandOverPart(HandOver part) {
+  // Posted before the job's end is, so handed over while its run is still
+  // the one running.
+  QMetaObject::invokeMethod(
+      this,
+      [this, part = std::move(part)] {
+        if (running_ && !running_->progress.Cancelled()) part();
+      },
+      Qt::QueuedConnection);
+}
+
 void LatestWork::StartWaiting() {
   running_ = std::make_unique<Run>();
   Run* run = running_.get();

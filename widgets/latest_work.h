@@ -4,7 +4,7 @@
 // running and waits, as the only one waiting, until it has stopped, so that
 // however fast requests come, at most one computation runs and one waits. A
 // result reaches the window's thread only when no newer request came after
-// its own.
+// its own; so does a part of it handed over while the computation goes on.
 #pragma once
 
 #include <QObject>
@@ -34,6 +34,10 @@ class LatestWork : public QObject {
   void Request(Job job);
   // Cancels what runs and forgets what waits: nothing is handed over.
   void Drop();
+  // Called by the running job on its own thread: hands over a part of its
+  // result on the window's thread, unless a newer request (or Drop) has come
+  // by then. Parts are handed over in order, and before the job's own result.
+  void HandOverPart(HandOver part);
 
   // Nothing runs and nothing waits.
   bool Idle() const { return !running_ && !waiting_; }

@@ -3,8 +3,11 @@
 // screen, by tone and by shape, for a 1920 x 1080 JPEG at block 8 and a
 // 4000 x 3000 JPEG at blocks 1, 2, 4, 8 and 16. Each iteration first goes to
 // the next block size and waits (untimed), then types the block measured and
-// waits until the art is shown and painted. Runs offscreen by default; under
-// a real display with QT_QPA_PLATFORM=xcb.
+// waits until the art is shown and painted; the counter first_ms is the
+// time until its first lines made were painted (or the whole art, when it
+// came first). Runs offscreen by default; under a real display with
+// QT_QPA_PLATFORM=xcb (bench/gui/art_on_screen.cpp times the paints of the
+// real window).
 //
 // BM_ShownArtLikeness: how alike the art shown (the view as the screen shows
 // it, fitted into a 1000 x 700 window) looks to a 512 x 512 photo at blocks
@@ -17,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -99,6 +103,15 @@ class PreviewWindow {
     form_->RunUserEvent(
         [&] { form_->findChild<SpinEdit*>("SpinEdit2")->SetText(QLatin1String(text)); });
   }
+  // Until the first lines of the art last asked for are shown (or the whole
+  // art), then painted.
+  void AwaitFirstLines() {
+    const LatestWork& work = form_->findChild<ConversionPage*>("Main")->Preview().Work();
+    ArtView& view = View();
+    while (!work.Idle() && view.GrowingMade() == 0)
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    view.viewport()->repaint();
+  }
   // Until the art last asked for is shown, then painted.
   void AwaitArt() {
     const LatestWork& work = form_->findChild<ConversionPage*>("Main")->Preview().Work();
@@ -117,14 +130,20 @@ void BM_PreviewAtBlock(benchmark::State& state) {
                        state.range(2) != 0);
   const std::string block = std::to_string(state.range(3));
   const std::string other = std::to_string(state.range(3) + 1);
+  double firstMs = 0;
   for (auto _ : state) {
     state.PauseTiming();
     window.SetBlock(other.c_str());
     window.AwaitArt();
     state.ResumeTiming();
+    QElapsedTimer clock;
+    clock.start();
     window.SetBlock(block.c_str());
+    window.AwaitFirstLines();
+    firstMs += static_cast<double>(clock.nsecsElapsed()) / 1e6;
     window.AwaitArt();
   }
+  state.counters["first_ms"] = benchmark::Counter(firstMs, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PreviewAtBlock)
     ->ArgNames({"width", "height", "byShape", "block"})

@@ -1,5 +1,6 @@
 #include "convert/gui/art_preview.h"
 
+#include <QScopeGuard>
 #include <new>
 #include <utility>
 
@@ -26,13 +27,19 @@ void ArtPreview::ShowIn(ArtPane* pane) {
 }
 
 void ArtPreview::Ask(Request request) {
-  for (ArtPane* pane : panes_) pane->View().SetStale(true);
-  work_.Request(
-      [this, request = std::move(request)](Progress& progress) { return Make(request, progress); });
+  growing_.reset();
+  for (ArtPane* pane : panes_) {
+    pane->View().SetGrowing(nullptr, 0);
+    pane->View().SetStale(true);
+  }
+  work_.Request([this, request = std::move(request), every = partsEvery_](Progress& progress) {
+    return Make(request, every, progress);
+  });
 }
 
 // Runs on the worker's thread: reads only the request and what it was given.
-LatestWork::HandOver ArtPreview::Make(const Request& request, Progress& progress) {
+LatestWork::HandOver ArtPreview::Make(const Request& request, std::chrono::milliseconds partsEvery,
+                                      Progress& progress) {
   QString note;
   try {
     const GlyphTable table = request.settings.TableFrom(request.windowTable);
@@ -41,6 +48,17 @@ LatestWork::HandOver ArtPreview::Make(const Request& request, Progress& progress
     ArtRequest asked = settings.Request(request.blockSize, table, shapes.get());
     asked.colours = settings.colour;
     WorkJob job(request.picture.FileName, asked, GlyphRandom(seed_));
+    // The lines made so far are handed over every so often, from the pane
+    // the job fills.
+    const int32_t n = asked.BlockSizeFor(request.picture.Width, request.picture.Height);
+    ArtPartTaker taker(n > 0 ? request.picture.Height / n : 0, settings.background);
+    progress.SetPump(
+        [&] {
+          if (auto part = taker.Take(job.Art()))
+            work_.HandOverPart([this, part = std::move(*part)] { ShowPart(part); });
+        },
+        partsEvery);
+    const auto pumpOff = qScopeGuard([&] { progress.SetPump(nullptr); });
     job.Preview(request.picture, &progress);
     auto art = std::make_shared<ShownArt>();
     job.TakeArt(art->pane);
@@ -67,7 +85,17 @@ void ArtPreview::Stop() {
   Show(nullptr, QString());
 }
 
+void ArtPreview::ShowPart(const ArtPart& part) {
+  if (!growing_) growing_.emplace();
+  growing_->Add(part);
+  // A pane's view may ask for newer art at once, which ends this one.
+  const std::shared_ptr<const ShownArt> art = growing_->Art();
+  const int32_t made = growing_->Made();
+  for (ArtPane* pane : panes_) pane->View().SetGrowing(art, made);
+}
+
 void ArtPreview::Show(std::shared_ptr<const ShownArt> art, const QString& note) {
+  growing_.reset();
   shown_ = std::move(art);
   for (ArtPane* pane : panes_) {
     pane->View().SetArt(shown_);

@@ -5,18 +5,21 @@
 // change of what the art depends on asks for it anew; it is made on a thread
 // of its own, a newer request cancelling an older one (LatestWork), and shown
 // when it is the latest. From the request to its art, the art shown is dimmed
-// under a busy sign. The tone method's chance is fixed by one seed for the
-// whole run, which Work uses too while the art is shown, so that Work saves
-// the very art shown.
+// under a busy sign, and the lines made so far are drawn over it as they
+// come (GrowingArt), at most every PartsEvery(). The tone method's chance is fixed by one seed for
+// the whole run, which Work uses too while the art is shown, so that Work saves the very art shown.
 #pragma once
 
 #include <QObject>
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "art/background.h"
 #include "convert/gui/art_settings.h"
+#include "convert/gui/growing_art.h"
 #include "picture/source_picture.h"
 #include "table/glyph_table.h"
 #include "widgets/latest_work.h"
@@ -58,15 +61,24 @@ class ArtPreview : public QObject {
   // The art shown, if any.
   const ShownArt* Shown() const { return shown_.get(); }
 
+  // How often the lines made so far are shown while the rest is made.
+  static constexpr std::chrono::milliseconds kPartsEvery{150};
+  void SetPartsEvery(std::chrono::milliseconds every) { partsEvery_ = every; }
+
  private:
-  LatestWork::HandOver Make(const Request& request, Progress& progress);
+  LatestWork::HandOver Make(const Request& request, std::chrono::milliseconds partsEvery,
+                            Progress& progress);
   void Show(std::shared_ptr<const ShownArt> art, const QString& note);
+  void ShowPart(const ArtPart& part);
 
   std::vector<ArtPane*> panes_;
   ShapesOf shapesOf_;
   uint64_t seed_;
   LatestWork work_;
   std::shared_ptr<const ShownArt> shown_;
+  // The art being made, while it is.
+  std::optional<GrowingArt> growing_;
+  std::chrono::milliseconds partsEvery_ = kPartsEvery;
 };
 
 }  // namespace mozaikan

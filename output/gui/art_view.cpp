@@ -24,8 +24,22 @@ ArtView::ArtView(QWidget* parent) : QAbstractScrollArea(parent) {
 
 void ArtView::SetArt(std::shared_ptr<const ShownArt> art) {
   art_ = std::move(art);
+  growing_.reset();
+  growingMade_ = 0;
   scaledTones_ = QImage();
+  scaledGrowing_ = QImage();
   UpdateBars();
+  viewport()->update();
+  Q_EMIT ShownChanged();
+}
+
+void ArtView::SetGrowing(std::shared_ptr<const ShownArt> art, int32_t made) {
+  if (!art && !growing_) return;
+  const bool laidAnew = art != growing_;
+  growing_ = std::move(art);
+  growingMade_ = growing_ ? made : 0;
+  scaledGrowing_ = QImage();
+  if (laidAnew) UpdateBars();
   viewport()->update();
   Q_EMIT ShownChanged();
 }
@@ -63,27 +77,37 @@ void ArtView::SetStale(bool stale) {
   viewport()->update();
 }
 
-double ArtView::FittedPitch() const {
-  if (!art_ || art_->Columns() <= 0 || art_->Rows() <= 0) return 0;
-  return std::min(static_cast<double>(viewport()->width()) / art_->Columns(),
-                  static_cast<double>(viewport()->height()) / art_->Rows());
+namespace {
+
+// The pitch that fits the art into a view of that size.
+double FittedTo(const ShownArt* art, QSize size) {
+  if (!art || art->Columns() <= 0 || art->Rows() <= 0) return 0;
+  return std::min(static_cast<double>(size.width()) / art->Columns(),
+                  static_cast<double>(size.height()) / art->Rows());
 }
 
+bool Drawable(const ShownArt* art) { return art && art->Columns() > 0 && art->Rows() > 0; }
+
+}  // namespace
+
+double ArtView::FittedPitch() const { return FittedTo(Laid(), viewport()->size()); }
+
 bool ArtView::ShowsTones() const {
-  return art_ && !art_->tones.isNull() && Placed().pitch < kLegiblePitch;
+  return Laid() && !Laid()->tones.isNull() && Placed().pitch < kLegiblePitch;
 }
 
 QRect ArtView::ArtRect() const {
-  if (!art_) return QRect();
+  const ShownArt* art = Laid();
+  if (!art) return QRect();
   const Placement at = Placed();
-  return QRectF(at.x0, at.y0, art_->Columns() * at.pitch, art_->Rows() * at.pitch).toRect();
+  return QRectF(at.x0, at.y0, art->Columns() * at.pitch, art->Rows() * at.pitch).toRect();
 }
 
-ArtView::Placement ArtView::Placed() const {
+ArtView::Placement ArtView::Placed(const ShownArt* art) const {
   Placement at;
-  if (!art_) return at;
-  const double cols = art_->Columns(), rows = art_->Rows();
-  at.pitch = pitch_ > 0 ? pitch_ : FittedPitch();
+  if (!art) return at;
+  const double cols = art->Columns(), rows = art->Rows();
+  at.pitch = pitch_ > 0 ? pitch_ : FittedTo(art, viewport()->size());
   // Units drawn as glyphs take whole pixels, as 画像化 draws them.
   if (at.pitch >= kLegiblePitch) at.pitch = std::floor(at.pitch);
   const double spareX = viewport()->width() - cols * at.pitch;
@@ -94,9 +118,10 @@ ArtView::Placement ArtView::Placed() const {
 }
 
 void ArtView::UpdateBars() {
-  const bool scrolled = art_ && pitch_ > 0;
-  const int64_t width = scrolled ? int64_t{art_->Columns()} * pitch_ : 0;
-  const int64_t height = scrolled ? int64_t{art_->Rows()} * pitch_ : 0;
+  const ShownArt* art = Laid();
+  const bool scrolled = art && pitch_ > 0;
+  const int64_t width = scrolled ? int64_t{art->Columns()} * pitch_ : 0;
+  const int64_t height = scrolled ? int64_t{art->Rows()} * pitch_ : 0;
   const auto setUp = [](QScrollBar* bar, int64_t content, int view) {
     const int64_t beyond = std::clamp<int64_t>(content - view, 0, INT32_MAX / 2);
     bar->setRange(0, static_cast<int>(beyond));
@@ -117,8 +142,9 @@ void ArtView::resizeEvent(QResizeEvent* event) {
 
 void ArtView::scrollContentsBy(int, int) { viewport()->update(); }
 
-void ArtView::PaintCells(QPainter& painter, const Placement& at) {
-  const int32_t cols = art_->Columns(), rows = art_->Rows();
+void ArtView::PaintCells(QPainter& painter, const ShownArt& art, const Placement& at,
+                         int32_t rows) {
+  const int32_t cols = art.Columns();
   const QSize size = viewport()->size();
   CellRange range;
   range.firstCol = std::clamp(static_cast<int32_t>(std::floor(-at.x0 / at.pitch)), 0, cols);
@@ -128,7 +154,7 @@ void ArtView::PaintCells(QPainter& painter, const Placement& at) {
   range.endRow =
       std::clamp(static_cast<int32_t>(std::ceil((size.height() - at.y0) / at.pitch)), 0, rows);
   QImage cells(size, QImage::Format_RGB32);
-  const int32_t ground = GroundColour(art_->ground);
+  const int32_t ground = GroundColour(art.ground);
   cells.fill(palette().color(QPalette::Window));
   {
     RasterCanvas canvas(cells);
@@ -140,35 +166,48 @@ void ArtView::PaintCells(QPainter& painter, const Placement& at) {
                      static_cast<int>(std::max<int64_t>(y0, 0)),
                      static_cast<int>(std::min<int64_t>(x0 + cols * pitch, size.width())),
                      static_cast<int>(std::min<int64_t>(y0 + rows * pitch, size.height())));
-    SetArtFont(canvas, art_->pane, static_cast<int>(pitch), art_->Look());
-    DrawArtCells(canvas, art_->pane, {x0, y0, pitch}, range, art_->Look());
+    SetArtFont(canvas, art.pane, static_cast<int>(pitch), art.Look());
+    DrawArtCells(canvas, art.pane, {x0, y0, pitch}, range, art.Look());
   }
   painter.drawImage(0, 0, cells);
 }
 
-void ArtView::PaintTones(QPainter& painter, const Placement& at) {
-  const QRectF target(at.x0, at.y0, art_->Columns() * at.pitch, art_->Rows() * at.pitch);
+void ArtView::PaintTones(QPainter& painter, const ShownArt& art, const Placement& at,
+                         QImage& scaled) {
+  const QRectF target(at.x0, at.y0, art.Columns() * at.pitch, art.Rows() * at.pitch);
   const QSize size = target.size().toSize().expandedTo(QSize(1, 1));
   // Scaled once for each size, averaging what falls on a pixel.
-  if (scaledTones_.size() != size)
-    scaledTones_ = art_->tones.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  painter.drawImage(target.topLeft(), scaledTones_);
+  if (scaled.size() != size)
+    scaled = art.tones.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  painter.drawImage(target.topLeft(), scaled);
+}
+
+void ArtView::PaintArt(QPainter& painter, const ShownArt& art, int32_t rows, QImage& scaled) {
+  const Placement at = Placed(&art);
+  if (at.pitch >= kLegiblePitch)
+    PaintCells(painter, art, at, rows);
+  else if (!art.tones.isNull())
+    PaintTones(painter, art, at, scaled);
 }
 
 void ArtView::paintEvent(QPaintEvent*) {
   QPainter painter(viewport());
   painter.fillRect(viewport()->rect(), palette().color(QPalette::Window));
-  if (art_ && art_->Columns() > 0 && art_->Rows() > 0) {
-    const Placement at = Placed();
-    if (at.pitch >= kLegiblePitch)
-      PaintCells(painter, at);
-    else if (!art_->tones.isNull())
-      PaintTones(painter, at);
-  }
+  if (Drawable(art_.get())) PaintArt(painter, *art_, art_->Rows(), scaledTones_);
   if (stale_) {
     QColor veil = palette().color(QPalette::Window);
     veil.setAlpha(170);
     painter.fillRect(viewport()->rect(), veil);
+  }
+  // The newer art's lines made so far, over the dimmed art.
+  if (Drawable(growing_.get()) && growingMade_ > 0) {
+    const Placement at = Placed(growing_.get());
+    const QRectF made(at.x0, at.y0, growing_->Columns() * at.pitch, growingMade_ * at.pitch);
+    painter.save();
+    painter.setClipRect(made);
+    painter.fillRect(made, palette().color(QPalette::Window));
+    PaintArt(painter, *growing_, growingMade_, scaledGrowing_);
+    painter.restore();
   }
   if (!note_.isEmpty()) {
     painter.setPen(palette().color(QPalette::WindowText));

@@ -4,7 +4,8 @@
 // size shows at once. Where units would be drawn smaller than can be read,
 // the art is shown by its units' tones instead (ArtTones), and the view says
 // so. While newer art is being made, the art shown is dimmed under a busy
-// sign.
+// sign, and the lines of the newer art made so far are drawn over it,
+// undimmed, in the newer art's place.
 #pragma once
 
 #include <QAbstractScrollArea>
@@ -43,8 +44,15 @@ class ArtView : public QAbstractScrollArea {
 
   explicit ArtView(QWidget* parent = nullptr);
 
+  // The whole art; ends any art shown while it was made.
   void SetArt(std::shared_ptr<const ShownArt> art);
   const ShownArt* Art() const { return art_.get(); }
+  // Newer art while it is made: of its whole size, its first `made` lines
+  // made. Null shows the art alone again. The view lays out the newer art
+  // while it has one. The art may grow until it is set again.
+  void SetGrowing(std::shared_ptr<const ShownArt> art, int32_t made);
+  const ShownArt* Growing() const { return growing_.get(); }
+  int32_t GrowingMade() const { return growingMade_; }
   // Pixels a unit; 0 fits the whole art into the view.
   void SetPitch(int pitch);
   int Pitch() const { return pitch_; }
@@ -62,7 +70,7 @@ class ArtView : public QAbstractScrollArea {
   bool Stale() const { return stale_; }
 
  Q_SIGNALS:
-  // What is shown changed: another art, pitch or view size.
+  // What is shown changed: another art or more of it, pitch or view size.
   void ShownChanged();
 
  protected:
@@ -76,14 +84,23 @@ class ArtView : public QAbstractScrollArea {
     double x0 = 0;     // cell (0, 0) in the viewport
     double y0 = 0;
   };
-  Placement Placed() const;
+  // The art the view is laid out for: the newer art while it is made.
+  const ShownArt* Laid() const { return growing_ ? growing_.get() : art_.get(); }
+  Placement Placed() const { return Placed(Laid()); }
+  Placement Placed(const ShownArt* art) const;
   void UpdateBars();
-  void PaintCells(QPainter& painter, const Placement& at);
-  void PaintTones(QPainter& painter, const Placement& at);
+  // Draws the art's lines up to `rows`, its tones scaled once for each size
+  // into `scaled`.
+  void PaintArt(QPainter& painter, const ShownArt& art, int32_t rows, QImage& scaled);
+  void PaintCells(QPainter& painter, const ShownArt& art, const Placement& at, int32_t rows);
+  void PaintTones(QPainter& painter, const ShownArt& art, const Placement& at, QImage& scaled);
 
   std::shared_ptr<const ShownArt> art_;
+  std::shared_ptr<const ShownArt> growing_;
+  int32_t growingMade_ = 0;
   // The tones at the size last shown.
   QImage scaledTones_;
+  QImage scaledGrowing_;
   int pitch_ = 0;
   QString note_;
   bool stale_ = false;

@@ -14,10 +14,11 @@ void SignAndPrint(QWidget* window, TextPane& pane, MemoView& memo, const Bytes& 
   SignText(pane);
   memo.Redraw();
   if (!MessageBoxes::Ask(window, Cp932FromUtf8("印刷しますか？"))) return;
-  // Qt paints on a printer only from the window's thread.
-  LongWork::RunHere(window, QStringLiteral("印刷しています…"), [&](Progress& progress) {
-    PrintOnDefaultPrinter(pane, pictureName, &progress);
-  });
+  // On a thread of its own, so that the window and the progress dialog stay
+  // alive also while the job is handed over, which counts no steps; the
+  // pane is only read, and the window takes no input meanwhile.
+  LongWork::Run(window, QStringLiteral("印刷しています…"),
+                [&](Progress& progress) { PrintOnDefaultPrinter(pane, pictureName, &progress); });
 }
 
 }  // namespace mozaikan

@@ -45,13 +45,14 @@ std::unique_ptr<QPrinter> DefaultPrinter() {
 }
 
 void RunPrintJob(QPrinter& printer, QPageLayout::Orientation orientation, const Bytes& title,
-                 const std::function<void(Canvas&, int, int)>& draw) {
+                 const std::function<void(Canvas&, int, int)>& draw, Progress* progress) {
   if (printer.printerState() == QPrinter::Active)
     throw Error::FromUtf8("前の印刷がまだ終わっていません。");
   if (!printer.setPageOrientation(orientation))
     throw Error::FromUtf8("プリンタの用紙の向きを設定できません。");
   printer.setDocName(Cp932ToQString(title));
 
+  if (progress) progress->EnterLastStep();
   QPainter painter;
   if (!painter.begin(&printer)) throw Error::FromUtf8("印刷を開始できません。");
   try {
@@ -62,6 +63,8 @@ void RunPrintJob(QPrinter& printer, QPageLayout::Orientation orientation, const 
     painter.end();
     throw;
   }
+  // The page's document is made and handed to the print service.
+  Start(progress, 0);
   if (!painter.end() || printer.printerState() == QPrinter::Error)
     throw Error::FromUtf8("印刷できませんでした。");
 }
@@ -78,10 +81,12 @@ void PrintCharacterArt(QPrinter& printer, const TextPane& pane, const Bytes& tit
     DrawCharacterArt(dryRun, printer.width(), printer.height(), noClear, pane, progress, look);
   }
   Check(progress);
-  if (progress) progress->EnterLastStep();
-  RunPrintJob(printer, orientation, title, [&](Canvas& page, int width, int height) {
-    DrawCharacterArt(page, width, height, noClear, pane, progress, look);
-  });
+  RunPrintJob(
+      printer, orientation, title,
+      [&](Canvas& page, int width, int height) {
+        DrawCharacterArt(page, width, height, noClear, pane, progress, look);
+      },
+      progress);
 }
 
 void PrintOnDefaultPrinter(const TextPane& pane, const Bytes& title, Progress* progress,

@@ -1,18 +1,22 @@
 // The art as the window shows it, driven as a user does: legible at any block
 // size (fitted, by its tones where units are too small, or larger with the
 // zoom chooser and its keys), dimmed under a busy sign while newer art is
-// made, shown beside the options on page 設定, and the rendered picture of
-// page 画像 fitted to the view on request.
+// made, its lines drawn as they are made, shown beside the options on page 設定, and the rendered
+// picture of page 画像 fitted to the view on request.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <chrono>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
+#include "art/text_pane.h"
+#include "convert/gui/art_preview.h"
 #include "convert/gui/conversion_page.h"
 #include "gui_support.h"
 #include "output/gui/art_pane.h"
@@ -90,6 +94,44 @@ struct Window : ShownWindow {
   QImage Screen() {
     view.viewport()->repaint();
     return view.viewport()->grab().toImage().copy(view.ArtRect());
+  }
+};
+
+// A first run showing, by shape, the art of a 120 x 120 photo at block 3.
+struct ShapeArtOfAPhoto {
+  FreshSettings settings;
+  WorkingDirWithTable dir;
+  bool written = Photo(120, 120).save(QString::fromStdString(dir / "photo.bmp"), "BMP");
+  Window w{QSize(800, 600)};
+  ShapeArtOfAPhoto() {
+    w.operator[]<QCheckBox>("CheckBox1")->click();
+    w.TypeBlock("3");
+    w.Choose("photo.bmp");
+  }
+};
+
+// The art's lines shown while the rest is made: every time the view shows
+// more of newer art, the rows it has made and what the screen shows.
+struct PartsSeen {
+  struct Part {
+    int32_t rows = 0;  // the newer art's lines
+    int32_t made = 0;
+    QImage screen;
+  };
+  std::vector<Part> parts;
+  // Called as each part is shown.
+  std::function<void()> onPart;
+
+  explicit PartsSeen(Window& w) {
+    // Each line as soon as it is made, so that a small picture shows parts.
+    w.form.findChild<ArtPreview*>()->SetPartsEvery(std::chrono::milliseconds(0));
+    QObject::connect(&w.view, &ArtView::ShownChanged, [this, &w] {
+      const ShownArt* growing = w.view.Growing();
+      if (!growing || (!parts.empty() && parts.back().made == w.view.GrowingMade())) return;
+      w.view.viewport()->repaint();
+      parts.push_back({growing->Rows(), w.view.GrowingMade(), w.view.viewport()->grab().toImage()});
+      if (onPart) onPart();
+    });
   }
 };
 
@@ -180,6 +222,61 @@ class WindowArtViewTest : public QObject {
     QVERIFY(w.Screen() != before);
     QVERIFY(w.Settled());
     QVERIFY(!w.view.Stale() && !busy->isVisible());
+  }
+
+  // By shape, the lines chosen are drawn at once, undimmed over the dimmed
+  // art before them, as they are in the whole art (its last line aside,
+  // which the signature changes); the whole art then replaces them, and
+  // Work saves it.
+  void linesShownAsTheyAreMade() {
+    ShapeArtOfAPhoto run;
+    Window& w = run.w;
+    QVERIFY(w.Settled());
+    PartsSeen seen(w);
+    w.TypeBlock("2");
+    QVERIFY(w.Settled());
+    QVERIFY(!w.view.Growing());
+    QVERIFY(seen.parts.size() >= 2);
+    w.view.viewport()->repaint();
+    const QImage whole = w.view.viewport()->grab().toImage();
+    const QRect art = w.view.ArtRect();
+    QCOMPARE(art.height(), 60 * (art.height() / 60));
+    const int pitch = art.height() / 60;
+    QVERIFY(pitch >= ArtView::kLegiblePitch);
+    for (const PartsSeen::Part& part : seen.parts) {
+      QCOMPARE(part.rows, 60);
+      if (part.made == part.rows) continue;
+      const QRect made(art.left(), art.top(), art.width(), part.made * pitch);
+      const QRect rest(art.left(), made.bottom() + 1, art.width(), art.bottom() - made.bottom());
+      QCOMPARE(part.screen.copy(made), whole.copy(made));
+      QVERIFY(part.screen.copy(rest) != whole.copy(rest));
+    }
+    w.Click("Button2");
+    QCOMPARE(ReadFile(run.dir / "photo.txt"), w.view.Art()->pane.Text());
+  }
+
+  // A newer change drops the lines of the art it makes stale at once, and
+  // none of that art's lines are shown after it.
+  void staleLinesNeverShown() {
+    ShapeArtOfAPhoto run;
+    Window& w = run.w;
+    QVERIFY(w.Settled());
+    PartsSeen seen(w);
+    size_t changedAt = 0;
+    bool droppedAtOnce = false;
+    seen.onPart = [&] {
+      if (changedAt > 0) return;
+      changedAt = seen.parts.size();
+      w.TypeBlock("4");
+      droppedAtOnce = !w.view.Growing();
+    };
+    w.TypeBlock("2");
+    QVERIFY(w.Settled());
+    QVERIFY(changedAt > 0 && droppedAtOnce);
+    QCOMPARE(seen.parts[changedAt - 1].rows, 60);
+    QVERIFY(seen.parts.size() > changedAt);
+    for (size_t i = changedAt; i < seen.parts.size(); ++i) QCOMPARE(seen.parts[i].rows, 30);
+    QCOMPARE(w.view.Art()->Rows(), 30);
   }
 
   // Page 設定 shows the chosen picture's art beside its options, and follows
