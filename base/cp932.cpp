@@ -145,6 +145,14 @@ void AppendEncoded(Bytes& out, char32_t c) {
   }
 }
 
+// The byte an escape stands for, or the character in UTF-8.
+void AppendUtf8OrByte(std::string& out, char32_t c) {
+  if (IsEscape(c))
+    out.push_back(static_cast<char>(c - 0xDC00));
+  else
+    AppendUtf8(out, c);
+}
+
 // Decodes UTF-8; a byte that does not start a well-formed sequence becomes
 // its reserved code point.
 std::u32string DecodeUtf8(std::string_view s) {
@@ -206,12 +214,7 @@ Bytes Cp932FromUtf8(std::string_view utf8) {
 std::string Utf8FromCp932(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() * 3 / 2);
-  Decode(bytes, [&](char16_t c, size_t, size_t) {
-    if (IsEscape(c))
-      out.push_back(static_cast<char>(c - 0xDC00));
-    else
-      AppendUtf8(out, c);
-  });
+  Decode(bytes, [&](char16_t c, size_t, size_t) { AppendUtf8OrByte(out, c); });
   return out;
 }
 
@@ -270,10 +273,7 @@ std::string Utf8FromCp932Name(std::string_view bytes) {
     if (c == 0) {
       start = plainEnd;
     } else {
-      if (IsEscape(c))
-        out.push_back(static_cast<char>(c - 0xDC00));
-      else
-        AppendUtf8(out, c);
+      AppendUtf8OrByte(out, c);
       start = at + 1 + kEscapeDigits;
     }
   }

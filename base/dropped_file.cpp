@@ -1,7 +1,5 @@
 #include "base/dropped_file.h"
 
-#include <sys/stat.h>
-
 #include <QMimeData>
 #include <QUrl>
 
@@ -22,9 +20,9 @@ Bytes CheckDroppedFile(const std::string& osPath, uint64_t maxBytes, const Error
   // A character outside CP932 is kept by the name's escape: the name opens
   // this very file.
   const Bytes name = ExactNameFromOs(osPath);
-  struct stat st;
-  if (stat(osPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) throw FileOpenError(name);
-  if (static_cast<uint64_t>(st.st_size) > maxBytes) throw tooLarge;
+  const std::optional<FileStamp> stamp = StampOf(name);
+  if (!stamp) throw FileOpenError(name);
+  if (stamp->size > maxBytes) throw tooLarge;
   return name;
 }
 

@@ -37,13 +37,6 @@ Error IntegerDivisionByZeroError() { return Error::FromUtf8("ゼロによる除�
 Error InvalidFloatOperationError() { return Error::FromUtf8("不正な浮動小数点数演算命令"); }
 Error FloatDivisionByZeroError() { return Error::FromUtf8("0 による浮動小数点数除算"); }
 Error FloatOverflowError() { return Error::FromUtf8("浮動小数点数のオーバーフロー"); }
-Error NotRasterError() {
-  return Error::FromUtf8("ビットマップを持っている時のみイメージの変更が可能です");
-}
-Error UnknownExtensionError(const Bytes& ext) {
-  return Error(FormatMessage("拡張子 .%s の画像形式は処理できません", ext));
-}
-Error InvalidBitmapError() { return Error::FromUtf8("ビットマップイメージが不正です"); }
 Error JpegError(int code) { return Error(FormatMessage("JPEG エラー #%s", std::to_string(code))); }
 
 }  // namespace mozaikan

@@ -42,9 +42,6 @@ Error IntegerDivisionByZeroError();        // "ゼロによる除算"
 Error InvalidFloatOperationError();        // "不正な浮動小数点数演算命令"
 Error FloatDivisionByZeroError();          // "0 による浮動小数点数除算"
 Error FloatOverflowError();                // "浮動小数点数のオーバーフロー"
-Error NotRasterError();  // "ビットマップを持っている時のみイメージの変更が可能です"
-Error UnknownExtensionError(const Bytes& ext);  // "拡張子 .%s の画像形式は処理できません"
-Error InvalidBitmapError();                     // "ビットマップイメージが不正です"
-Error JpegError(int code);                      // "JPEG エラー #%d"
+Error JpegError(int code);                 // "JPEG エラー #%d"
 
 }  // namespace mozaikan

@@ -73,11 +73,7 @@ Bytes NameFromOs(std::string_view osPath) { return Cp932FromUtf8(osPath); }
 
 Bytes ExactNameFromOs(std::string_view osPath) { return Cp932NameFromUtf8(osPath); }
 
-bool FileExists(const Bytes& name) {
-  if (name.empty()) return false;
-  struct stat st;
-  return stat(OsPath(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
+bool FileExists(const Bytes& name) { return StampOf(name).has_value(); }
 
 std::optional<FileStamp> StampOf(const Bytes& name) {
   struct stat st;

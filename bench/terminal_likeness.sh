@@ -52,30 +52,13 @@ convert -size 512x384 xc:white -stroke black -strokewidth 3 -fill none \
 has_show=0
 "$cli" show --help >/dev/null 2>&1 && has_show=1
 
-# shot NAME BACKGROUND COMMAND...: the command run in a fresh xterm, the
-# window captured to NAME.xwd.
+# shellcheck source=tests/terminal/xterm_shot.sh
+source "$root/tests/terminal/xterm_shot.sh"
+# shot NAME BACKGROUND COMMAND...: the command's art captured to NAME.xwd.
 shot() {
   local name=$1 ground=$2
   shift 2
-  rm -f done window
-  printf '%q ' "$@" > command
-  cat > run.sh <<INNER
-printf '%s' "\$WINDOWID" > window
-printf '\033[?25l\033[H\033[2J'
-bash command 2>/dev/null
-touch done
-sleep 60
-INNER
-  LC_ALL=C.UTF-8 COLORTERM=truecolor TERM=xterm-256color \
-    xterm -fa monospace -fd IPAGothic -fs 11 -geometry ${cols}x${rows}+0+0 -b 0 +sb -u8 \
-    -bg "$ground" -fg "$ground" -xrm "XTerm*cursorColor: $ground" -xrm 'XTerm*directColor: true' \
-    -e bash run.sh &
-  local pid=$!
-  for _ in $(seq 1 600); do [ -e done ] && break; sleep 0.1; done
-  sleep 0.5
-  xwd -id "$(cat window)" -nobdrs -silent > "$name.xwd"
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
+  xterm_shot "$name.xwd" "$ground" "$cols" "$rows" "$@"
 }
 
 ours() {

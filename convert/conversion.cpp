@@ -13,6 +13,7 @@
 #include "convert/shape_conversion.h"
 #include "convert/tone_mapped_rows.h"
 #include "convert/tone_modes.h"
+#include "picture/picture_errors.h"
 #include "picture/pixel_rows.h"
 #include "table/glyph_random.h"
 #include "tone/cell_colour_sums.h"

@@ -4,6 +4,7 @@
 
 #include "base/error.h"
 #include "picture/gif_structure.h"
+#include "picture/picture_errors.h"
 #include "picture/picture_limits.h"
 #include "picture/qt_image_reading.h"
 

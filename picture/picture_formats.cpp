@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "picture/exif_orientation.h"
+#include "picture/picture_errors.h"
 #include "picture/qt_image_reading.h"
 #include "picture/upright.h"
 

@@ -5,6 +5,7 @@
 #include "base/error.h"
 #include "base/file_extensions.h"
 #include "picture/jpeg_picture.h"
+#include "picture/picture_errors.h"
 #include "picture/picture_file.h"
 #include "picture/picture_formats.h"
 #include "picture/qt_image_reading.h"

@@ -62,16 +62,6 @@ bool SetsGround(const std::string& text) {
   return false;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  for (size_t at = 0; at < text.size();) {
-    const size_t end = std::min(text.find("\r\n", at), text.size());
-    lines.push_back(text.substr(at, end - at));
-    at = end + 2;
-  }
-  return lines;
-}
-
 // The columns a terminal gives a line of UTF-8 text, and its characters.
 struct Width {
   int columns = 0, characters = 0;
@@ -150,7 +140,7 @@ TEST_F(ShowCliTest, FitsTheSizeAsked) {
     const CliRun r = Run("show " + c.args, kUtf8);
     ASSERT_EQ(r.status, 0) << c.args << r.err;
     EXPECT_EQ(r.out.find('\033'), std::string::npos) << "no colour to a pipe";
-    const std::vector<std::string> lines = Lines(r.out);
+    const std::vector<std::string> lines = test::CrLfLines(r.out);
     EXPECT_EQ(static_cast<int>(lines.size()), c.lines) << c.args;
     int widest = 0;
     for (const std::string& line : lines) {
@@ -182,7 +172,7 @@ TEST_F(ShowCliTest, TwoColoursACellInAColourTerminal) {
   EXPECT_EQ(plain.shown.find('\033'), std::string::npos);
   // 40 columns of the terminal, 10 lines of 12 less the prompt's.
   for (const test::TerminalRun* run : {&cells, &inks, &plain}) {
-    const std::vector<std::string> lines = Lines(WithoutEscapes(run->shown));
+    const std::vector<std::string> lines = test::CrLfLines(WithoutEscapes(run->shown));
     EXPECT_EQ(lines.size(), 10u);
     for (const std::string& line : lines) EXPECT_EQ(WidthOf(line).columns, 40) << line;
   }
@@ -238,7 +228,7 @@ TEST_F(ShowCliTest, AnimationsPlayOnATerminal) {
   // The terminal is dark; its 40 columns give 20 units, 10 lines.
   const std::string firstFrame =
       WithoutEscapes(Run("show anim.gif -w 40 --background dark --colour full", kUtf8).out);
-  const size_t lines = Lines(firstFrame).size();
+  const size_t lines = test::CrLfLines(firstFrame).size();
   const test::TerminalRun run = OnTerminal({"show", "anim.gif", "--loop", "2"});
   EXPECT_EQ(run.status, 0) << ReadFile(dir_ / "errors");
   EXPECT_EQ(run.shown.rfind(kHideCursor, 0), 0u);
@@ -249,16 +239,16 @@ TEST_F(ShowCliTest, AnimationsPlayOnATerminal) {
   for (size_t at = run.shown.find(up); at != std::string::npos; at = run.shown.find(up, at + 1))
     ++ups;
   EXPECT_EQ(ups, 5u);
-  const std::vector<std::string> shown = Lines(WithoutEscapes(run.shown));
+  const std::vector<std::string> shown = test::CrLfLines(WithoutEscapes(run.shown));
   EXPECT_EQ(shown.size(), 6 * lines);
-  EXPECT_EQ(shown[0], Lines(firstFrame)[0]);
+  EXPECT_EQ(shown[0], test::CrLfLines(firstFrame)[0]);
   // Each frame stays its 50 ms before the next: five waits.
   EXPECT_GE(run.seconds, 0.25);
   // A picture of one frame is shown once, without hiding the cursor.
   WriteFile(dir_ / "one.gif", GreyGif(1, 5));
   const test::TerminalRun still = OnTerminal({"show", "one.gif"});
   EXPECT_EQ(still.status, 0);
-  EXPECT_EQ(Lines(WithoutEscapes(still.shown)).size(), lines);
+  EXPECT_EQ(test::CrLfLines(WithoutEscapes(still.shown)).size(), lines);
   EXPECT_EQ(still.shown.find(kHideCursor), std::string::npos);
 }
 

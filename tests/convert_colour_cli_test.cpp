@@ -46,17 +46,6 @@ std::string WithoutEscapes(const std::string& s) {
   return std::regex_replace(s, std::regex("\033\\[[0-9;]*m"), "");
 }
 
-// The lines of a text whose every line ends in CR LF.
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  for (size_t at = 0; at < text.size();) {
-    const size_t end = std::min(text.find("\r\n", at), text.size());
-    lines.push_back(text.substr(at, end - at));
-    at = end + 2;
-  }
-  return lines;
-}
-
 class ColourCliTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -77,8 +66,9 @@ class ColourCliTest : public ::testing::Test {
 TEST_F(ColourCliTest, OptionCombinations) {
   const std::string plain = Run("convert pic.bmp -w 16 --seed 3 -o -").out;
   const std::string utf8 = Utf8FromCp932(plain);
-  ASSERT_EQ(Lines(plain).size(), 4u);  // 40 x 24 at block 5: 16 columns (8 units), 4 lines
-  for (const std::string& line : Lines(plain)) EXPECT_EQ(line.size(), 16u);
+  ASSERT_EQ(test::CrLfLines(plain).size(),
+            4u);  // 40 x 24 at block 5: 16 columns (8 units), 4 lines
+  for (const std::string& line : test::CrLfLines(plain)) EXPECT_EQ(line.size(), 16u);
   struct Case {
     std::string args;
     int status;
@@ -91,7 +81,7 @@ TEST_F(ColourCliTest, OptionCombinations) {
       // An odd width takes the unit below.
       {"convert pic.bmp -w 17 --seed 3 -o -", 0, [&](const CliRun& r) { EXPECT_EQ(r.out, plain); }},
       {"convert pic.jpg -w 200 --seed 3 -o -", 0,
-       [&](const CliRun& r) { EXPECT_EQ(Lines(r.out)[0].size(), 80u); }},
+       [&](const CliRun& r) { EXPECT_EQ(test::CrLfLines(r.out)[0].size(), 80u); }},
       // Colours to a pipe: escapes around the same art, in either encoding.
       {"convert pic.bmp -w 16 --seed 3 --colour full -o -", 0,
        [&](const CliRun& r) {
@@ -115,7 +105,7 @@ TEST_F(ColourCliTest, OptionCombinations) {
       {"convert pic.bmp -w 16 --seed 3 --background auto -o -", 0,
        [&](const CliRun& r) { EXPECT_EQ(r.out, Run("convert neg.bmp -w 16 --seed 3 -o -").out); }},
       {"convert pic.bmp -w 16 --method shape --background dark -o -", 0,
-       [&](const CliRun& r) { EXPECT_EQ(Lines(r.out).size(), 4u); }},
+       [&](const CliRun& r) { EXPECT_EQ(test::CrLfLines(r.out).size(), 4u); }},
       // The other formats, by --format or by the --output name.
       {"convert pic.bmp -w 16 --seed 3 --format html", 0,
        [&](const CliRun&) {
@@ -157,10 +147,10 @@ TEST_F(ColourCliTest, OptionCombinations) {
        [&](const CliRun& r) {
          EXPECT_NE(r.out.find("\033[38;2;"), std::string::npos);
          EXPECT_NE(r.out.find(";48;2;"), std::string::npos);
-         const std::vector<std::string> lines = Lines(WithoutEscapes(r.out));
+         const std::vector<std::string> lines = test::CrLfLines(WithoutEscapes(r.out));
          ASSERT_GE(lines.size(), 4u);
          for (int j = 0; j < 4; ++j) EXPECT_EQ(lines[j].size(), 16u);
-         for (const std::string& line : Lines(r.out)) {
+         for (const std::string& line : test::CrLfLines(r.out)) {
            if (line.find('\033') != std::string::npos) {
              EXPECT_EQ(line.substr(line.size() - 4), "\033[0m");
            }

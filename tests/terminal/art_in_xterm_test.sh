@@ -21,33 +21,10 @@ python=/usr/bin/python3  # the system's
 readonly art_lines=30
 
 if [ "${1:-}" = "--inside" ]; then
-  cli="$2" shot="$3"
-  cat > show.sh <<INNER
-printf '%s' "\$WINDOWID" > window
-printf '\033[?25l\033[H\033[2J'
-"$cli" show sunset.jpg --background dark 2> errors || echo \$? > failed
-touch done
-sleep 60
-INNER
-  LC_ALL=C.UTF-8 COLORTERM=truecolor TERM=xterm-256color \
-    xterm -fa monospace -fd IPAGothic -fs 11 -geometry ${cols}x${rows}+0+0 -b 0 +sb -u8 \
-    -bg "$key" -fg "$key" -xrm "XTerm*cursorColor: $key" -xrm 'XTerm*directColor: true' \
-    -e bash show.sh &
-  pid=$!
-  trap 'kill "$pid" 2>/dev/null || true' EXIT
-  for _ in $(seq 1 200); do
-    [ -e done ] && break
-    kill -0 "$pid" 2>/dev/null || { echo "xterm ended before the art was shown"; exit 1; }
-    sleep 0.1
-  done
-  [ -e done ] || { echo "the art was not shown within 20 seconds"; exit 1; }
-  [ -e failed ] && { echo "convert failed: $(cat errors)"; exit 1; }
-  sleep 0.5  # let it paint
-  xwd -id "$(cat window)" -nobdrs -silent > "$shot"
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
-  trap - EXIT
-  exit 0
+  # shellcheck source=tests/terminal/xterm_shot.sh
+  source "$(dirname "$self")/xterm_shot.sh"
+  xterm_shot "$3" "$key" "$cols" "$rows" "$2" show sunset.jpg --background dark
+  exit
 fi
 
 cli="$(readlink -f "$1")" source="$(readlink -f "$2")"
