@@ -94,25 +94,56 @@ void ArtRefiner::AddBlurred(const float* field, int w, int h, float* out, int ou
   if (xa >= xb || ya >= yb) return;
   const int across = xb - xa;
   std::vector<float> rows(static_cast<size_t>(across) * h);
+  // Every point's sums are taken in the same order whether four points are
+  // summed side by side or one alone, so the figures do not depend on which.
   for (size_t s = 0; s < kernels_.size(); ++s) {
     const float* k = kernels_[s].data() + r;  // k[d] for d in [-r, r]
     for (int j = 0; j < h; ++j) {
       const float* in = field + static_cast<size_t>(j) * w;
       float* t = rows.data() + static_cast<size_t>(j) * across;
-      for (int x = xa; x < xb; ++x) {
-        const int d = x - x0;
+      int x = xa;
+      const auto one = [&](int at) {
+        const int d = at - x0;
         float sum = 0;
         for (int i = std::max(0, d - r); i <= std::min(w - 1, d + r); ++i) sum += k[d - i] * in[i];
-        t[x - xa] = sum;
+        t[at - xa] = sum;
+      };
+      // Up to where the kernel lies wholly on the field, one at a time;
+      // there, four at a time.
+      for (; x < xb && x - x0 - r < 0; ++x) one(x);
+      for (; x + 3 < xb && x + 3 - x0 + r <= w - 1; x += 4) {
+        const float* from = in + (x - x0 - r);
+        Float4 sum = {0, 0, 0, 0};
+        for (int m = 0; m <= 2 * r; ++m) {
+          const float weight = k[r - m];
+          sum += Float4{weight, weight, weight, weight} * Load4(from + m);
+        }
+        std::memcpy(t + (x - xa), &sum, sizeof sum);
       }
+      for (; x < xb; ++x) one(x);
     }
     for (int y = ya; y < yb; ++y) {
       const int d = y - y0;
       float* o = out + static_cast<size_t>(y) * outW + xa;
-      for (int j = std::max(0, d - r); j <= std::min(h - 1, d + r); ++j) {
-        const float weight = weights_[s] * k[d - j];
-        const float* t = rows.data() + static_cast<size_t>(j) * across;
-        for (int x = 0; x < across; ++x) o[x] += weight * t[x];
+      const int j0 = std::max(0, d - r), j1 = std::min(h - 1, d + r);
+      int x = 0;
+      for (; x + 8 <= across; x += 8) {  // eight points held while the rows are added
+        Float4 low = Load4(o + x), high = Load4(o + x + 4);
+        for (int j = j0; j <= j1; ++j) {
+          const float weight = weights_[s] * k[d - j];
+          const Float4 w4 = {weight, weight, weight, weight};
+          const float* t = rows.data() + static_cast<size_t>(j) * across + x;
+          low += w4 * Load4(t);
+          high += w4 * Load4(t + 4);
+        }
+        std::memcpy(o + x, &low, sizeof low);
+        std::memcpy(o + x + 4, &high, sizeof high);
+      }
+      for (; x < across; ++x) {
+        float v = o[x];
+        for (int j = j0; j <= j1; ++j)
+          v += weights_[s] * k[d - j] * rows[static_cast<size_t>(j) * across + x];
+        o[x] = v;
       }
     }
   }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#include "convert/float4.h"
 
 namespace mozaikan {
 
@@ -15,19 +18,39 @@ LatticeBlur::LatticeBlur(double sigma) {
     }
     for (float& w : weights_[i]) w = static_cast<float>(w / total);
   }
+  for (int to = 0; to < kL; ++to)
+    for (int from = 0; from < kL; ++from) byFrom_[from][to] = weights_[to][from];
 }
 
+// A row of the lattice in two vectors: every point's sum is taken in the
+// same order as one at a time, so the blur is the same to the last bit.
 LatticeBlur::Lattice LatticeBlur::operator()(const float* values) const {
-  Lattice across{}, out{};
-  for (int y = 0; y < kL; ++y)
-    for (int x = 0; x < kL; ++x)
-      for (int k = 0; k < kL; ++k) across[y * kL + x] += weights_[x][k] * values[y * kL + k];
-  for (int y = 0; y < kL; ++y)
+  static_assert(kL == 8, "a row is two vectors of four");
+  Float4 across[kL][2];
+  for (int y = 0; y < kL; ++y) {
+    Float4 low = {0, 0, 0, 0}, high = {0, 0, 0, 0};
+    for (int k = 0; k < kL; ++k) {
+      const float v = values[y * kL + k];
+      const Float4 value = {v, v, v, v};
+      low += Load4(&byFrom_[k][0]) * value;
+      high += Load4(&byFrom_[k][4]) * value;
+    }
+    across[y][0] = low;
+    across[y][1] = high;
+  }
+  Lattice out;
+  for (int y = 0; y < kL; ++y) {
+    Float4 low = {0, 0, 0, 0}, high = {0, 0, 0, 0};
     for (int k = 0; k < kL; ++k) {
       const float w = weights_[y][k];
       if (w == 0) continue;
-      for (int x = 0; x < kL; ++x) out[y * kL + x] += w * across[k * kL + x];
+      const Float4 weight = {w, w, w, w};
+      low += weight * across[k][0];
+      high += weight * across[k][1];
     }
+    std::memcpy(&out[y * kL], &low, sizeof low);
+    std::memcpy(&out[y * kL + 4], &high, sizeof high);
+  }
   return out;
 }
 

@@ -19,6 +19,8 @@ class LatticeBlur {
  private:
   static constexpr int kL = UnitShapes::kLattice;
   std::array<std::array<float, kL>, kL> weights_{};  // one side's: [to][from]
+  // The same by source: for each `from`, the weights of every `to`.
+  std::array<std::array<float, kL>, kL> byFrom_{};
 };
 
 }  // namespace mozaikan

@@ -119,8 +119,15 @@ float CoarseBound(const float* a, const float* b, int count) {
 constexpr double kSpreadSlack = 1 - 1e-4;
 }  // namespace
 
+// A cell's mean and spread are taken before the tone carried to it is added
+// to every point, where each sum is rounded to a float (by at most 2.4e-7
+// for points below 4): its mean moves by as much, its spread by at most
+// eight times that. The margins cover both.
+constexpr double kMeanMargin = 1e-6, kRootMargin = 1e-5;
+
 float ShapeChooser::SpreadBound(const Spread& a, const Spread& b) {
-  const double dm = a.mean - b.mean, ds = a.root - b.root;
+  const double dm = std::max(std::fabs(a.mean - b.mean) - kMeanMargin, 0.0),
+               ds = std::max(std::fabs(a.root - b.root) - kRootMargin, 0.0);
   return static_cast<float>((kN * dm * dm + ds * ds) * kSpreadSlack);
 }
 
@@ -140,6 +147,8 @@ ShapeChooser::ShapeChooser(const UnitShapes& shapes, const GlyphTable& table)
   std::iota(order_.begin(), order_.end(), 0);
   std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) { return mean_[a] < mean_[b]; });
   placeOf_.resize(count);
+  std::vector<UnitFloors::Summary> summaries;
+  summaries.reserve(count);
   for (int at = 0; at < static_cast<int>(count); ++at) {
     const int u = order_[at];
     placeOf_[u] = at;
@@ -148,7 +157,10 @@ ShapeChooser::ShapeChooser(const UnitShapes& shapes, const GlyphTable& table)
     sortedCoarse_.push_back(CoarseOf(blurred[u]));
     sortedSpread_.push_back(SpreadOf(blurred[u]));
     sortedLean_.push_back(LeanOf(blurred[u]));
+    summaries.push_back({mean_[u], static_cast<float>(sortedSpread_.back().mean),
+                         static_cast<float>(sortedSpread_.back().root), sortedLean_.back()});
   }
+  floors_ = UnitFloors(summaries, {kToneWeight * kN, kLeanWeight * (kN / 4), kN});
 
   const int maxRow = std::max(table.MaxRow, 0);
   const std::vector<float> rowInk = RowInk(shapes, mean_, maxRow);
@@ -167,13 +179,20 @@ ShapeChooser::ShapeChooser(const UnitShapes& shapes, const GlyphTable& table)
 
 ShapeChooser::Lattice ShapeChooser::Blur(const float* ink) const { return blur_(ink); }
 
+// Summed in four lanes (for vector registers): the spread only bounds costs,
+// and the order of a double sum moves it by far less than its margins.
 ShapeChooser::Spread ShapeChooser::SpreadOf(const Lattice& lattice) {
-  double sum = 0;
-  for (float v : lattice) sum += v;
-  const double mean = sum / kN;
-  double squares = 0;
-  for (float v : lattice) squares += (v - mean) * (v - mean);
-  return {mean, std::sqrt(squares)};
+  double sums[4] = {0, 0, 0, 0};
+  for (int i = 0; i < kN; i += 4)
+    for (int lane = 0; lane < 4; ++lane) sums[lane] += lattice[i + lane];
+  const double mean = ((sums[0] + sums[1]) + (sums[2] + sums[3])) / kN;
+  double squares[4] = {0, 0, 0, 0};
+  for (int i = 0; i < kN; i += 4)
+    for (int lane = 0; lane < 4; ++lane) {
+      const double d = lattice[i + lane] - mean;
+      squares[lane] += d * d;
+    }
+  return {mean, std::sqrt((squares[0] + squares[1]) + (squares[2] + squares[3]))};
 }
 
 float ShapeChooser::LeanOf(const Lattice& lattice) {
@@ -225,13 +244,33 @@ float ShapeChooser::Cost(const Lattice& cell, float offset, int unit) const {
   return cost;
 }
 
-int ShapeChooser::Choose(const Lattice& cell, float offset, int hint) const {
+ShapeChooser::SeenCell ShapeChooser::See(const Lattice& cell) const {
+  SeenCell seen;
+  seen.ink = cell;
+  seen.blurred = Blur(cell.data());
+  const Spread spread = SpreadOf(seen.blurred);
+  seen.mean = spread.mean;
+  seen.root = spread.root;
+  return seen;
+}
+
+int ShapeChooser::Choose(const SeenCell& cell, float offset, int hint, float* inkMean) const {
+  // The cell as Seen makes it (its blurred lattice with the offset added),
+  // its mean and lean as Seen and LeanOf sum them, and its mean ink: three
+  // sums of one point after another, taken side by side in one pass.
+  Lattice seen;
+  float sum = 0, leanSum = 0, ink = offset;
+  for (int i = 0; i < kN; ++i) {
+    const float v = seen[i] = cell.blurred[i] + offset;
+    sum += v;
+    leanSum += i % kL < kL / 2 ? v : -v;
+    ink += cell.ink[i] / kN;
+  }
+  if (inkMean) *inkMean = ink;
   if (order_.empty()) return -1;
-  float mean = 0;
-  const Lattice seen = Seen(cell, offset, &mean);
+  const float mean = sum / kN, lean = leanSum / (kN / 2);
   const Coarse coarse = CoarseOf(seen);
-  const Spread spread = SpreadOf(seen);
-  const float lean = LeanOf(seen);
+  const Spread spread = {cell.mean + offset, cell.root};
 
   // The units compared are the kNearestByTone nearest in tone: a run of the
   // order around the cell's place, where a unit further down wins a tie of
@@ -285,10 +324,13 @@ int ShapeChooser::Choose(const Lattice& cell, float offset, int hint) const {
   const int hinted = hint >= 0 && hint < count ? placeOf_[hint] : -1;
   if (hinted >= first && hinted < first + take) weigh(hinted);
   weigh(nearest);
-  for (int at = nearest - 1; at >= first && toneCostAt(at) <= bestCost; --at)
-    if (at != hinted) weigh(at);
-  for (int at = nearest + 1; at < first + take && toneCostAt(at) <= bestCost; ++at)
-    if (at != hinted) weigh(at);
+  // The rest of the run: a unit is weighed only where a floor of its cost
+  // (taken for many units at once) does not exceed the best.
+  const UnitFloors::Summary summary = {mean, static_cast<float>(spread.mean),
+                                       static_cast<float>(spread.root), lean};
+  floors_.ForEachBelow(summary, first, first + take, &bestCost, [&](int at) {
+    if (at != hinted && at != nearest) weigh(at);
+  });
   return best;
 }
 

@@ -9,6 +9,7 @@
 
 #include "base/bytes.h"
 #include "convert/lattice_blur.h"
+#include "convert/unit_floors.h"
 #include "table/unit_shapes.h"
 
 namespace mozaikan {
@@ -38,7 +39,22 @@ class ShapeChooser {
   // from the cell's tone the one with less ink is taken. -1 when there are no
   // units. A hint (a unit likely to be near, such as the neighbour's) only
   // makes the search faster.
-  int Choose(const Lattice& cell, float offset, int hint = -1) const;
+  int Choose(const Lattice& cell, float offset, int hint = -1) const {
+    return Choose(See(cell), offset, hint);
+  }
+  // What Choose needs of a cell that does not depend on the tone carried to
+  // it: its lattice, that lattice as the eye sees it, and the latter's mean
+  // and root of its sum of squares about the mean. Made ahead, on any
+  // thread.
+  struct SeenCell {
+    Lattice ink, blurred;
+    double mean, root;
+  };
+  SeenCell See(const Lattice& cell) const;
+  // The same; where inkMean is given, it takes the cell's mean ink with the
+  // offset, summed point by point onto the offset (the tone the unit chosen
+  // misses is measured from it).
+  int Choose(const SeenCell& cell, float offset, int hint = -1, float* inkMean = nullptr) const;
   // The cell's mean ink as Choose sees it: blurred, `offset` added to every
   // point (the tone carried from cells before).
   float SeenMean(const Lattice& cell, float offset) const;
@@ -80,6 +96,7 @@ class ShapeChooser {
   std::vector<Coarse> sortedCoarse_;
   std::vector<Spread> sortedSpread_;
   std::vector<float> sortedLean_;
+  UnitFloors floors_;
   std::array<float, 256> inkOfBrightness_{};
   std::array<float, 256> inkOnDarkOfBrightness_{};
 };

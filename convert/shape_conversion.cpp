@@ -13,6 +13,7 @@
 #include "convert/art_refinement.h"
 #include "convert/cell_samples.h"
 #include "convert/grid_size.h"
+#include "convert/seen_lines_ahead.h"
 #include "convert/shape_chooser.h"
 #include "picture/pixel_rows.h"
 #include "table/glyph_table.h"
@@ -21,7 +22,6 @@
 namespace mozaikan {
 namespace {
 
-constexpr int kL = UnitShapes::kLattice;
 // The most tone a cell may pass on, so that an area the table cannot reach
 // (darker than its darkest unit) does not pile up error without end.
 constexpr float kMostCarried = 0.25f;
@@ -119,22 +119,21 @@ std::vector<int> ChooseByCells(const ShapeChooser& chooser, const CellSamples& s
   std::vector<int> chosen(static_cast<size_t>(cols * lines), -1);
   std::vector<float> carried(cols + 2), next(cols + 2);
   const float calm = kCalmShare * chooser.InkOfBrightness(0);
-  ShapeChooser::Lattice cell;
+  SeenLinesAhead seenLines(chooser, samples, inkOf, cols, lines);
   Start(progress, lines);
   for (int64_t j = 0; j < lines; ++j) {
     Reach(progress, j);
+    const ShapeChooser::SeenCell* line = seenLines.Line(j);
     std::fill(next.begin(), next.end(), 0.f);
     const bool forward = j % 2 == 0;
     for (int64_t k = 0; k < cols; ++k) {
       const int64_t i = forward ? k : cols - 1 - k;
-      samples.Lattice(i, j, inkOf, cell.data());
       const float offset = carried[i + 1];
-      const int unit =
-          chooser.Choose(cell, offset, k > 0 ? chosen[j * cols + i + (forward ? -1 : 1)] : -1);
+      float mean = 0;
+      const int unit = chooser.Choose(
+          line[i], offset, k > 0 ? chosen[j * cols + i + (forward ? -1 : 1)] : -1, &mean);
       chosen[j * cols + i] = unit;
       if (unit < 0) continue;
-      float mean = offset;
-      for (float v : cell) mean += v / (kL * kL);
       const float error = Carried(mean - chooser.MeanInk(unit), calm);
       const int64_t ahead = forward ? i + 2 : i, behind = forward ? i : i + 2;
       carried[ahead] += error * 7 / 16;

@@ -9,6 +9,7 @@
 // show its art with 文字で表示, Work, then render) and writes window-main.png,
 // window-preview.png, window-preview-tones.png (block 1: the art's tones)
 // with window-preview-zoom.png (the same art at 12 pixels a unit),
+// window-preview-making.png (art by shape at block 2 while it is made),
 // window-art.png, window-picture-fitted.png (page 画像, the picture fitted),
 // window-settings.png (page 設定 with the art beside the options) and
 // example.jpg (the picture beside its rendered character art) with
@@ -26,10 +27,13 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
 
 #include "app/gui/main_window.h"
+#include "convert/gui/art_preview.h"
 #include "convert/gui/conversion_page.h"
+#include "output/gui/art_view.h"
 #include "widgets/image_view.h"
 #include "widgets/latest_work.h"
 #include "widgets/message_boxes.h"
@@ -42,7 +46,7 @@ namespace {
 
 template <class W>
 W* Find(QWidget* form, const char* name) {
-  W* w = form->findChild<W*>(QLatin1String(name));
+  W* w = *name ? form->findChild<W*>(QLatin1String(name)) : form->findChild<W*>();
   if (!w) qFatal("no control %s", name);
   return w;
 }
@@ -121,6 +125,22 @@ int main(int argc, char** argv) {
   Settle();
   ok = Save(form.grab().toImage(), out, "window-preview-zoom.png") && ok;
   zoom->Fit();
+  form.RunUserEvent([&] { Find<SpinEdit>(&form, "SpinEdit2")->SetText(QStringLiteral("4")); });
+  AwaitPreview(&form);
+  // By shape at block 2: the new art's lines drawn as they are made (each
+  // line as soon as it is, here), over the dimmed art before them.
+  Find<ArtPreview>(&form, "")->SetPartsEvery(std::chrono::milliseconds(0));
+  auto* view = Find<QWidget>(&form, "Image4")->findChild<ArtView*>();
+  auto* byShape = Find<QCheckBox>(&form, "CheckBox1");
+  byShape->click();
+  form.RunUserEvent([&] { Find<SpinEdit>(&form, "SpinEdit2")->SetText(QStringLiteral("2")); });
+  const LatestWork& work = Find<ConversionPage>(&form, "Main")->Preview().Work();
+  while (!work.Idle() &&
+         !(view->Growing() && view->GrowingMade() >= view->Growing()->Rows() * 2 / 5))
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  if (!work.Idle()) ok = Save(form.grab().toImage(), out, "window-preview-making.png") && ok;
+  AwaitPreview(&form);
+  byShape->click();
   form.RunUserEvent([&] { Find<SpinEdit>(&form, "SpinEdit2")->SetText(QStringLiteral("4")); });
   AwaitPreview(&form);
   preview->click();

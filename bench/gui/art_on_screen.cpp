@@ -39,6 +39,7 @@ class PaintWatch : public QObject {
   // From now, the first paints of new art's lines and of the whole art.
   void Restart() {
     clock_.start();
+    ++generation_;
     firstMs_ = wholeMs_ = -1;
     before_ = view_.Art();
   }
@@ -50,10 +51,11 @@ class PaintWatch : public QObject {
     if (object == view_.viewport() && event->type() == QEvent::Paint && clock_.isValid()) {
       const bool lines = view_.Growing() && view_.GrowingMade() > 0;
       const bool whole = work_.Idle() && !view_.Stale() && view_.Art() && view_.Art() != before_;
-      // Timed once the paint is done.
+      // Timed once the paint is done, unless timing started anew meanwhile.
       QMetaObject::invokeMethod(
           this,
-          [this, lines, whole] {
+          [this, lines, whole, generation = generation_] {
+            if (generation != generation_) return;
             if ((lines || whole) && firstMs_ < 0) firstMs_ = clock_.elapsed();
             if (whole && wholeMs_ < 0) wholeMs_ = clock_.elapsed();
           },
@@ -67,6 +69,7 @@ class PaintWatch : public QObject {
   const LatestWork& work_;
   QElapsedTimer clock_;
   const ShownArt* before_ = nullptr;
+  int generation_ = 0;
   qint64 firstMs_ = -1;
   qint64 wholeMs_ = -1;
 };
@@ -108,7 +111,8 @@ int main(int argc, char** argv) {
   form.RunUserEvent([&] { block->SetValue(blocks.front() + 1); });
   form.RunUserEvent([&] { form.findChild<ByteEdit*>("Edit2")->SetText(Cp932FromUtf8(argv[1])); });
   settle();
-  PaintWatch watch(*form.findChild<ArtView*>(), work);
+  // The view of page Ascii変換 (page 設定 has one too).
+  PaintWatch watch(*form.findChild<QWidget*>("Image4")->findChild<ArtView*>(), work);
   for (const int n : blocks) {
     form.RunUserEvent([&] { block->SetValue(n + 1); });
     settle();

@@ -11,9 +11,11 @@
 //
 // BM_ShownArtLikeness: how alike the art shown (the view as the screen shows
 // it, fitted into a 1000 x 700 window) looks to a 512 x 512 photo at blocks
-// 1, 2 and 8, by the measure of `mozaikan-cli score` (fit: structural
-// similarity after a linear fit of the tones, seen from afar; corr: the
-// correlation of the cells' tones) on the grid of block 8.
+// 1, 2 and 8, by `mozaikan-cli score --lines 64` (the screenshot seen on the
+// grid of block 8, from afar: fit, structural similarity after a linear fit
+// of the tones; corr, the correlation of the cells' tones). The photos are
+// the built-in photo-like picture and the PNG files named, separated by
+// spaces, in MOZAIKAN_LIKENESS_PHOTOS (skimage's camera and astronaut, say).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -21,20 +23,22 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImage>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "app/gui/main_window.h"
 #include "base/cp932.h"
 #include "convert/gui/conversion_page.h"
 #include "output/gui/art_view.h"
 #include "picture/raster.h"
-#include "score/linear_image.h"
-#include "score/similarity.h"
+#include "score/art_score.h"
 #include "widgets/byte_edit.h"
 #include "widgets/image_view.h"
 #include "widgets/latest_work.h"
@@ -65,13 +69,15 @@ QImage Photo(int width, int height) {
 // and the window showing the photo's art.
 class PreviewWindow {
  public:
-  PreviewWindow(int width, int height, bool byShape) {
+  PreviewWindow(int width, int height, bool byShape)
+      : PreviewWindow(Photo(width, height), "photo.jpg", byShape) {}
+  PreviewWindow(const QImage& photo, const char* name, bool byShape) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.filePath("config"));
     std::ifstream in(std::string(MOZAIKAN_SOURCE_DIR) + "/data/MSG.dll", std::ios::binary);
     std::ostringstream table;
     table << in.rdbuf();
     std::ofstream(dir_.filePath("MSG.dll").toStdString(), std::ios::binary) << table.str();
-    Photo(width, height).save(dir_.filePath("photo.jpg"), "JPEG", 90);
+    photo.save(dir_.filePath(QLatin1String(name)), nullptr, 90);
     old_ = QDir::currentPath();
     QDir::setCurrent(dir_.path());
     MessageBoxes::SetHandler(
@@ -84,7 +90,7 @@ class PreviewWindow {
     form_->findChild<QCheckBox*>("CheckBox3")->click();
     SetBlock("8");
     form_->RunUserEvent(
-        [this] { form_->findChild<ByteEdit*>("Edit2")->SetText(Cp932FromUtf8("photo.jpg")); });
+        [this, name] { form_->findChild<ByteEdit*>("Edit2")->SetText(Cp932FromUtf8(name)); });
     AwaitArt();
   }
   ~PreviewWindow() {
@@ -93,7 +99,8 @@ class PreviewWindow {
     QDir::setCurrent(old_);
   }
 
-  ArtView& View() { return *form_->findChild<ArtView*>(); }
+  // The view of page Ascii変換 (page 設定 has one too).
+  ArtView& View() { return *form_->findChild<QWidget*>("Image4")->findChild<ArtView*>(); }
   const ShownArt& Shown() { return *form_->findChild<ConversionPage*>("Main")->Preview().Shown(); }
   void Resize(QSize size) {
     form_->resize(size);
@@ -116,7 +123,7 @@ class PreviewWindow {
   void AwaitArt() {
     const LatestWork& work = form_->findChild<ConversionPage*>("Main")->Preview().Work();
     while (!work.Idle()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    form_->findChild<ArtView*>()->viewport()->repaint();
+    View().viewport()->repaint();
   }
 
  private:
@@ -153,35 +160,27 @@ BENCHMARK(BM_PreviewAtBlock)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
-// The screenshot's likeness to the photo on a grid of 64 x 64 cells.
-void Likeness(const QImage& shot, const QImage& photo, benchmark::State& state,
-              const std::string& name) {
-  constexpr int kCells = 64, kCell = 16, kSide = kCells * kCell;
-  const auto seen = [](const QImage& image) {
-    return ResampleToLinear(Raster(image), image.width(), image.height(), kSide, kSide);
-  };
-  const LinearImage a = seen(shot), b = seen(photo);
-  const LinearImage farA = Subsample(GaussianBlur(a, kCell / 2.0), kCell / 4);
-  const LinearImage farB = Subsample(GaussianBlur(b, kCell / 2.0), kCell / 4);
-  state.counters[name + "_fit"] = StructuralSimilarity(ApplyFit(farA, FitLinear(farA, farB)), farB);
-  state.counters[name + "_corr"] =
-      Correlation(BlockMeans(a, kCell, kCell), BlockMeans(b, kCell, kCell));
-}
-
 void BM_ShownArtLikeness(benchmark::State& state) {
-  PreviewWindow window(512, 512, false);
-  window.Resize({1000, 700});
-  const QImage photo = Photo(512, 512);
+  std::vector<std::pair<std::string, QImage>> photos{{"photo", Photo(512, 512)}};
+  const QStringList named =
+      QString::fromLocal8Bit(qgetenv("MOZAIKAN_LIKENESS_PHOTOS")).split(' ', Qt::SkipEmptyParts);
+  for (const QString& file : named)
+    photos.emplace_back(QFileInfo(file).completeBaseName().toStdString(),
+                        QImage(file).convertToFormat(QImage::Format_RGB888));
   for (auto _ : state) {
-    for (const int block : {1, 2, 8}) {
-      window.SetBlock(std::to_string(block).c_str());
-      window.AwaitArt();
-      ArtView& view = window.View();
-      QRect art = view.ArtRect();
-      // The grid's lines alone, without the signature's.
-      art.setHeight(art.height() * (512 / block) / window.Shown().Rows());
-      const QImage shot = view.viewport()->grab().toImage().copy(art);
-      Likeness(shot, photo, state, "block" + std::to_string(block));
+    for (const auto& [name, photo] : photos) {
+      PreviewWindow window(photo, "photo.png", false);
+      window.Resize({1000, 700});
+      for (const int block : {1, 2, 8}) {
+        window.SetBlock(std::to_string(block).c_str());
+        window.AwaitArt();
+        ArtView& view = window.View();
+        const QImage shot = view.viewport()->grab().toImage().copy(view.ArtRect());
+        const ArtScore score = ScoreShot(Raster(photo), Raster(shot), 64, ScoreOptions{});
+        const std::string key = name + "_block" + std::to_string(block);
+        state.counters[key + "_fit"] = score.fit;
+        state.counters[key + "_corr"] = score.corr;
+      }
     }
   }
 }

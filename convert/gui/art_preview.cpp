@@ -58,14 +58,16 @@ LatestWork::HandOver ArtPreview::Make(const Request& request, std::chrono::milli
             work_.HandOverPart([this, part = std::move(*part)] { ShowPart(part); });
         },
         partsEvery);
-    const auto pumpOff = qScopeGuard([&] { progress.SetPump(nullptr); });
-    job.Preview(request.picture, &progress);
+    {
+      const auto pumpOff = qScopeGuard([&] { progress.SetPump(nullptr); });
+      job.Preview(request.picture, &progress);
+    }
     auto art = std::make_shared<ShownArt>();
     job.TakeArt(art->pane);
     art->colours = job.TakeColours();
     art->coloured = settings.colour && !art->colours.Empty();
     art->ground = settings.background;
-    art->tones = ArtTones(art->pane, art->Look(), ArtView::kTonesSide, &progress);
+    art->tones = taker.WholeTones(art->pane, art->Look(), &progress);
     return [this, art = std::shared_ptr<const ShownArt>(std::move(art))] { Show(art, QString()); };
   } catch (const Error& error) {
     note = Cp932NamesToQString(error.Message());

@@ -2,12 +2,26 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <functional>
 
 #include "art/text_pane.h"
+#include "base/progress.h"
 #include "output/character_art.h"
 #include "output/gui/art_view.h"
 
 namespace mozaikan {
+namespace {
+
+constexpr int64_t kMostUnitsAPart = 1 << 20;
+
+// Draws a band of tones over the whole art's, from pixel row y.
+void DrawBand(QImage& tones, const QImage& band, int y) {
+  QPainter painter(&tones);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(0, y, band);
+}
+
+}  // namespace
 
 std::optional<ArtPart> ArtPartTaker::Take(const TextPane& pane) {
   const int32_t made = std::min(pane.Count(), rows_);
@@ -17,13 +31,50 @@ std::optional<ArtPart> ArtPartTaker::Take(const TextPane& pane) {
   part.rows = rows_;
   part.layout = TonesLayoutFor(part.cols, rows_, ArtView::kTonesSide);
   part.ground = ground_;
-  const int32_t end = made == rows_ ? made : made - made % part.layout.scale;
+  const int scale = part.layout.scale;
+  // At most so many units a part, so that its tones are soon made: the lines
+  // left go with the next part, or are made with the whole art.
+  const int32_t most = std::max<int32_t>(
+      scale, static_cast<int32_t>(kMostUnitsAPart / std::max(part.cols, 1)) / scale * scale);
+  const int32_t end = std::min(made == rows_ ? made : made - made % scale, taken_ + most);
   if (end <= taken_) return std::nullopt;
   part.first = taken_;
-  for (int32_t row = taken_; row < end; ++row) part.lines.push_back(pane.Line(row));
+  for (int32_t row = taken_; row < end; ++row) {
+    part.lines.push_back(pane.Line(row));
+    digests_.push_back(std::hash<Bytes>()(part.lines.back()));
+  }
   part.tones = ArtTonesOfLines(pane, taken_, end, part.cols, part.layout, {ground_, nullptr});
+  // Art without units has no tones.
+  if (!part.tones.isNull()) {
+    if (tones_.isNull()) {
+      cols_ = part.cols;
+      layout_ = part.layout;
+      tones_ = QImage(layout_.width, layout_.height, QImage::Format_RGB32);
+    }
+    DrawBand(tones_, part.tones, taken_ / layout_.scale);
+  }
   taken_ = end;
   return part;
+}
+
+QImage ArtPartTaker::WholeTones(const TextPane& art, const ArtLook& look, Progress* progress) {
+  const int32_t rows = art.Count();
+  // Parts are drawn without the cells' colours.
+  if (tones_.isNull() || look.colours || look.background != ground_ || rows != rows_ ||
+      ArtColumns(art) != cols_)
+    return ArtTones(art, look, ArtView::kTonesSide, progress);
+  const int scale = layout_.scale;
+  Start(progress, rows);
+  for (int32_t first = 0; first < rows; first += scale) {
+    Reach(progress, first);
+    const int32_t end = std::min(rows, first + scale);
+    bool same = end <= taken_;
+    for (int32_t row = first; same && row < end; ++row)
+      same = std::hash<Bytes>()(art.Line(row)) == digests_[static_cast<size_t>(row)];
+    if (!same)
+      DrawBand(tones_, ArtTonesOfLines(art, first, end, cols_, layout_, look), first / scale);
+  }
+  return std::move(tones_);
 }
 
 void GrowingArt::Add(const ArtPart& part) {
@@ -39,11 +90,8 @@ void GrowingArt::Add(const ArtPart& part) {
   }
   for (size_t i = 0; i < part.lines.size(); ++i)
     art_->pane.Replace(part.first + static_cast<int>(i), part.lines[i]);
-  if (!part.tones.isNull() && !art_->tones.isNull()) {
-    QPainter painter(&art_->tones);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, part.first / part.layout.scale, part.tones);
-  }
+  if (!part.tones.isNull() && !art_->tones.isNull())
+    DrawBand(art_->tones, part.tones, part.first / part.layout.scale);
   made_ = std::max<int32_t>(made_, part.first + static_cast<int32_t>(part.lines.size()));
 }
 

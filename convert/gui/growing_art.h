@@ -16,9 +16,11 @@
 #include "art/background.h"
 #include "base/bytes.h"
 #include "output/art_tones.h"
+#include "output/character_art.h"
 
 namespace mozaikan {
 
+class Progress;
 class TextPane;
 struct ShownArt;
 
@@ -43,14 +45,25 @@ class ArtPartTaker {
   // The art will have `rows` lines (the grid's) on that ground.
   ArtPartTaker(int32_t rows, Background ground) : rows_(rows), ground_(ground) {}
   // The lines added to the pane since the last part, down to the last whole
-  // band of the tones' scale (or to the art's last line); none when there
-  // is no such line.
+  // band of the tones' scale (or to the art's last line), and no more than
+  // about a million units; none when there is no such line.
   std::optional<ArtPart> Take(const TextPane& pane);
+  // The tones of the whole art once made (as ArtTones makes them), made
+  // anew only for the bands whose lines were not taken as they are now
+  // (signing changes the last line; a pass over the whole art may change
+  // any): the tones of the parts serve for the rest.
+  QImage WholeTones(const TextPane& art, const ArtLook& look, Progress* progress);
 
  private:
   int32_t rows_;
   Background ground_;
   int32_t taken_ = 0;
+  // The tones of the lines taken, laid out for the whole art, and a digest
+  // of each line taken.
+  int32_t cols_ = 0;
+  TonesLayout layout_;
+  QImage tones_;
+  std::vector<size_t> digests_;
 };
 
 // On the window's thread: the parts of one art put together.

@@ -19,6 +19,7 @@
 #include "convert/gui/art_preview.h"
 #include "convert/gui/conversion_page.h"
 #include "gui_support.h"
+#include "output/art_tones.h"
 #include "output/gui/art_pane.h"
 #include "output/gui/art_view.h"
 #include "widgets/image_view.h"
@@ -226,8 +227,8 @@ class WindowArtViewTest : public QObject {
 
   // By shape, the lines chosen are drawn at once, undimmed over the dimmed
   // art before them, as they are in the whole art (its last line aside,
-  // which the signature changes); the whole art then replaces them, and
-  // Work saves it.
+  // which the signature changes); the whole art then replaces them, its
+  // tones as if made at once, and Work saves it.
   void linesShownAsTheyAreMade() {
     ShapeArtOfAPhoto run;
     Window& w = run.w;
@@ -251,8 +252,11 @@ class WindowArtViewTest : public QObject {
       QCOMPARE(part.screen.copy(made), whole.copy(made));
       QVERIFY(part.screen.copy(rest) != whole.copy(rest));
     }
+    // The tones made of the parts, made anew where the whole art differs.
+    const ShownArt& shown = *w.view.Art();
+    QCOMPARE(shown.tones, ArtTones(shown.pane, shown.Look(), ArtView::kTonesSide));
     w.Click("Button2");
-    QCOMPARE(ReadFile(run.dir / "photo.txt"), w.view.Art()->pane.Text());
+    QCOMPARE(ReadFile(run.dir / "photo.txt"), shown.pane.Text());
   }
 
   // A newer change drops the lines of the art it makes stale at once, and
