@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "base/bytes.h"
-#include "base/digest.h"
+#include "picture/file_digest.h"
 #include "picture/raster.h"
 
 namespace mozaikan {

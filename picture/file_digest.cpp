@@ -1,4 +1,4 @@
-#include "base/digest.h"
+#include "picture/file_digest.h"
 
 #include <cstring>
 
