@@ -41,6 +41,7 @@ StructureTerm::StructureTerm(const UnitShapes& shapes, double nearSigma, double 
   area_ = side_ * side_;
   windowRadius_ = static_cast<int>(std::ceil(3 * windowSigma));
   for (double w : Gaussian(windowSigma, windowRadius_)) window_.push_back(static_cast<float>(w));
+  window_.resize((window_.size() + 3) / 4 * 4, 0.f);
 
   // Sample s of a unit's reach lies on lattice point kStep * (s - blurRadius_) + 1
   // of its cell.
@@ -159,47 +160,54 @@ StructureTerm::Region StructureTerm::RegionOf(int col, int line) const {
   return r;
 }
 
+int StructureTerm::Pitch(const Region& r) const {
+  return (r.xb - r.xa + static_cast<int>(window_.size()) + 3) / 4 * 4;
+}
+
 void StructureTerm::Windowed(const Region& r, int from, int to, std::vector<float>& sums) const {
   // Worked out on the change's samples and rw around them, whether on the
-  // field or not (those off it are never read): the change in X, X^2 and XY
-  // spread across, then down, through the window.
-  const int rw = windowRadius_, taps = 2 * rw + 1;
-  const int w1 = r.xb - r.xa, h1 = r.yb - r.ya, w2 = w1 + 2 * rw, h2 = h1 + 2 * rw;
+  // field or not (those off it are never read), rows of Pitch(r): the change
+  // in X, X^2 and XY spread across, then down, through the window (four
+  // points at a time, its weights ending in naughts to a multiple of four).
+  const int rw = windowRadius_, taps = static_cast<int>(window_.size());
+  const int w1 = r.xb - r.xa, h1 = r.yb - r.ya, h2 = h1 + 2 * rw, pitch = Pitch(r);
   const float *a = Reach(from), *b = Reach(to);
   std::vector<float>& across = across_;
-  across.assign(3 * static_cast<size_t>(w2) * h1, 0.f);
+  const size_t plane = static_cast<size_t>(pitch) * h1;
+  across.assign(3 * plane, 0.f);
   for (int t = 0; t < h1; ++t) {
-    float* dx = across.data() + static_cast<size_t>(t) * w2;
-    float* dxx = dx + static_cast<size_t>(w2) * h1;
-    float* dxy = dxx + static_cast<size_t>(w2) * h1;
+    float* dx = across.data() + static_cast<size_t>(t) * pitch;
     for (int s = 0; s < w1; ++s) {
       const int k = (r.oy + t) * side_ + r.ox + s;
       const float change = b[k] - a[k];
       if (change == 0) continue;
       const size_t at = static_cast<size_t>(r.ya + t) * width_ + r.xa + s;
       const float squares = change * (2 * x_[at] + change), products = change * y_[at];
-      for (int m = 0; m < taps; ++m) {
-        dx[s + m] += window_[m] * change;
-        dxx[s + m] += window_[m] * squares;
-        dxy[s + m] += window_[m] * products;
+      const Float4 c4 = {change, change, change, change}, s4 = {squares, squares, squares, squares},
+                   p4 = {products, products, products, products};
+      for (int m = 0; m < taps; m += 4) {
+        const Float4 w4 = Load4(window_.data() + m);
+        float* out = dx + s + m;
+        const Float4 x = Load4(out) + w4 * c4, xx = Load4(out + plane) + w4 * s4,
+                     xy = Load4(out + 2 * plane) + w4 * p4;
+        std::memcpy(out, &x, sizeof x);
+        std::memcpy(out + plane, &xx, sizeof xx);
+        std::memcpy(out + 2 * plane, &xy, sizeof xy);
       }
     }
   }
-  sums.assign(3 * static_cast<size_t>(w2) * h2, 0.f);
-  const int fours = w2 / 4 * 4;
+  sums.assign(3 * static_cast<size_t>(pitch) * h2, 0.f);
   for (int f = 0; f < 3; ++f)
     for (int t = 0; t < h1; ++t) {
-      const float* in = across.data() + (static_cast<size_t>(f) * h1 + t) * w2;
-      for (int m = 0; m < taps; ++m) {
+      const float* in = across.data() + f * plane + static_cast<size_t>(t) * pitch;
+      for (int m = 0; m <= 2 * rw; ++m) {
         const float weight = window_[m];
         const Float4 w4 = {weight, weight, weight, weight};
-        float* out = sums.data() + (static_cast<size_t>(f) * h2 + t + m) * w2;
-        int s = 0;
-        for (; s < fours; s += 4) {
+        float* out = sums.data() + (static_cast<size_t>(f) * h2 + t + m) * pitch;
+        for (int s = 0; s < pitch; s += 4) {
           const Float4 sum = Load4(out + s) + w4 * Load4(in + s);
           std::memcpy(out + s, &sum, sizeof sum);
         }
-        for (; s < w2; ++s) out[s] += weight * in[s];
       }
     }
 }
@@ -209,14 +217,14 @@ float StructureTerm::Change(int col, int line, int from, int to) const {
   const Region r = RegionOf(col, line);
   std::vector<float>& sums = sums_;
   Windowed(r, from, to, sums);
-  const int w2 = r.xb - r.xa + 2 * windowRadius_, h2 = r.yb - r.ya + 2 * windowRadius_;
+  const int pitch = Pitch(r), h2 = r.yb - r.ya + 2 * windowRadius_;
   const int left = r.xa - windowRadius_, top = r.ya - windowRadius_;
-  const size_t plane = static_cast<size_t>(w2) * h2;
+  const size_t plane = static_cast<size_t>(pitch) * h2;
   float change = 0;
   for (int y = r.ha; y < r.hb; ++y)
     for (int x = r.wa; x < r.wb; ++x) {
       const size_t at = static_cast<size_t>(y) * width_ + x;
-      const size_t k = static_cast<size_t>(y - top) * w2 + x - left;
+      const size_t k = static_cast<size_t>(y - top) * pitch + x - left;
       change += cs_[at] - Similarity(mx_[at] + sums[k], xx_[at] + sums[plane + k],
                                      xy_[at] + sums[2 * plane + k], at);
     }
@@ -234,13 +242,13 @@ void StructureTerm::Apply(int col, int line, int from, int to) {
       const int k = (r.oy + t - r.ya) * side_ + r.ox + s - r.xa;
       x_[static_cast<size_t>(t) * width_ + s] += b[k] - a[k];
     }
-  const int w2 = r.xb - r.xa + 2 * windowRadius_, h2 = r.yb - r.ya + 2 * windowRadius_;
+  const int pitch = Pitch(r), h2 = r.yb - r.ya + 2 * windowRadius_;
   const int left = r.xa - windowRadius_, top = r.ya - windowRadius_;
-  const size_t plane = static_cast<size_t>(w2) * h2;
+  const size_t plane = static_cast<size_t>(pitch) * h2;
   for (int y = r.ha; y < r.hb; ++y)
     for (int x = r.wa; x < r.wb; ++x) {
       const size_t at = static_cast<size_t>(y) * width_ + x;
-      const size_t k = static_cast<size_t>(y - top) * w2 + x - left;
+      const size_t k = static_cast<size_t>(y - top) * pitch + x - left;
       mx_[at] += sums[k];
       xx_[at] += sums[plane + k];
       xy_[at] += sums[2 * plane + k];

@@ -43,6 +43,8 @@ class StructureTerm {
   // A unit's ink blurred and sampled over the samples its blur reaches.
   const float* Reach(int unit) const { return reach_.data() + static_cast<size_t>(unit) * area_; }
   Region RegionOf(int col, int line) const;
+  // The floats a row of a change's windowed sums takes.
+  int Pitch(const Region& r) const;
   // The windowed sums of the change in X, X^2 and XY over the region.
   void Windowed(const Region& r, int from, int to, std::vector<float>& sums) const;
   float Similarity(float mx, float xx, float xy, size_t at) const;
@@ -51,7 +53,7 @@ class StructureTerm {
   int side_ = 0;        // samples a unit's reach has along a side
   int area_ = 0;        // side_ * side_
   std::vector<float> reach_;
-  std::vector<float> window_;  // centred, along one side
+  std::vector<float> window_;  // along one side, centred on windowRadius_
   int windowRadius_ = 0;
   std::vector<double> near_;  // the near blur along one side, centred
 
