@@ -56,6 +56,10 @@ struct ArtRequest {
   // With colours and unit shapes, Cell chooses every cell's unit, ink and
   // ground together at any block size, in place of the method.
   Fill fill = Fill::Ink;
+  // With Cell and columns or lines: the whole picture goes into the grid
+  // those allow (cells as near square as whole cells let them be), each
+  // cell its share of the picture, in place of whole blocks of pixels.
+  bool wholePicture = false;
   // The tone method's chance: with a seed the generator starts from it,
   // without it goes on from where it was.
   std::optional<uint64_t> seed;
