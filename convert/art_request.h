@@ -45,7 +45,8 @@ struct ArtRequest {
   // How the picture's tones map to the table's inks; none: the method's own,
   // auto by shape and linear by tone.
   std::optional<ToneMapping> tone;
-  // By shape: 1 chooses each cell in turn; 2 then goes over the whole art.
+  // By shape: 1 chooses each cell in turn; 2 then goes over the whole art;
+  // 3 weighs its structure up close in that pass too.
   int effort = 1;
   // The ground the art is made for: light ink on a dark one follows the
   // bright parts of the picture.
