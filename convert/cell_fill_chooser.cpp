@@ -34,9 +34,17 @@ constexpr double kEvenCell = 1e-7;
 // Rounding of the bound's float sums; covers them many times over.
 constexpr float kBoundSlack = 1e-4f;
 
-float Dot(const float* a, const float* b) {
-  Float4 sum = {0, 0, 0, 0};
-  for (int i = 0; i < kN; i += 4) sum += Load4(a + i) * Load4(b + i);
+// Four sums side by side, so that no add waits on the one before.
+inline __attribute__((always_inline)) float Dot(const float* a, const float* b) {
+  static_assert(kN % 16 == 0, "the lattice is whole runs of sixteen");
+  Float4 s0 = {0, 0, 0, 0}, s1 = s0, s2 = s0, s3 = s0;
+  for (int i = 0; i < kN; i += 16) {
+    s0 += Load4(a + i) * Load4(b + i);
+    s1 += Load4(a + i + 4) * Load4(b + i + 4);
+    s2 += Load4(a + i + 8) * Load4(b + i + 8);
+    s3 += Load4(a + i + 12) * Load4(b + i + 12);
+  }
+  const Float4 sum = (s0 + s1) + (s2 + s3);
   return (sum[0] + sum[1]) + (sum[2] + sum[3]);
 }
 
@@ -88,6 +96,7 @@ int32_t Packed(const float rgb[3]) {
 CellFillChooser::CellFillChooser(const UnitShapes& shapes) : shapes_(shapes), blur_(kBlurSigma) {
   const size_t count = std::min(shapes.units.size(), shapes.ink.size() / kN);
   placeOf_.assign(count, -1);
+  units_.reserve(count);
   for (size_t u = 0; u < count; ++u) {
     const Lattice seen = blur_(shapes.InkOf(u));
     Shape shape;
