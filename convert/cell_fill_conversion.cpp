@@ -12,7 +12,6 @@
 #include "convert/grid_size.h"
 #include "picture/pixel_rows.h"
 #include "table/glyph_table.h"
-#include "tone/cell_colour_sums.h"
 
 namespace mozaikan {
 namespace {
@@ -100,8 +99,8 @@ void ConvertCellFill(PixelRows& pixels, const GlyphTable& table, const UnitShape
   const CellFillChooser chooser(shapes);
   Resize(inks, cols, lines);
   Resize(grounds, cols, lines);
-  std::array<float, 256> linear{};
-  for (int v = 0; v < 256; ++v) linear[v] = static_cast<float>(LinearOfSrgb(uint8_t(v)));
+  std::array<float, 256> level{};
+  for (int v = 0; v < 256; ++v) level[v] = static_cast<float>(v) / 255;
   const LatticeSide across =
       blocks ? LatticeSide(cols, grid.n) : LatticeSide(cols, int64_t{pixels.Width()});
   const LatticeSide down =
@@ -121,7 +120,7 @@ void ConvertCellFill(PixelRows& pixels, const GlyphTable& table, const UnitShape
                        static_cast<int>(share.point % kL), share.weight});
 
   // A pixel row may take part in two lines of cells (or more, for a picture
-  // smaller than the lattice): the last one read is kept in linear light.
+  // smaller than the lattice): the last one read is kept, in levels of 0 to 1.
   std::vector<float> row(3 * across.sharesOf.size());
   int64_t rowRead = -1, y = 0;
   std::vector<CellLight> cells(static_cast<size_t>(cols));
@@ -135,7 +134,7 @@ void ConvertCellFill(PixelRows& pixels, const GlyphTable& table, const UnitShape
       if (shares.empty() || shares.front().point >= (j + 1) * kL) break;
       if (rowRead != y) {
         const uint8_t* p = pixels.Row(static_cast<int>(y));
-        for (size_t k = 0; k < row.size(); ++k) row[k] = linear[p[k]];
+        for (size_t k = 0; k < row.size(); ++k) row[k] = level[p[k]];
         rowRead = y;
       }
       bool later = false;

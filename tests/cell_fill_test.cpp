@@ -17,7 +17,6 @@
 #include "picture/pixel_rows.h"
 #include "table/glyph_table.h"
 #include "table/unit_shapes.h"
-#include "tone/cell_colour_sums.h"
 
 namespace mozaikan {
 namespace {
@@ -98,14 +97,14 @@ TEST(CellFillChooser, FindsAUnitDrawnInTwoColoursAgainWithItsColours) {
     const CellFill fill = chooser.Choose(Mix(shapes, c.unit, c.ink, c.ground));
     EXPECT_EQ(fill.unit, c.unit);
     for (int ch = 0; c.colours && ch < 3; ++ch) {
-      EXPECT_NEAR(LinearOfSrgb(Channel(fill.ink, ch)), c.ink[ch], 0.1) << c.unit;
-      EXPECT_NEAR(LinearOfSrgb(Channel(fill.ground, ch)), c.ground[ch], 0.1) << c.unit;
+      EXPECT_NEAR(Channel(fill.ink, ch) / 255.f, c.ink[ch], 0.1) << c.unit;
+      EXPECT_NEAR(Channel(fill.ground, ch) / 255.f, c.ground[ch], 0.1) << c.unit;
     }
   }
   // An even cell is the blank unit on its colour.
   const CellFill even = chooser.Choose(Mix(shapes, 0, orange, orange));
   EXPECT_EQ(even.unit, 0);
-  EXPECT_EQ(even.ground, SrgbOfLinear(0.9f) | SrgbOfLinear(0.3f) << 8 | SrgbOfLinear(0.02f) << 16);
+  EXPECT_EQ(even.ground, 230 | 76 << 8 | 5 << 16);  // 0.9, 0.3 and 0.02 of 255, rounded
   // Without units there is nothing to choose.
   EXPECT_EQ(CellFillChooser(UnitShapes{}).Choose(CellLight{}).unit, -1);
 }
@@ -186,7 +185,7 @@ TEST(WholePictureGrid, CellsAsNearSquareAsTheBoundsAllow) {
 }
 
 // Three grey stripes of 5 pixels over two cells of 7.5: each cell is drawn in
-// the light of its share, the middle stripe split between them.
+// its share of the levels, the middle stripe split between them.
 TEST(ConvertCellFill, AGridGivenOutrightTakesTheWholePicture) {
   std::mt19937 random(5);
   const UnitShapes shapes = Units(40, random);
@@ -210,7 +209,7 @@ TEST(ConvertCellFill, AGridGivenOutrightTakesTheWholePicture) {
   ConvertCellFill(rows, table, shapes, pane, grid, &inks, &grounds);
   ASSERT_EQ(pane.Count(), 1);
   ASSERT_EQ(inks.cols, 2);
-  const auto light = [](uint8_t v) { return static_cast<float>(LinearOfSrgb(v)); };
+  const auto light = [](uint8_t v) { return v / 255.f; };
   const float expected[2] = {(5 * light(100) + 2.5f * light(200)) / 7.5f,
                              (2.5f * light(200) + 5 * light(150)) / 7.5f};
   for (int i = 0; i < 2; ++i) {
