@@ -264,7 +264,8 @@ int ArtRefiner::BetterWithStructure(const Lattice& c, float wanted, int unit,
     if (b != unit) found.emplace_back(2 * Dot(shapes_.InkOf(b), v.data()) + energy_[b] - keep, b);
   }
   const size_t weighed = std::min<size_t>(found.size(), settings_.structureCandidates);
-  std::partial_sort(found.begin(), found.begin() + weighed, found.end());
+  std::nth_element(found.begin(), found.begin() + weighed, found.end());
+  std::sort(found.begin(), found.begin() + weighed);
   int best = unit;
   float bestFigure = -1e-7f;
   for (size_t k = 0; k < weighed; ++k) {

@@ -22,6 +22,12 @@ std::vector<double> Gaussian(double sigma, int radius) {
   return g;
 }
 
+// The first count floats of v, naughts (v grown to hold them).
+void Zeroed(std::vector<float>& v, size_t count) {
+  if (v.size() < count) v.resize(count);
+  std::memset(v.data(), 0, count * sizeof(float));
+}
+
 }  // namespace
 
 // The samples a cell's change reaches (its blur) and those whose window sees
@@ -174,7 +180,7 @@ void StructureTerm::Windowed(const Region& r, int from, int to, std::vector<floa
   const float *a = Reach(from), *b = Reach(to);
   std::vector<float>& across = across_;
   const size_t plane = static_cast<size_t>(pitch) * h1;
-  across.assign(3 * plane, 0.f);
+  Zeroed(across, 3 * plane);
   for (int t = 0; t < h1; ++t) {
     float* dx = across.data() + static_cast<size_t>(t) * pitch;
     for (int s = 0; s < w1; ++s) {
@@ -196,7 +202,7 @@ void StructureTerm::Windowed(const Region& r, int from, int to, std::vector<floa
       }
     }
   }
-  sums.assign(3 * static_cast<size_t>(pitch) * h2, 0.f);
+  Zeroed(sums, 3 * static_cast<size_t>(pitch) * h2);
   for (int f = 0; f < 3; ++f)
     for (int t = 0; t < h1; ++t) {
       const float* in = across.data() + f * plane + static_cast<size_t>(t) * pitch;
@@ -220,15 +226,31 @@ float StructureTerm::Change(int col, int line, int from, int to) const {
   const int pitch = Pitch(r), h2 = r.yb - r.ya + 2 * windowRadius_;
   const int left = r.xa - windowRadius_, top = r.ya - windowRadius_;
   const size_t plane = static_cast<size_t>(pitch) * h2;
+  // Four samples of a row at a time, each lane as Similarity works it out.
+  const Float4 zero = {0, 0, 0, 0}, two = {2, 2, 2, 2}, c2 = {kC2, kC2, kC2, kC2};
+  Float4 changes = zero;
   float change = 0;
-  for (int y = r.ha; y < r.hb; ++y)
-    for (int x = r.wa; x < r.wb; ++x) {
-      const size_t at = static_cast<size_t>(y) * width_ + x;
-      const size_t k = static_cast<size_t>(y - top) * pitch + x - left;
-      change += cs_[at] - Similarity(mx_[at] + sums[k], xx_[at] + sums[plane + k],
-                                     xy_[at] + sums[2 * plane + k], at);
+  for (int y = r.ha; y < r.hb; ++y) {
+    const size_t row = static_cast<size_t>(y) * width_;
+    const float* sum = sums.data() + static_cast<size_t>(y - top) * pitch - left;
+    int x = r.wa;
+    for (; x + 4 <= r.wb; x += 4) {
+      const size_t at = row + x;
+      const Float4 mx = Load4(&mx_[at]) + Load4(sum + x), my = Load4(&my_[at]);
+      const Float4 xx = Load4(&xx_[at]) + Load4(sum + plane + x);
+      const Float4 xy = Load4(&xy_[at]) + Load4(sum + 2 * plane + x);
+      Float4 varX = xx - mx * mx, varY = Load4(&yy_[at]) - my * my;
+      varX = zero < varX ? varX : zero;
+      varY = zero < varY ? varY : zero;
+      changes += Load4(&cs_[at]) - (two * (xy - mx * my) + c2) / (varX + varY + c2);
     }
-  return change;
+    for (; x < r.wb; ++x) {
+      const size_t at = row + x;
+      change += cs_[at] - Similarity(mx_[at] + sum[x], xx_[at] + sum[plane + x],
+                                     xy_[at] + sum[2 * plane + x], at);
+    }
+  }
+  return change + ((changes[0] + changes[1]) + (changes[2] + changes[3]));
 }
 
 void StructureTerm::Apply(int col, int line, int from, int to) {
