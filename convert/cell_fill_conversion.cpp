@@ -74,12 +74,14 @@ void Resize(CellColours* colours, int64_t cols, int64_t lines) {
 }  // namespace
 
 FillGrid WholePictureGrid(int64_t width, int64_t height, int32_t columns, int32_t lines) {
-  // The cell's side in pixels: the larger that either bound asks for.
-  double side = 0;
-  if (columns > 0) side = static_cast<double>(width) / columns;
+  // The cell's side in pixels: the larger that either bound asks for, and
+  // never less than a pixel (a small picture is not drawn larger than one
+  // cell a pixel, as by the other methods).
+  double side = 1;
+  if (columns > 0) side = std::max(side, static_cast<double>(width) / columns);
   if (lines > 0) side = std::max(side, static_cast<double>(height) / lines);
   FillGrid grid;
-  if (side <= 0 || width <= 0 || height <= 0) return grid;
+  if ((columns <= 0 && lines <= 0) || width <= 0 || height <= 0) return grid;
   const auto cells = [&](int64_t pixels, int32_t most) {
     const int64_t n = std::max<int64_t>(1, std::llround(static_cast<double>(pixels) / side));
     return most > 0 ? std::min<int64_t>(n, most) : n;

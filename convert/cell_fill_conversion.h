@@ -28,7 +28,7 @@ struct FillGrid {
 
 // The grid of at most `columns` cells across and `lines` down (0: no bound;
 // not both) whose cells are as near square as whole cells allow, over the
-// whole picture.
+// whole picture, at most one cell a pixel.
 FillGrid WholePictureGrid(int64_t width, int64_t height, int32_t columns, int32_t lines);
 
 // Adds the art's lines to the pane; each cell's ink colour goes to inks and

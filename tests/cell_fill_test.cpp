@@ -169,12 +169,13 @@ TEST(WholePictureGrid, CellsAsNearSquareAsTheBoundsAllow) {
     int64_t cols, rows;
   };
   const Case cases[] = {
-      {512, 512, 40, 39, 39, 39},                            // the lines bound it
-      {512, 384, 40, 39, 40, 30},                            // the columns bound it
-      {30, 90, 20, 10, 3, 10},    {120, 60, 20, 0, 20, 10},  // no bound on the lines
-      {60, 120, 0, 10, 5, 10},                               // nor on the columns
-      {1, 1, 40, 39, 39, 39},                                // a small picture is drawn large
-      {1000, 1, 40, 39, 40, 1},                              // a sliver keeps a line
+      {512, 512, 40, 39, 39, 39},  // the lines bound it
+      {512, 384, 40, 39, 40, 30},  // the columns bound it
+      {30, 90, 20, 10, 3, 10},     // a tall one
+      {120, 60, 20, 0, 20, 10},    // no bound on the lines
+      {60, 120, 0, 10, 5, 10},     // nor on the columns
+      {10, 5, 40, 39, 10, 5},      // at most one cell a pixel
+      {1000, 1, 40, 39, 40, 1},    // a sliver keeps a line
   };
   for (const Case& c : cases) {
     const FillGrid grid = WholePictureGrid(c.width, c.height, c.columns, c.lines);
@@ -227,8 +228,9 @@ TEST(ConvertCellFill, AGridGivenOutrightTakesTheWholePicture) {
   }
 }
 
-// A picture of 2 x 2 pixels over 4 x 4 cells: every pixel row serves two
-// lines of cells, and each cell is its pixel's colour alone.
+// A picture of 2 x 2 pixels over a grid of 4 x 4 cells given outright: every
+// pixel row serves two lines of cells, and each cell is its pixel's colour
+// alone.
 TEST(ConvertCellFill, APictureSmallerThanTheGridIsDrawnLarge) {
   std::mt19937 random(5);
   const UnitShapes shapes = Units(40, random);
@@ -249,7 +251,7 @@ TEST(ConvertCellFill, APictureSmallerThanTheGridIsDrawnLarge) {
   } rows(rgb);
   TextPane pane;
   CellColours inks, grounds;
-  ConvertCellFill(rows, table, shapes, pane, WholePictureGrid(2, 2, 4, 4), &inks, &grounds);
+  ConvertCellFill(rows, table, shapes, pane, FillGrid{0, 4, 4}, &inks, &grounds);
   ASSERT_EQ(pane.Count(), 4);
   for (int j = 0; j < 4; ++j)
     for (int i = 0; i < 4; ++i) {
