@@ -32,11 +32,13 @@ class DecodeAheadRows : public PixelRows {
   static bool Worthwhile();
 
  private:
-  static constexpr int kRing = 32;  // rows held at once
+  static constexpr int kRing = 64;  // rows held at once
   // A thread that has to wait sleeps until this many rows are ready for it
   // (or the picture ends), not woken for each row: waking a thread costs
-  // more than converting a row.
-  static constexpr int kBatch = 8;
+  // more than converting a row. At 8 rows, a 4000 x 3000 picture at 500
+  // columns woke the reader 375 times (626 context switches) and cost a
+  // seventh more CPU than at 32 (192).
+  static constexpr int kBatch = 32;
   static_assert(kBatch < kRing, "the decoder must be able to get a batch ahead");
   void Decode();
   // Waits until the ring has room for row y; false when stopped.

@@ -29,25 +29,43 @@ TEST(Brightness, FastFormEqualsExtendedArithmeticForEveryColour) {
     ASSERT_EQ(Brightness(colour), BrightnessExtended(colour)) << colour;
 }
 
-TEST(RowBrightness, EqualsTheExtendedArithmeticForEveryColourInRowsOfAnyWidth) {
-  // Every colour once, in rows whose width leaves partial groups at the end.
+TEST(RowBrightness, EveryFormEqualsTheExtendedArithmeticForEveryColourInRowsOfAnyWidth) {
+  // Every colour once, in rows whose width leaves partial groups at the end,
+  // through each form this processor runs (the plain one runs everywhere, the
+  // others where the processor has them) and both widths of output.
   std::vector<uint8_t> rgb;
-  std::vector<uint16_t> out;
-  int32_t colour = 0;
-  for (int width = 1; colour < (1 << 24); width = width % 4093 + 17) {
-    const int n = std::min(width, (1 << 24) - colour);
-    rgb.resize(3 * static_cast<size_t>(n));
-    out.assign(static_cast<size_t>(n) + 1, 0xABCD);
-    for (int x = 0; x < n; ++x) {
-      rgb[3 * x] = static_cast<uint8_t>(colour + x);
-      rgb[3 * x + 1] = static_cast<uint8_t>((colour + x) >> 8);
-      rgb[3 * x + 2] = static_cast<uint8_t>((colour + x) >> 16);
+  std::vector<uint16_t> wide;
+  std::vector<uint8_t> narrow;
+  for (const detail::RowBrightnessForm& form : detail::RowBrightnessForms()) {
+    SCOPED_TRACE(form.name);
+    int32_t colour = 0;
+    for (int width = 1; colour < (1 << 24); width = width % 4093 + 17) {
+      const int n = std::min(width, (1 << 24) - colour);
+      rgb.resize(3 * static_cast<size_t>(n));
+      wide.assign(static_cast<size_t>(n) + 1, 0xABCD);
+      narrow.assign(static_cast<size_t>(n) + 1, 0xAB);
+      for (int x = 0; x < n; ++x) {
+        rgb[3 * x] = static_cast<uint8_t>(colour + x);
+        rgb[3 * x + 1] = static_cast<uint8_t>((colour + x) >> 8);
+        rgb[3 * x + 2] = static_cast<uint8_t>((colour + x) >> 16);
+      }
+      form.wide(rgb.data(), n, wide.data());
+      form.narrow(rgb.data(), n, narrow.data());
+      for (int x = 0; x < n; ++x) {
+        const int32_t expected = BrightnessExtended(colour + x);
+        ASSERT_EQ(wide[x], expected) << colour + x;
+        ASSERT_EQ(narrow[x], expected) << colour + x;
+      }
+      ASSERT_EQ(wide[n], 0xABCD) << "written past the row";
+      ASSERT_EQ(narrow[n], 0xAB) << "written past the row";
+      colour += n;
     }
-    RowBrightness(rgb.data(), n, out.data());
-    for (int x = 0; x < n; ++x) ASSERT_EQ(out[x], BrightnessExtended(colour + x)) << colour + x;
-    ASSERT_EQ(out[n], 0xABCD) << "written past the row";
-    colour += n;
   }
+  // The dispatching entry takes one of them.
+  const uint8_t pixel[3] = {100, 150, 200};
+  uint16_t out = 0;
+  RowBrightness(pixel, 1, &out);
+  EXPECT_EQ(out, 141);
 }
 
 TEST(BlockBrightness, MeansOverInclusiveRectangle) {

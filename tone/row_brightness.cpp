@@ -150,6 +150,14 @@ void RowBrightness(const uint8_t* rgb, int width, uint8_t* out) {
   AnyRowBrightness(rgb, width, out);
 }
 
+std::vector<detail::RowBrightnessForm> detail::RowBrightnessForms() {
+  std::vector<RowBrightnessForm> forms = {{"plain", WeightedRow<uint16_t>, WeightedRow<uint8_t>}};
+#ifdef MOZAIKAN_AVX2_ROWS
+  if (HasAvx2()) forms.push_back({"avx2", WeightedRowAvx2<uint16_t>, WeightedRowAvx2<uint8_t>});
+#endif
+  return forms;
+}
+
 MOZAIKAN_VECTOR_CLONES
 void AddToColumns(const uint8_t* brightness, int width, uint32_t* columns) {
   for (int x = 0; x < width; ++x) columns[x] += brightness[x];

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 namespace mozaikan {
 
@@ -44,6 +45,16 @@ inline int32_t BrightnessOf(uint8_t r, uint8_t g, uint8_t b) {
 // a processor with AVX2 (row_brightness.cpp).
 void RowBrightness(const uint8_t* rgb, int width, uint16_t* out);
 void RowBrightness(const uint8_t* rgb, int width, uint8_t* out);
+namespace detail {
+// Each form of RowBrightness this processor can run, the one for any
+// processor first, so that tests check every form and not only the fastest.
+struct RowBrightnessForm {
+  const char* name;
+  void (*wide)(const uint8_t* rgb, int width, uint16_t* out);
+  void (*narrow)(const uint8_t* rgb, int width, uint8_t* out);
+};
+std::vector<RowBrightnessForm> RowBrightnessForms();
+}  // namespace detail
 // Adds the brightnesses of a row to the sums of its columns, or starts the
 // sums with them.
 void AddToColumns(const uint8_t* brightness, int width, uint32_t* columns);

@@ -15,7 +15,7 @@ if [ "${1:-}" = "--inside" ]; then
   program="$2"
   export QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
   export NO_AT_BRIDGE=0 GTK_MODULES=
-  "$program" &
+  "$program" 2> >(tee "$program_log" >&2) &
   pid=$!
   trap 'kill "$pid" 2>/dev/null || true' EXIT
   status=0
@@ -39,4 +39,17 @@ export XDG_RUNTIME_DIR="$folder/runtime" XDG_CONFIG_HOME="$folder/config"
 mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 session=(dbus-run-session --)
 [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] && session=()
-xvfb-run -a -s "-screen 0 1024x768x24" "${session[@]}" bash "$self" --inside "$program"
+export program_log="$folder/program.log"
+status=0
+xvfb-run -a -s "-screen 0 1024x768x24" "${session[@]}" bash "$self" --inside "$program" || status=$?
+# Once in a few runs under the sanitizers and a loaded machine, the program
+# could not reach the fresh virtual server at all (it says there is no screen);
+# that says nothing about what is read, so it is tried once more on a new
+# server. Any other failure stands.
+if [ "$status" -ne 0 ] && grep -q '画面がありません' "$program_log"; then
+  echo "the program could not reach the virtual screen; trying once more on a new one"
+  : >"$program_log"
+  status=0
+  xvfb-run -a -s "-screen 0 1024x768x24" "${session[@]}" bash "$self" --inside "$program" || status=$?
+fi
+exit "$status"
