@@ -58,8 +58,16 @@ void CellSamples::Lattice(int64_t col, int64_t line, const std::array<float, 256
   const int64_t width = cols_ * side_;
   const uint8_t* cell = samples_.data() + line * side_ * width + col * side_;
   for (int ly = 0; ly < kL; ++ly) {
-    const uint8_t* row = cell + (ly * side_ / kL) * width;
-    for (int lx = 0; lx < kL; ++lx) ink[ly * kL + lx] = inkOf[row[lx * side_ / kL]];
+    float* out = ink + ly * kL;
+    const int sy = ly * side_ / kL;
+    // Lines of points on the same samples (a block smaller than the
+    // lattice) are alike.
+    if (ly > 0 && sy == (ly - 1) * side_ / kL) {
+      std::copy(out - kL, out, out);
+      continue;
+    }
+    const uint8_t* row = cell + sy * width;
+    for (int lx = 0; lx < kL; ++lx) out[lx] = inkOf[row[lx * side_ / kL]];
   }
 }
 

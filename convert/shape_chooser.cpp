@@ -246,29 +246,88 @@ float ShapeChooser::Cost(const Lattice& cell, float offset, int unit) const {
 
 ShapeChooser::SeenCell ShapeChooser::See(const Lattice& cell) const {
   SeenCell seen;
-  seen.ink = cell;
-  seen.blurred = Blur(cell.data());
-  const Spread spread = SpreadOf(seen.blurred);
-  seen.mean = spread.mean;
-  seen.root = spread.root;
+  See(&cell, 1, &seen);
   return seen;
+}
+
+void ShapeChooser::See(const Lattice* cells, int count, SeenCell* seen) const {
+  // The cells unlike the one before them are seen; the others copied after.
+  int distinct[kMostSeenAtOnce];
+  int made = 0;
+  for (int c = 0; c < count; ++c) {
+    SeenCell& cell = seen[c];
+    cell.likeBefore = c > 0 && cells[c] == cells[c - 1];
+    if (cell.likeBefore) continue;
+    cell.ink = cells[c];
+    cell.blurred = Blur(cells[c].data());
+    const Spread spread = SpreadOf(cell.blurred);
+    cell.mean = spread.mean;
+    cell.root = spread.root;
+    distinct[made++] = c;
+  }
+  for (int d = 0; d < made; d += 4) {
+    // The last group is filled up with its first cell.
+    const SeenCell* group[4];
+    Sums sums[4];
+    for (int lane = 0; lane < 4; ++lane)
+      group[lane] = &seen[distinct[d + lane < made ? d + lane : d]];
+    SumsAtZero(group, sums);
+    for (int lane = 0; lane < 4 && d + lane < made; ++lane)
+      seen[distinct[d + lane]].atZero = sums[lane];
+  }
+  for (int c = 1; c < count; ++c)
+    if (seen[c].likeBefore) {
+      seen[c] = seen[c - 1];
+      seen[c].likeBefore = true;
+    }
+}
+
+// Choose's sums, one point after another: the cost needs them to the last
+// bit, and the choice is the same only if they are.
+ShapeChooser::Sums ShapeChooser::SumsOf(const SeenCell& cell, float offset, Lattice& seen) {
+  Sums sums = {0, 0, offset};
+  for (int i = 0; i < kN; ++i) {
+    const float v = seen[i] = cell.blurred[i] + offset;
+    sums.seen += v;
+    sums.lean += i % kL < kL / 2 ? v : -v;
+    sums.ink += cell.ink[i] / kN;
+  }
+  return sums;
+}
+
+// The same sums as SumsOf's with the offset +0, each cell in a lane of its
+// own: each lane takes the very steps of SumsOf, in its order.
+void ShapeChooser::SumsAtZero(const SeenCell* const cells[4], Sums sums[4]) {
+  const float offset = 0.0f;
+  Float4 seen = {0, 0, 0, 0}, lean = {0, 0, 0, 0}, ink = {offset, offset, offset, offset};
+  for (int i = 0; i < kN; ++i) {
+    const Float4 v = Float4{cells[0]->blurred[i], cells[1]->blurred[i], cells[2]->blurred[i],
+                            cells[3]->blurred[i]} +
+                     offset;
+    seen += v;
+    lean += i % kL < kL / 2 ? v : -v;
+    ink += Float4{cells[0]->ink[i], cells[1]->ink[i], cells[2]->ink[i], cells[3]->ink[i]} /
+           static_cast<float>(kN);
+  }
+  for (int lane = 0; lane < 4; ++lane) sums[lane] = {seen[lane], lean[lane], ink[lane]};
 }
 
 int ShapeChooser::Choose(const SeenCell& cell, float offset, int hint, float* inkMean) const {
   // The cell as Seen makes it (its blurred lattice with the offset added),
   // its mean and lean as Seen and LeanOf sum them, and its mean ink: three
-  // sums of one point after another, taken side by side in one pass.
+  // sums of one point after another, taken side by side in one pass, or
+  // made ahead where no tone is carried to the cell.
   Lattice seen;
-  float sum = 0, leanSum = 0, ink = offset;
-  for (int i = 0; i < kN; ++i) {
-    const float v = seen[i] = cell.blurred[i] + offset;
-    sum += v;
-    leanSum += i % kL < kL / 2 ? v : -v;
-    ink += cell.ink[i] / kN;
+  Sums sums;
+  if (offset == 0 && !std::signbit(offset)) {
+    for (int i = 0; i < kN; ++i) seen[i] = cell.blurred[i] + offset;
+    sums = cell.atZero;
+  } else {
+    sums = SumsOf(cell, offset, seen);
   }
-  if (inkMean) *inkMean = ink;
+  if (inkMean) *inkMean = sums.ink;
   if (order_.empty()) return -1;
-  const float mean = sum / kN, lean = leanSum / (kN / 2);
+  const float mean = sums.seen / kN, lean = sums.lean / (kN / 2);
   const Coarse coarse = CoarseOf(seen);
   const Spread spread = {cell.mean + offset, cell.root};
 

@@ -42,15 +42,31 @@ class ShapeChooser {
   int Choose(const Lattice& cell, float offset, int hint = -1) const {
     return Choose(See(cell), offset, hint);
   }
+  // The three sums Choose takes of a cell with the tone carried to it: of
+  // its blurred lattice (the tone added to every point), of that lattice's
+  // left half less its right, and the tone plus its mean ink, each summed
+  // point after point.
+  struct Sums {
+    float seen, lean, ink;
+  };
   // What Choose needs of a cell that does not depend on the tone carried to
   // it: its lattice, that lattice as the eye sees it, and the latter's mean
-  // and root of its sum of squares about the mean. Made ahead, on any
+  // and root of its sum of squares about the mean; and its sums where no tone
+  // is carried to it (the tone +0), as most cells are. Made ahead, on any
   // thread.
   struct SeenCell {
     Lattice ink, blurred;
     double mean, root;
+    Sums atZero;
+    // The lattice is that of the cell before it (in a line: on its left).
+    bool likeBefore;
   };
   SeenCell See(const Lattice& cell) const;
+  // The same for `count` cells in a row at once (at most kMostSeenAtOnce),
+  // faster: a cell like the one before it is copied, and the sums are taken
+  // side by side.
+  static constexpr int kMostSeenAtOnce = 16;
+  void See(const Lattice* cells, int count, SeenCell* seen) const;
   // The same; where inkMean is given, it takes the cell's mean ink with the
   // offset, summed point by point onto the offset (the tone the unit chosen
   // misses is measured from it).
@@ -72,6 +88,11 @@ class ShapeChooser {
   using Coarse = std::array<float, kCoarse>;
 
   Lattice Blur(const float* ink) const;
+  // A cell's sums with that tone carried to it, and the blurred lattice
+  // with the tone added.
+  static Sums SumsOf(const SeenCell& cell, float offset, Lattice& seen);
+  // Those of four cells with no tone carried to them, side by side.
+  static void SumsAtZero(const SeenCell* const cells[4], Sums sums[4]);
   // The cell as Choose compares it: blurred, `offset` added, and its mean.
   Lattice Seen(const Lattice& cell, float offset, float* mean) const;
   static Coarse CoarseOf(const Lattice& fine);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <numeric>
 #include <random>
@@ -66,6 +67,46 @@ TEST(ShapeChooser, PicksTheUnitOfLeastCostAsIfEveryCostWereSummed) {
     // A hint, near or anywhere in the table, changes nothing.
     const int hint = trial % 4 ? (like + trial) % 120 : least;
     ASSERT_EQ(chooser.Choose(cell, offset, hint), least) << "trial " << trial << " hint " << hint;
+  }
+}
+
+// Cells seen many at once (some like the one before them) are seen as one
+// at a time; and where no tone is carried to a cell, the sums made ahead
+// give the choice and mean ink that summing them anew gives (a tone of -0
+// sums them anew, to the same values).
+TEST(ShapeChooser, CellsSeenAheadAreChosenAsIfSeenAnew) {
+  std::mt19937 random(5);
+  std::uniform_real_distribution<float> unit01(0, 1);
+  GlyphTable table;
+  table.MaxRow = 3;
+  const UnitShapes shapes = RandomUnits(
+      120, 4, [](int u) { return 0.25f * (u % 4); }, random);
+  const ShapeChooser chooser(shapes, table);
+  const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  for (const int count : {1, 3, 4, 7, ShapeChooser::kMostSeenAtOnce}) {
+    std::vector<ShapeChooser::Lattice> cells(static_cast<size_t>(count));
+    for (int c = 0; c < count; ++c) {
+      if (c > 0 && random() % 3 == 0) {
+        cells[c] = cells[c - 1];
+        continue;
+      }
+      for (float& v : cells[c]) v = random() % 2 ? unit01(random) : std::round(unit01(random));
+    }
+    std::vector<ShapeChooser::SeenCell> seen(static_cast<size_t>(count));
+    chooser.See(cells.data(), count, seen.data());
+    for (int c = 0; c < count; ++c) {
+      SCOPED_TRACE(testing::Message() << count << " cells, cell " << c);
+      const ShapeChooser::SeenCell alone = chooser.See(cells[c]);
+      EXPECT_EQ(seen[c].likeBefore, c > 0 && cells[c] == cells[c - 1]);
+      EXPECT_TRUE(same(seen[c].ink, alone.ink) && same(seen[c].blurred, alone.blurred) &&
+                  same(seen[c].mean, alone.mean) && same(seen[c].root, alone.root));
+      float ahead = 0, anew = 0;
+      EXPECT_EQ(chooser.Choose(seen[c], 0.0f, -1, &ahead),
+                chooser.Choose(seen[c], -0.0f, -1, &anew));
+      EXPECT_TRUE(same(ahead, anew)) << ahead << " " << anew;
+      EXPECT_TRUE(same(seen[c].atZero.seen, alone.atZero.seen) &&
+                  same(seen[c].atZero.lean, alone.atZero.lean));
+    }
   }
 }
 
