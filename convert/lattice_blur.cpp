@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "convert/float4.h"
+#include "base/vector_clones.h"
 
 namespace mozaikan {
 
@@ -22,35 +22,46 @@ LatticeBlur::LatticeBlur(double sigma) {
     for (int from = 0; from < kL; ++from) byFrom_[from][to] = weights_[to][from];
 }
 
-// A row of the lattice in two vectors: every point's sum is taken in the
-// same order as one at a time, so the blur is the same to the last bit.
-LatticeBlur::Lattice LatticeBlur::operator()(const float* values) const {
-  static_assert(kL == 8, "a row is two vectors of four");
-  Float4 across[kL][2];
+namespace {
+
+constexpr int kL = UnitShapes::kLattice;
+typedef float Float8 __attribute__((vector_size(32)));
+
+// A row of the lattice as one vector (two where the processor's are
+// narrower): every point's sum is taken in the same order as one at a time,
+// so the blur is the same to the last bit in either form.
+MOZAIKAN_VECTOR_CLONES
+void BlurRows(const std::array<std::array<float, kL>, kL>& byFrom,
+              const std::array<std::array<float, kL>, kL>& weights, const float* values,
+              float* out) {
+  static_assert(kL == 8, "a row is one vector of eight");
+  Float8 across[kL];
   for (int y = 0; y < kL; ++y) {
-    Float4 low = {0, 0, 0, 0}, high = {0, 0, 0, 0};
+    Float8 sum = {0, 0, 0, 0, 0, 0, 0, 0};
     for (int k = 0; k < kL; ++k) {
       const float v = values[y * kL + k];
-      const Float4 value = {v, v, v, v};
-      low += Load4(&byFrom_[k][0]) * value;
-      high += Load4(&byFrom_[k][4]) * value;
+      Float8 weight;
+      std::memcpy(&weight, byFrom[k].data(), sizeof weight);
+      sum += weight * Float8{v, v, v, v, v, v, v, v};
     }
-    across[y][0] = low;
-    across[y][1] = high;
+    across[y] = sum;
   }
-  Lattice out;
   for (int y = 0; y < kL; ++y) {
-    Float4 low = {0, 0, 0, 0}, high = {0, 0, 0, 0};
+    Float8 sum = {0, 0, 0, 0, 0, 0, 0, 0};
     for (int k = 0; k < kL; ++k) {
-      const float w = weights_[y][k];
+      const float w = weights[y][k];
       if (w == 0) continue;
-      const Float4 weight = {w, w, w, w};
-      low += weight * across[k][0];
-      high += weight * across[k][1];
+      sum += Float8{w, w, w, w, w, w, w, w} * across[k];
     }
-    std::memcpy(&out[y * kL], &low, sizeof low);
-    std::memcpy(&out[y * kL + 4], &high, sizeof high);
+    std::memcpy(out + y * kL, &sum, sizeof sum);
   }
+}
+
+}  // namespace
+
+LatticeBlur::Lattice LatticeBlur::operator()(const float* values) const {
+  Lattice out;
+  BlurRows(byFrom_, weights_, values, out.data());
   return out;
 }
 

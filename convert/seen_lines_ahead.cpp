@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <system_error>
 
 namespace mozaikan {
@@ -43,7 +44,7 @@ void SeenLinesAhead::MakeLine(int64_t j) {
     for (int c = 0; c < count; ++c) samples_.Lattice(i + c, j, inkOf_, ink[c].data());
     ShapeChooser::SeenCell* seen = &line[static_cast<size_t>(i)];
     chooser_.See(ink.data(), count, seen);
-    if (i > 0) seen->likeBefore = seen->ink == seen[-1].ink;
+    if (i > 0) seen->likeBefore = std::memcmp(&seen->ink, &seen[-1].ink, sizeof seen->ink) == 0;
   }
 }
 

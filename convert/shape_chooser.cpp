@@ -6,6 +6,7 @@
 #include <limits>
 #include <numeric>
 
+#include "base/vector_clones.h"
 #include "convert/float4.h"
 #include "convert/lattice_blur.h"
 #include "convert/tone_modes.h"
@@ -179,20 +180,35 @@ ShapeChooser::ShapeChooser(const UnitShapes& shapes, const GlyphTable& table)
 
 ShapeChooser::Lattice ShapeChooser::Blur(const float* ink) const { return blur_(ink); }
 
-// Summed in four lanes (for vector registers): the spread only bounds costs,
-// and the order of a double sum moves it by far less than its margins.
+namespace {
+
+typedef double Double4 __attribute__((vector_size(32)));
+
+// A lattice's mean and the root of its sum of squares about it, summed in
+// four lanes (one vector, two where the processor's are narrower): the
+// spread only bounds costs, and the order of a double sum moves it by far
+// less than its margins.
+MOZAIKAN_VECTOR_CLONES
+void MeanAndSquares(const float* lattice, double* mean, double* squares) {
+  Double4 sums = {0, 0, 0, 0};
+  for (int i = 0; i < kN; i += 4)
+    sums += Double4{lattice[i], lattice[i + 1], lattice[i + 2], lattice[i + 3]};
+  const double m = ((sums[0] + sums[1]) + (sums[2] + sums[3])) / kN;
+  Double4 squared = {0, 0, 0, 0};
+  for (int i = 0; i < kN; i += 4) {
+    const Double4 d = Double4{lattice[i], lattice[i + 1], lattice[i + 2], lattice[i + 3]} - m;
+    squared += d * d;
+  }
+  *mean = m;
+  *squares = (squared[0] + squared[1]) + (squared[2] + squared[3]);
+}
+
+}  // namespace
+
 ShapeChooser::Spread ShapeChooser::SpreadOf(const Lattice& lattice) {
-  double sums[4] = {0, 0, 0, 0};
-  for (int i = 0; i < kN; i += 4)
-    for (int lane = 0; lane < 4; ++lane) sums[lane] += lattice[i + lane];
-  const double mean = ((sums[0] + sums[1]) + (sums[2] + sums[3])) / kN;
-  double squares[4] = {0, 0, 0, 0};
-  for (int i = 0; i < kN; i += 4)
-    for (int lane = 0; lane < 4; ++lane) {
-      const double d = lattice[i + lane] - mean;
-      squares[lane] += d * d;
-    }
-  return {mean, std::sqrt((squares[0] + squares[1]) + (squares[2] + squares[3]))};
+  double mean = 0, squares = 0;
+  MeanAndSquares(lattice.data(), &mean, &squares);
+  return {mean, std::sqrt(squares)};
 }
 
 float ShapeChooser::LeanOf(const Lattice& lattice) {
@@ -256,7 +272,7 @@ void ShapeChooser::See(const Lattice* cells, int count, SeenCell* seen) const {
   int made = 0;
   for (int c = 0; c < count; ++c) {
     SeenCell& cell = seen[c];
-    cell.likeBefore = c > 0 && cells[c] == cells[c - 1];
+    cell.likeBefore = c > 0 && std::memcmp(&cells[c], &cells[c - 1], sizeof cells[c]) == 0;
     if (cell.likeBefore) continue;
     cell.ink = cells[c];
     cell.blurred = Blur(cells[c].data());
