@@ -4,37 +4,56 @@
 #include <cmath>
 #include <cstring>
 
-#include "base/vector_clones.h"
+#include "convert/float4.h"
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define MOZAIKAN_AVX2_BLUR 1
+#endif
 
 namespace mozaikan {
-
-LatticeBlur::LatticeBlur(double sigma) {
-  for (int i = 0; i < kL; ++i) {
-    double total = 0;
-    for (int k = -3; k <= 3; ++k) {
-      const double w = std::exp(-0.5 * k * k / (sigma * sigma));
-      weights_[i][std::clamp(i + k, 0, kL - 1)] += static_cast<float>(w);
-      total += w;
-    }
-    for (float& w : weights_[i]) w = static_cast<float>(w / total);
-  }
-  for (int to = 0; to < kL; ++to)
-    for (int from = 0; from < kL; ++from) byFrom_[from][to] = weights_[to][from];
-}
-
 namespace {
 
 constexpr int kL = UnitShapes::kLattice;
+using Weights = std::array<std::array<float, kL>, kL>;
+
+// A row of the lattice in two vectors: every point's sum is taken in the
+// same order as one at a time, so the blur is the same to the last bit.
+void BlurPlain(const Weights& byFrom, const Weights& weights, const float* values, float* out) {
+  static_assert(kL == 8, "a row is two vectors of four");
+  Float4 across[kL][2];
+  for (int y = 0; y < kL; ++y) {
+    Float4 low = {0, 0, 0, 0}, high = {0, 0, 0, 0};
+    for (int k = 0; k < kL; ++k) {
+      const float v = values[y * kL + k];
+      const Float4 value = {v, v, v, v};
+      low += Load4(&byFrom[k][0]) * value;
+      high += Load4(&byFrom[k][4]) * value;
+    }
+    across[y][0] = low;
+    across[y][1] = high;
+  }
+  for (int y = 0; y < kL; ++y) {
+    Float4 low = {0, 0, 0, 0}, high = {0, 0, 0, 0};
+    for (int k = 0; k < kL; ++k) {
+      const float w = weights[y][k];
+      if (w == 0) continue;
+      const Float4 weight = {w, w, w, w};
+      low += weight * across[k][0];
+      high += weight * across[k][1];
+    }
+    std::memcpy(out + y * kL, &low, sizeof low);
+    std::memcpy(out + y * kL + 4, &high, sizeof high);
+  }
+}
+
+#ifdef MOZAIKAN_AVX2_BLUR
+
 typedef float Float8 __attribute__((vector_size(32)));
 
-// A row of the lattice as one vector (two where the processor's are
-// narrower): every point's sum is taken in the same order as one at a time,
-// so the blur is the same to the last bit in either form.
-MOZAIKAN_VECTOR_CLONES
-void BlurRows(const std::array<std::array<float, kL>, kL>& byFrom,
-              const std::array<std::array<float, kL>, kL>& weights, const float* values,
-              float* out) {
-  static_assert(kL == 8, "a row is one vector of eight");
+// The same with a row as one vector of eight: each point's sum in the same
+// order, the same operations (AVX2 fuses no multiply into an add).
+__attribute__((target("avx2"))) void BlurAvx2(const Weights& byFrom, const Weights& weights,
+                                              const float* values, float* out) {
   Float8 across[kL];
   for (int y = 0; y < kL; ++y) {
     Float8 sum = {0, 0, 0, 0, 0, 0, 0, 0};
@@ -57,11 +76,42 @@ void BlurRows(const std::array<std::array<float, kL>, kL>& byFrom,
   }
 }
 
+bool HasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+
+#else
+
+bool HasAvx2() { return false; }
+
+#endif
+
 }  // namespace
+
+LatticeBlur::LatticeBlur(double sigma, bool anyProcessor) : wide_(!anyProcessor && HasAvx2()) {
+  for (int i = 0; i < kL; ++i) {
+    double total = 0;
+    for (int k = -3; k <= 3; ++k) {
+      const double w = std::exp(-0.5 * k * k / (sigma * sigma));
+      weights_[i][std::clamp(i + k, 0, kL - 1)] += static_cast<float>(w);
+      total += w;
+    }
+    for (float& w : weights_[i]) w = static_cast<float>(w / total);
+  }
+  for (int to = 0; to < kL; ++to)
+    for (int from = 0; from < kL; ++from) byFrom_[from][to] = weights_[to][from];
+}
 
 LatticeBlur::Lattice LatticeBlur::operator()(const float* values) const {
   Lattice out;
-  BlurRows(byFrom_, weights_, values, out.data());
+#ifdef MOZAIKAN_AVX2_BLUR
+  if (wide_) {
+    BlurAvx2(byFrom_, weights_, values, out.data());
+    return out;
+  }
+#endif
+  BlurPlain(byFrom_, weights_, values, out.data());
   return out;
 }
 

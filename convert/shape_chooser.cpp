@@ -6,7 +6,6 @@
 #include <limits>
 #include <numeric>
 
-#include "base/vector_clones.h"
 #include "convert/float4.h"
 #include "convert/lattice_blur.h"
 #include "convert/tone_modes.h"
@@ -180,35 +179,20 @@ ShapeChooser::ShapeChooser(const UnitShapes& shapes, const GlyphTable& table)
 
 ShapeChooser::Lattice ShapeChooser::Blur(const float* ink) const { return blur_(ink); }
 
-namespace {
-
-typedef double Double4 __attribute__((vector_size(32)));
-
-// A lattice's mean and the root of its sum of squares about it, summed in
-// four lanes (one vector, two where the processor's are narrower): the
-// spread only bounds costs, and the order of a double sum moves it by far
-// less than its margins.
-MOZAIKAN_VECTOR_CLONES
-void MeanAndSquares(const float* lattice, double* mean, double* squares) {
-  Double4 sums = {0, 0, 0, 0};
-  for (int i = 0; i < kN; i += 4)
-    sums += Double4{lattice[i], lattice[i + 1], lattice[i + 2], lattice[i + 3]};
-  const double m = ((sums[0] + sums[1]) + (sums[2] + sums[3])) / kN;
-  Double4 squared = {0, 0, 0, 0};
-  for (int i = 0; i < kN; i += 4) {
-    const Double4 d = Double4{lattice[i], lattice[i + 1], lattice[i + 2], lattice[i + 3]} - m;
-    squared += d * d;
-  }
-  *mean = m;
-  *squares = (squared[0] + squared[1]) + (squared[2] + squared[3]);
-}
-
-}  // namespace
-
+// Summed in four lanes (for vector registers): the spread only bounds costs,
+// and the order of a double sum moves it by far less than its margins.
 ShapeChooser::Spread ShapeChooser::SpreadOf(const Lattice& lattice) {
-  double mean = 0, squares = 0;
-  MeanAndSquares(lattice.data(), &mean, &squares);
-  return {mean, std::sqrt(squares)};
+  double sums[4] = {0, 0, 0, 0};
+  for (int i = 0; i < kN; i += 4)
+    for (int lane = 0; lane < 4; ++lane) sums[lane] += lattice[i + lane];
+  const double mean = ((sums[0] + sums[1]) + (sums[2] + sums[3])) / kN;
+  double squares[4] = {0, 0, 0, 0};
+  for (int i = 0; i < kN; i += 4)
+    for (int lane = 0; lane < 4; ++lane) {
+      const double d = lattice[i + lane] - mean;
+      squares[lane] += d * d;
+    }
+  return {mean, std::sqrt((squares[0] + squares[1]) + (squares[2] + squares[3]))};
 }
 
 float ShapeChooser::LeanOf(const Lattice& lattice) {
