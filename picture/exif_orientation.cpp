@@ -69,10 +69,16 @@ int TiffOrientation(std::string_view tiff) {
   return 1;
 }
 
-int JpegOrientation(std::string_view jpeg) {
+int JpegOrientation(std::string_view jpeg, bool* cutShort) {
+  if (cutShort) *cutShort = false;
   if (jpeg.size() < 2 || jpeg.substr(0, 2) != "\xFF\xD8") return 1;
+  auto ranOut = [cutShort] {
+    if (cutShort) *cutShort = true;
+    return 1;
+  };
   size_t at = 2;
-  while (at + 4 <= jpeg.size()) {
+  for (;;) {
+    if (at + 4 > jpeg.size()) return ranOut();
     if (static_cast<unsigned char>(jpeg[at]) != 0xFF) return 1;
     const unsigned char marker = static_cast<unsigned char>(jpeg[at + 1]);
     if (marker == 0xFF) {  // fill byte
@@ -82,13 +88,13 @@ int JpegOrientation(std::string_view jpeg) {
     if (marker == 0xDA || marker == 0xD9) return 1;  // start of scan, end of image
     const size_t length =
         static_cast<unsigned char>(jpeg[at + 2]) << 8 | static_cast<unsigned char>(jpeg[at + 3]);
-    if (length < 2 || length > jpeg.size() - at - 2) return 1;
+    if (length < 2) return 1;
+    if (length > jpeg.size() - at - 2) return ranOut();
     const std::string_view body = jpeg.substr(at + 4, length - 2);
     if (marker == 0xE1 && body.substr(0, 6) == std::string_view("Exif\0\0", 6))
       return TiffOrientation(body.substr(6));
     at += 2 + length;
   }
-  return 1;
 }
 
 int PngOrientation(std::string_view png) {

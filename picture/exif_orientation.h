@@ -13,8 +13,9 @@ namespace mozaikan {
 int TiffOrientation(std::string_view tiff);
 
 // The orientation in the first "Exif" APP1 segment before the first scan of a
-// JPEG file; 1 when there is none.
-int JpegOrientation(std::string_view jpeg);
+// JPEG file; 1 when there is none. Given only the start of a file, it sets
+// cutShort when that start ended before the answer (the rest may hold it).
+int JpegOrientation(std::string_view jpeg, bool* cutShort = nullptr);
 
 // The orientation in the eXIf chunk of a PNG file; 1 when there is none.
 int PngOrientation(std::string_view png);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +25,65 @@ struct ErrorManager {
   std::jmp_buf jump;
   int code = 0;
   bool tooManyScans = false;
+  std::exception_ptr readFailed;  // the error of reading the file, if that was it
 };
+
+// The bytes of a file as they are read: its start, then the rest a piece at a
+// time. At the end, as jpeg_mem_src does, an end-of-image marker with a
+// warning, as often as the decoder asks.
+struct StreamedSource {
+  static constexpr size_t kPiece = 64 * 1024;
+  jpeg_source_mgr base{};
+  std::string_view start;
+  bool startGiven = false;
+  JpegRows::MoreBytes more;
+  std::vector<JOCTET> piece;
+};
+
+const JOCTET kEndOfImage[2] = {0xFF, JPEG_EOI};
+
+boolean FillFromFile(j_decompress_ptr cinfo) {
+  auto* src = reinterpret_cast<StreamedSource*>(cinfo->src);
+  if (!src->startGiven) {
+    src->startGiven = true;
+    if (!src->start.empty()) {
+      src->base.next_input_byte = reinterpret_cast<const JOCTET*>(src->start.data());
+      src->base.bytes_in_buffer = src->start.size();
+      return TRUE;
+    }
+  }
+  size_t got = 0;
+  bool failed = false;
+  try {
+    got = src->more(reinterpret_cast<char*>(src->piece.data()), src->piece.size());
+  } catch (...) {
+    reinterpret_cast<ErrorManager*>(cinfo->err)->readFailed = std::current_exception();
+    failed = true;
+  }
+  if (failed) ERREXIT(cinfo, JERR_FILE_READ);
+  if (got == 0) {
+    WARNMS(cinfo, JWRN_JPEG_EOF);
+    src->base.next_input_byte = kEndOfImage;
+    src->base.bytes_in_buffer = 2;
+    return TRUE;
+  }
+  src->base.next_input_byte = src->piece.data();
+  src->base.bytes_in_buffer = got;
+  return TRUE;
+}
+
+void NothingToDo(j_decompress_ptr) {}
+
+void SkipBytes(j_decompress_ptr cinfo, long count) {
+  jpeg_source_mgr* src = cinfo->src;
+  if (count <= 0) return;
+  while (count > static_cast<long>(src->bytes_in_buffer)) {
+    count -= static_cast<long>(src->bytes_in_buffer);
+    src->fill_input_buffer(cinfo);
+  }
+  src->next_input_byte += count;
+  src->bytes_in_buffer -= static_cast<size_t>(count);
+}
 
 [[noreturn]] void JumpBackToDecoder(j_common_ptr cinfo) {
   auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
@@ -47,6 +106,7 @@ void LimitScans(j_common_ptr cinfo) {
 inline uint8_t Mul255(unsigned a, unsigned b) { return static_cast<uint8_t>((a * b + 127) / 255); }
 
 [[noreturn]] void RaiseDecoderError(const ErrorManager& err) {
+  if (err.readFailed) std::rethrow_exception(err.readFailed);
   if (err.tooManyScans)
     throw Error::FromUtf8("JPEG ファイルのスキャンが多すぎます（" + std::to_string(kMaxJpegScans) +
                           " まで）");
@@ -62,6 +122,7 @@ struct JpegRows::Session {
   jpeg_decompress_struct cinfo{};
   ErrorManager err{};
   jpeg_progress_mgr progress{};
+  StreamedSource streamed;
   std::vector<JSAMPLE> row;   // the decoder's output, for grey and CMYK
   JSAMPROW target = nullptr;  // where the next scan line goes
   bool grey = false, cmyk = false, inverted = false;
@@ -75,20 +136,48 @@ struct JpegRows::Session {
   if (setjmp((session).err.jump)) RaiseDecoderError((session).err)
 
 JpegRows::JpegRows(std::string_view data) : s_(std::make_unique<Session>()) {
+  Create();
   Session& s = *s_;
-  jpeg_decompress_struct& cinfo = s.cinfo;
-  cinfo.err = jpeg_std_error(&s.err.base);
+  MOZAIKAN_JPEG_GUARD(s);
+  jpeg_mem_src(&s.cinfo, reinterpret_cast<const unsigned char*>(data.data()),
+               static_cast<unsigned long>(data.size()));
+  Start();
+}
+
+JpegRows::JpegRows(std::string_view start, MoreBytes more) : s_(std::make_unique<Session>()) {
+  Create();
+  StreamedSource& src = s_->streamed;
+  src.start = start;
+  src.more = std::move(more);
+  src.piece.resize(StreamedSource::kPiece);
+  src.base.init_source = NothingToDo;
+  src.base.fill_input_buffer = FillFromFile;
+  src.base.skip_input_data = SkipBytes;
+  src.base.resync_to_restart = jpeg_resync_to_restart;
+  src.base.term_source = NothingToDo;
+  s_->cinfo.src = &src.base;
+  Start();
+}
+
+// The decoder with the program's error and progress handlers.
+void JpegRows::Create() {
+  Session& s = *s_;
+  s.cinfo.err = jpeg_std_error(&s.err.base);
   s.err.base.error_exit = JumpBackToDecoder;
   s.err.base.emit_message = IgnoreMessage;
   s.err.base.output_message = IgnoreOutput;
   MOZAIKAN_JPEG_GUARD(s);
-
-  jpeg_create_decompress(&cinfo);
-  cinfo.mem->max_memory_to_use = kMaxJpegDecoderMemory;
+  jpeg_create_decompress(&s.cinfo);
+  s.cinfo.mem->max_memory_to_use = kMaxJpegDecoderMemory;
   s.progress.progress_monitor = LimitScans;
-  cinfo.progress = &s.progress;
-  jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(data.data()),
-               static_cast<unsigned long>(data.size()));
+  s.cinfo.progress = &s.progress;
+}
+
+// Reads the header, checks the size and starts decoding.
+void JpegRows::Start() {
+  Session& s = *s_;
+  jpeg_decompress_struct& cinfo = s.cinfo;
+  MOZAIKAN_JPEG_GUARD(s);
   jpeg_read_header(&cinfo, TRUE);
   CheckPictureSize(cinfo.image_width, cinfo.image_height);
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -29,7 +30,15 @@ namespace mozaikan {
 // scans. The decoder's own memory is capped at kMaxJpegDecoderMemory.
 class JpegRows : public PixelRows {
  public:
+  // Reads up to n more bytes of the file into buffer; 0 at its end. The
+  // program's error it raises (a failed read) comes out of the decoding.
+  using MoreBytes = std::function<size_t(char* buffer, size_t n)>;
+
   explicit JpegRows(std::string_view data);
+  // The same for a file read as it is decoded, a piece at a time, so that it
+  // is never held whole: first its start, already read, then what more gives.
+  // The rows are the same as of the whole file in memory.
+  JpegRows(std::string_view start, MoreBytes more);
   ~JpegRows() override;
 
   int Width() const override { return width_; }
@@ -44,6 +53,8 @@ class JpegRows : public PixelRows {
 
  private:
   struct Session;
+  void Create();
+  void Start();
   // Reads the next scan line where the session points; false past the end.
   bool ReadScanline();
   std::unique_ptr<Session> s_;

@@ -238,6 +238,21 @@ TEST(ExifOrientation, MalformedDataReadsAsUpright) {
   EXPECT_EQ(JpegOrientation("\xFF\xD8\xFF\xFF" + test::WithJpegExif(jpeg, le6).substr(2)), 6);
   for (const std::string& bad : {jpeg, longSegment, afterScan, std::string("\xFF\xD8\xFF\xE1", 4)})
     EXPECT_EQ(JpegOrientation(bad), 1);
+  // Given only a file's start: whether the rest may still hold the answer.
+  const std::string withExif = test::WithJpegExif(jpeg, le6);
+  struct Start {
+    std::string what, bytes;
+    bool cutShort;
+  };
+  for (const Start& c :
+       {Start{"whole, no Exif", jpeg, false}, Start{"whole, Exif", withExif, false},
+        Start{"cut in the Exif segment", withExif.substr(0, 20), true},
+        Start{"cut between segments", jpeg.substr(0, 2), true},
+        Start{"a scan before the cut", afterScan, false}, Start{"not a JPEG", "GIF89a", false}}) {
+    bool cutShort = !c.cutShort;
+    JpegOrientation(c.bytes, &cutShort);
+    EXPECT_EQ(cutShort, c.cutShort) << c.what;
+  }
 
   const std::string png = Encoded(Letters(), "png");
   std::string longChunk = test::WithPngExif(png, le6);

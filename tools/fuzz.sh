@@ -15,7 +15,7 @@ seconds="${1:-30}"
 bad_inputs() {
   case "$1" in
     bmp) echo tests/data/bad/*.bmp ;;
-    jpeg | decode_ahead) echo tests/data/bad/*.jpg ;;
+    jpeg | decode_ahead | jpeg_streamed) echo tests/data/bad/*.jpg ;;
     picture) echo tests/data/bad/*.png tests/data/bad/*.gif tests/data/bad/*.tif \
       tests/data/bad/*.webp ;;
     glyph_table | text_pane) echo tests/data/bad/*.dll ;;
