@@ -161,6 +161,16 @@ ShapeChooser::ShapeChooser(const UnitShapes& shapes, const GlyphTable& table)
                          static_cast<float>(sortedSpread_.back().root), sortedLean_.back()});
   }
   floors_ = UnitFloors(summaries, {kToneWeight * kN, kLeanWeight * (kN / 4), kN});
+  if (count > 0 && sortedMean_.back() > sortedMean_.front()) {
+    const int take = std::min(kNearestByTone, static_cast<int>(count));
+    const float low = sortedMean_.front(), high = sortedMean_.back();
+    for (int b = 0; b <= kToneEdges; ++b) {
+      const float edge = b == kToneEdges ? high : low + (high - low) * b / kToneEdges;
+      toneEdge_.push_back(edge);
+      placeAtEdge_.push_back(PlaceOf(edge, 0, static_cast<int>(count)));
+      startAtEdge_.push_back(RunStart(edge, 0, static_cast<int>(count) - take));
+    }
+  }
 
   const int maxRow = std::max(table.MaxRow, 0);
   const std::vector<float> rowInk = RowInk(shapes, mean_, maxRow);
@@ -175,6 +185,52 @@ ShapeChooser::ShapeChooser(const UnitShapes& shapes, const GlyphTable& table)
     // the most ink.
     inkOnDarkOfBrightness_[y] = inkOfRow(maxRow * std::pow(y / 256.0, kDarkToneCurve));
   }
+}
+
+// The first place whose unit's mean ink is at least `mean`, and the first
+// start of a run of `take` places whose low end is not further from `mean`
+// than the place past its high end: both found by bisection between the
+// places of two tones that bracket `mean`. Both only grow with the tone,
+// the float sums included, so bisecting the bracket finds what bisecting all
+// places does.
+int ShapeChooser::PlaceOf(float mean, int low, int high) const {
+  return static_cast<int>(
+      std::lower_bound(sortedMean_.begin() + low, sortedMean_.begin() + high, mean) -
+      sortedMean_.begin());
+}
+
+int ShapeChooser::RunStart(float mean, int low, int high) const {
+  const int take = std::min(kNearestByTone, static_cast<int>(order_.size()));
+  while (low < high) {
+    const int mid = (low + high) / 2;
+    if (mean - sortedMean_[mid] > sortedMean_[mid + take] - mean)
+      low = mid + 1;
+    else
+      high = mid;
+  }
+  return low;
+}
+
+void ShapeChooser::RunOf(float mean, int* place, int* first) const {
+  const int count = static_cast<int>(order_.size());
+  const int take = std::min(kNearestByTone, count);
+  int placeLow = 0, placeHigh = count, startLow = 0, startHigh = count - take;
+  const int edges = static_cast<int>(toneEdge_.size());
+  if (edges > 1 && mean >= toneEdge_.front() && mean <= toneEdge_.back()) {
+    const float at = (mean - toneEdge_.front()) / (toneEdge_.back() - toneEdge_.front());
+    int b = std::clamp(static_cast<int>(at * static_cast<float>(edges - 1)), 0, edges - 2);
+    while (b > 0 && mean < toneEdge_[b]) --b;
+    while (b < edges - 2 && mean > toneEdge_[b + 1]) ++b;
+    placeLow = placeAtEdge_[b];
+    placeHigh = placeAtEdge_[b + 1];
+    startLow = startAtEdge_[b];
+    startHigh = startAtEdge_[b + 1];
+  }
+  *place = PlaceOf(mean, placeLow, placeHigh);
+  // The start lies between those of the bracket's tones, and within what
+  // the place allows.
+  const int low = std::max(0, *place - take), high = std::min(*place, count - take);
+  *first = RunStart(mean, std::clamp(startLow, low, high), std::clamp(startHigh, low, high));
 }
 
 ShapeChooser::Lattice ShapeChooser::Blur(const float* ink) const { return blur_(ink); }
@@ -343,18 +399,9 @@ int ShapeChooser::Choose(const SeenCell& cell, float offset, int hint, float* in
   // spread comes before the lean: it passes over nearly every unit, and
   // weighing the lean first for all of them costs a third more time.
   const int count = static_cast<int>(order_.size());
-  const int place = static_cast<int>(
-      std::lower_bound(sortedMean_.begin(), sortedMean_.end(), mean) - sortedMean_.begin());
   const int take = std::min(kNearestByTone, count);
-  int first = std::max(0, place - take), last = std::min(place, count - take);
-  while (first <
-         last) {  // the first start whose low end is not further than the unit past its high end
-    const int mid = (first + last) / 2;
-    if (mean - sortedMean_[mid] > sortedMean_[mid + take] - mean)
-      first = mid + 1;
-    else
-      last = mid;
-  }
+  int place = 0, first = 0;
+  RunOf(mean, &place, &first);
   const int nearest =
       place == count || (place > 0 && mean - sortedMean_[place - 1] <= sortedMean_[place] - mean)
           ? place - 1

@@ -106,6 +106,11 @@ class ShapeChooser {
   };
   static Spread SpreadOf(const Lattice& lattice);
   static float SpreadBound(const Spread& a, const Spread& b);
+  // Where the units nearest to a tone lie in the order: the first place at
+  // or above the tone, and the first of the run of kNearestByTone.
+  void RunOf(float mean, int* place, int* first) const;
+  int PlaceOf(float mean, int low, int high) const;
+  int RunStart(float mean, int low, int high) const;
 
   const UnitShapes& shapes_;
   LatticeBlur blur_;
@@ -118,6 +123,11 @@ class ShapeChooser {
   std::vector<Spread> sortedSpread_;
   std::vector<float> sortedLean_;
   UnitFloors floors_;
+  // Tones evenly spaced from the least mean ink to the most, and for each
+  // its place and run start, which bracket those of the tones between.
+  static constexpr int kToneEdges = 1024;
+  std::vector<float> toneEdge_;
+  std::vector<int> placeAtEdge_, startAtEdge_;
   std::array<float, 256> inkOfBrightness_{};
   std::array<float, 256> inkOnDarkOfBrightness_{};
 };
