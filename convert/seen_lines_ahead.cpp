@@ -1,8 +1,5 @@
 #include "convert/seen_lines_ahead.h"
 
-#include <algorithm>
-#include <array>
-#include <cstring>
 #include <system_error>
 
 namespace mozaikan {
@@ -36,16 +33,9 @@ SeenLinesAhead::~SeenLinesAhead() {
 
 void SeenLinesAhead::MakeLine(int64_t j) {
   std::vector<ShapeChooser::SeenCell>& line = ring_[static_cast<size_t>(j % kAhead)];
-  // A few cells at a time, seen side by side.
-  constexpr int64_t kAtOnce = ShapeChooser::kMostSeenAtOnce;
-  std::array<ShapeChooser::Lattice, kAtOnce> ink;
-  for (int64_t i = 0; i < cols_; i += kAtOnce) {
-    const int count = static_cast<int>(std::min(kAtOnce, cols_ - i));
-    for (int c = 0; c < count; ++c) samples_.Lattice(i + c, j, inkOf_, ink[c].data());
-    ShapeChooser::SeenCell* seen = &line[static_cast<size_t>(i)];
-    chooser_.See(ink.data(), count, seen);
-    if (i > 0) seen->likeBefore = std::memcmp(&seen->ink, &seen[-1].ink, sizeof seen->ink) == 0;
-  }
+  for (int64_t i = 0; i < cols_; ++i)
+    samples_.Lattice(i, j, inkOf_, line[static_cast<size_t>(i)].ink.data());
+  chooser_.See(line.data(), cols_);
 }
 
 void SeenLinesAhead::Run() {

@@ -302,39 +302,41 @@ float ShapeChooser::Cost(const Lattice& cell, float offset, int unit) const {
 
 ShapeChooser::SeenCell ShapeChooser::See(const Lattice& cell) const {
   SeenCell seen;
-  See(&cell, 1, &seen);
+  seen.ink = cell;
+  See(&seen, 1);
   return seen;
 }
 
-void ShapeChooser::See(const Lattice* cells, int count, SeenCell* seen) const {
-  // The cells unlike the one before them are seen; the others copied after.
-  int distinct[kMostSeenAtOnce];
-  int made = 0;
-  for (int c = 0; c < count; ++c) {
-    SeenCell& cell = seen[c];
-    cell.likeBefore = c > 0 && std::memcmp(&cells[c], &cells[c - 1], sizeof cells[c]) == 0;
+void ShapeChooser::See(SeenCell* cells, int64_t count) const {
+  // The cells unlike the one before them are seen, their sums taken four at
+  // a time (the last group filled up with its first cell); the others are
+  // copied after.
+  SeenCell* group[4];
+  int grouped = 0;
+  const auto sumGroup = [&] {
+    if (grouped == 0) return;
+    for (int lane = grouped; lane < 4; ++lane) group[lane] = group[0];
+    Sums sums[4];
+    SumsAtZero(group, sums);
+    for (int lane = 0; lane < grouped; ++lane) group[lane]->atZero = sums[lane];
+    grouped = 0;
+  };
+  for (int64_t c = 0; c < count; ++c) {
+    SeenCell& cell = cells[c];
+    cell.likeBefore = c > 0 && std::memcmp(&cell.ink, &cells[c - 1].ink, sizeof cell.ink) == 0;
     if (cell.likeBefore) continue;
-    cell.ink = cells[c];
-    cell.blurred = Blur(cells[c].data());
+    cell.blurred = Blur(cell.ink.data());
     const Spread spread = SpreadOf(cell.blurred);
     cell.mean = spread.mean;
     cell.root = spread.root;
-    distinct[made++] = c;
+    group[grouped++] = &cell;
+    if (grouped == 4) sumGroup();
   }
-  for (int d = 0; d < made; d += 4) {
-    // The last group is filled up with its first cell.
-    const SeenCell* group[4];
-    Sums sums[4];
-    for (int lane = 0; lane < 4; ++lane)
-      group[lane] = &seen[distinct[d + lane < made ? d + lane : d]];
-    SumsAtZero(group, sums);
-    for (int lane = 0; lane < 4 && d + lane < made; ++lane)
-      seen[distinct[d + lane]].atZero = sums[lane];
-  }
-  for (int c = 1; c < count; ++c)
-    if (seen[c].likeBefore) {
-      seen[c] = seen[c - 1];
-      seen[c].likeBefore = true;
+  sumGroup();
+  for (int64_t c = 1; c < count; ++c)
+    if (cells[c].likeBefore) {
+      cells[c] = cells[c - 1];
+      cells[c].likeBefore = true;
     }
 }
 

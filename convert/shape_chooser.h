@@ -62,11 +62,10 @@ class ShapeChooser {
     bool likeBefore;
   };
   SeenCell See(const Lattice& cell) const;
-  // The same for `count` cells in a row at once (at most kMostSeenAtOnce),
-  // faster: a cell like the one before it is copied, and the sums are taken
-  // side by side.
-  static constexpr int kMostSeenAtOnce = 16;
-  void See(const Lattice* cells, int count, SeenCell* seen) const;
+  // The same for `count` cells in a row whose lattices (ink) are set, at
+  // once and faster: a cell like the one before it is copied, and the sums
+  // are taken side by side.
+  void See(SeenCell* cells, int64_t count) const;
   // The same; where inkMean is given, it takes the cell's mean ink with the
   // offset, summed point by point onto the offset (the tone the unit chosen
   // misses is measured from it).

@@ -83,7 +83,7 @@ TEST(ShapeChooser, CellsSeenAheadAreChosenAsIfSeenAnew) {
       120, 4, [](int u) { return 0.25f * (u % 4); }, random);
   const ShapeChooser chooser(shapes, table);
   const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-  for (const int count : {1, 3, 4, 7, ShapeChooser::kMostSeenAtOnce}) {
+  for (const int count : {1, 3, 4, 7, 40}) {
     std::vector<ShapeChooser::Lattice> cells(static_cast<size_t>(count));
     for (int c = 0; c < count; ++c) {
       if (c > 0 && random() % 3 == 0) {
@@ -93,7 +93,8 @@ TEST(ShapeChooser, CellsSeenAheadAreChosenAsIfSeenAnew) {
       for (float& v : cells[c]) v = random() % 2 ? unit01(random) : std::round(unit01(random));
     }
     std::vector<ShapeChooser::SeenCell> seen(static_cast<size_t>(count));
-    chooser.See(cells.data(), count, seen.data());
+    for (int c = 0; c < count; ++c) seen[c].ink = cells[c];
+    chooser.See(seen.data(), count);
     for (int c = 0; c < count; ++c) {
       SCOPED_TRACE(testing::Message() << count << " cells, cell " << c);
       const ShapeChooser::SeenCell alone = chooser.See(cells[c]);
