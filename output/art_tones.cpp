@@ -16,14 +16,17 @@ namespace {
 // Large enough that a glyph is drawn with its strokes apart, as it is read.
 constexpr int kMeasuredCell = 24;
 
-float MeasureInk(const Bytes& face, const Bytes& unit) {
+// The unit drawn in the face at fontHeight (0: fitted to the cell, as
+// 画像化 fits it; the height fitted is put there, to be given again).
+float MeasureInk(const Bytes& face, const Bytes& unit, int* fontHeight) {
   QImage cell(2 * kMeasuredCell, kMeasuredCell, QImage::Format_RGB32);
   RasterCanvas canvas(cell, false);
   canvas.SetBrushColor(kWhite);
   canvas.SetPenColor(kWhite);
   canvas.Rectangle(0, 0, cell.width(), cell.height());
   canvas.SetFontName(face);
-  canvas.SetFontHeight(FitFontHeight(canvas, kMeasuredCell));
+  if (*fontHeight <= 0) *fontHeight = FitFontHeight(canvas, kMeasuredCell);
+  canvas.SetFontHeight(*fontHeight);
   canvas.SetFontColor(kBlack);
   canvas.TextOut(0, 0, unit);
   int64_t ink = 0;
@@ -155,11 +158,13 @@ QImage PlainTones(const TextPane& pane, int32_t first, int32_t end, int32_t cols
 float UnitInk(const Bytes& face, const Bytes& unit) {
   static std::mutex lock;
   static std::map<std::pair<Bytes, uint32_t>, float> known;
+  // The height each face is drawn at, fitted once.
+  static std::map<Bytes, int> fontHeights;
   const std::lock_guard<std::mutex> hold(lock);
   const auto key = std::make_pair(face, UnitKey(unit));
   const auto found = known.find(key);
   if (found != known.end()) return found->second;
-  const float ink = MeasureInk(face, unit);
+  const float ink = MeasureInk(face, unit, &fontHeights[face]);
   known.emplace(key, ink);
   return ink;
 }
