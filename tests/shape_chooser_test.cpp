@@ -42,16 +42,31 @@ UnitShapes RandomUnits(int count, int rows, const std::function<float(int)>& cha
   return shapes;
 }
 
+// 120 units of random strokes over four tones, on four rows of the table,
+// and their chooser.
+struct FourTones {
+  explicit FourTones(std::mt19937& random)
+      : table([] {
+          GlyphTable rows;
+          rows.MaxRow = 3;
+          return rows;
+        }()),
+        shapes(RandomUnits(
+            120, 4, [](int u) { return 0.25f * (u % 4); }, random)),
+        chooser(shapes, table) {}
+  GlyphTable table;
+  UnitShapes shapes;
+  ShapeChooser chooser;
+};
+
 // Units of random strokes over a few tones, some drawn twice so that ties
 // occur, and cells near them or anywhere.
 TEST(ShapeChooser, PicksTheUnitOfLeastCostAsIfEveryCostWereSummed) {
   std::mt19937 random(7);
   std::uniform_real_distribution<float> unit01(0, 1);
-  GlyphTable table;
-  table.MaxRow = 3;
-  const UnitShapes shapes = RandomUnits(
-      120, 4, [](int u) { return 0.25f * (u % 4); }, random);
-  const ShapeChooser chooser(shapes, table);
+  const FourTones units(random);
+  const UnitShapes& shapes = units.shapes;
+  const ShapeChooser& chooser = units.chooser;
   for (int trial = 0; trial < 400; ++trial) {
     ShapeChooser::Lattice cell;
     const int like = trial % 120;
@@ -77,11 +92,8 @@ TEST(ShapeChooser, PicksTheUnitOfLeastCostAsIfEveryCostWereSummed) {
 TEST(ShapeChooser, CellsSeenAheadAreChosenAsIfSeenAnew) {
   std::mt19937 random(5);
   std::uniform_real_distribution<float> unit01(0, 1);
-  GlyphTable table;
-  table.MaxRow = 3;
-  const UnitShapes shapes = RandomUnits(
-      120, 4, [](int u) { return 0.25f * (u % 4); }, random);
-  const ShapeChooser chooser(shapes, table);
+  const FourTones units(random);
+  const ShapeChooser& chooser = units.chooser;
   const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
   for (const int count : {1, 3, 4, 7, 40}) {
     std::vector<ShapeChooser::Lattice> cells(static_cast<size_t>(count));
