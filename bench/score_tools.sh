@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Scores Mozaikan's art (the tone and shape methods, each with both tone
-# mappings, and the shape method's pass over the whole art) beside other
+# mappings, and the shape method's pass over the whole art, with and without
+# the structure up close) beside other
 # character-art tools with `mozaikan-cli score`, at the same screen width:
 # Mozaikan's block is chosen for about 40 full-width columns, the others make
 # 80 half-width ones. On the four photos of python3-skimage and on pictures
@@ -178,6 +179,7 @@ for photo in $photos $stress; do
   mozaikan "Mozaikan shape --tone linear" --method shape --tone linear
   mozaikan "Mozaikan shape" --method shape
   mozaikan "Mozaikan shape --effort 2" --method shape --effort 2
+  mozaikan "Mozaikan shape --effort 3" --method shape --effort 3
   jp2a --width=80 --background=light --output="$photo-jp2a.txt" "$photo.png"
   score "$photo" "jp2a" "$photo-jp2a.txt" --encoding utf-8
   chafa -f symbols -c none --invert --animate=off --size 80x200 "$photo.png" > "$photo-chafa.txt"
@@ -246,6 +248,12 @@ out="$root/bench/score.md"
   echo "| picture | near fit above jp2a | near fit above chafa ASCII | far fit above every other tool (best other) | corr ≥ 0.90 | rank ≥ 0.95 |"
   echo "|---|---|---|---|---|---|"
   targets "Mozaikan shape --effort 2"
+  echo
+  echo "## The same for \`--effort 3\`"
+  echo
+  echo "| picture | near fit above jp2a | near fit above chafa ASCII | far fit above every other tool (best other) | corr ≥ 0.90 | rank ≥ 0.95 |"
+  echo "|---|---|---|---|---|---|"
+  targets "Mozaikan shape --effort 3"
   echo
   echo "## All figures"
   echo

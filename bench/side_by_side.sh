@@ -2,7 +2,9 @@
 # Draws a picture beside its art by the tone method and by the shape method
 # (as each runs by default), at about 40 full-width columns, as the picture
 # page renders them: docs/methods-side-by-side.jpg (the astronaut) and
-# docs/side-by-side-*.jpg (a night scene, a line drawing, small faces).
+# docs/side-by-side-*.jpg (a night scene, a line drawing, small faces); and
+# the shape method's art of the camera by default beside `--effort 3`, whole
+# and up close: docs/side-by-side-effort.jpg.
 #
 #   bash bench/side_by_side.sh     # MOZAIKAN_CLI names a built mozaikan-cli
 set -euo pipefail
@@ -43,3 +45,17 @@ convert -size 480x360 xc:white -fill none -stroke black -strokewidth 1 \
 side lines side-by-side-lines.jpg
 convert "$data/camera.png" -type TrueColor BMP3:camera.bmp
 side camera side-by-side-camera.jpg
+
+# The camera's art by shape by default and with `--effort 3`, whole (400
+# pixels high) and its top left quarter up close, as rendered.
+block=$(( ($(identify -format '%w' camera.bmp) + 20) / 40 ))
+for effort in 1 3; do
+  "$cli" convert camera.bmp --block "$block" --method shape --effort "$effort" --output "e$effort.txt"
+  "$cli" render "e$effort.txt" --output "e$effort.png"
+  convert "e$effort.png" -trim +repage -resize x400 "e$effort-small.png"
+  convert "e$effort.png" -trim +repage -gravity NorthWest -crop 50%x50%+0+0 +repage \
+    -resize x400 "e$effort-near.png"
+done
+convert camera.bmp -resize x400 photo.png
+convert photo.png e1-small.png e3-small.png e1-near.png e3-near.png -bordercolor white \
+  -border 5x0 +append -quality 85 "$root/docs/side-by-side-effort.jpg"

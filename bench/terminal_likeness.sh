@@ -63,7 +63,9 @@ shot() {
 
 ours() {
   if [ "$has_show" = 1 ]; then
-    echo "$cli" show --size ${cols}x${rows} "$1"
+    # Fitted to the terminal as a user runs it: the art and the prompt after
+    # it on one screen (art of all 40 lines would scroll its first away).
+    echo "$cli" show "$1"
   else
     # The block that fits 40 units by 39 lines (the signature takes one more).
     local size w h

@@ -122,7 +122,8 @@ ConvertSettings SettingsOf(const ParsedArgs& args) {
   s.art.background = GroundOf(args, text && terminal);
   if (args.Has("--seed")) s.art.seed = UnsignedArg("--seed", args.Value("--seed", ""));
   s.art.tone = ToneOf(args);
-  s.art.effort = args.Value("--effort", "1") == "2" ? 2 : 1;
+  const std::string effort = args.Value("--effort", "1");
+  s.art.effort = effort == "3" ? 3 : effort == "2" ? 2 : 1;
   return s;
 }
 

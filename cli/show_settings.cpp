@@ -101,6 +101,7 @@ ShowSettings ShowSettingsOf(const ParsedArgs& args, size_t pictures) {
   s.art.art.blockSize = 1;
   s.art.art.columns = bounds.units;
   s.art.art.lines = bounds.lines;
+  s.art.art.wholePicture = true;
   s.plays = Plays(args);
   if (s.plays < 0 && pictures > 1) s.plays = 1;
   s.seconds = Seconds(args);

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstring>
 #include <numeric>
+#include <optional>
 
 #include "base/progress.h"
 #include "convert/float4.h"
+#include "convert/structure_term.h"
 
 namespace mozaikan {
 namespace {
@@ -155,6 +157,8 @@ void ArtRefiner::Refine(const Target& target, int64_t cols, int64_t lines, std::
   const int64_t margin = (radius_ + kL - 1) / kL;
   const int64_t step = std::clamp<int64_t>(kBandPoints / (cols * kN), 1, lines);
   std::vector<float> ink(kN);
+  std::optional<StructureTerm> structure;
+  if (settings_.structureWeight > 0) structure.emplace(shapes_, settings_.nearSigma);
   Start(progress, lines);
   for (int64_t from = 0; from < lines; from += step) {
     Reach(progress, from);
@@ -179,11 +183,16 @@ void ArtRefiner::Refine(const Target& target, int64_t cols, int64_t lines, std::
       }
     band.c.assign(band.want.size(), 0.f);
     AddBlurred(error.data(), band.width, band.height, band.c.data(), band.width, band.height, 0, 0);
-    RefineBand(band, chosen);
+    if (structure) {
+      for (size_t at = 0; at < error.size(); ++at) error[at] += band.want[at];  // the art
+      structure->Start(error.data(), band.want.data(), static_cast<int>(cols),
+                       static_cast<int>(band.count));
+    }
+    RefineBand(band, chosen, structure ? &*structure : nullptr);
   }
 }
 
-void ArtRefiner::RefineBand(Band& band, std::vector<int>& chosen) const {
+void ArtRefiner::RefineBand(Band& band, std::vector<int>& chosen, StructureTerm* structure) const {
   const int64_t cols = band.width / kL;
   Lattice c, delta;
   for (int sweep = 0; sweep < settings_.sweeps; ++sweep) {
@@ -198,8 +207,11 @@ void ArtRefiner::RefineBand(Band& band, std::vector<int>& chosen) const {
           c[p] = band.c[at];
           wanted += band.want[at];
         }
-        const int better = Better(c, wanted / kN, unit);
+        const int better = structure ? BetterWithStructure(c, wanted / kN, unit, *structure,
+                                                           static_cast<int>(i), static_cast<int>(j))
+                                     : Better(c, wanted / kN, unit);
         if (better == unit) continue;
+        if (structure) structure->Apply(static_cast<int>(i), static_cast<int>(j), unit, better);
         const float *from = shapes_.InkOf(unit), *to = shapes_.InkOf(better);
         for (int p = 0; p < kN; ++p) delta[p] = to[p] - from[p];
         AddBlurred(delta.data(), kL, kL, band.c.data(), band.width, band.height,
@@ -217,16 +229,49 @@ int ArtRefiner::Better(const Lattice& c, float wanted, int unit) const {
   Lattice v;
   for (int p = 0; p < kN; ++p) v[p] = c[p] - selfBlur_[unit][p];
   const float keep = 2 * Dot(shapes_.InkOf(unit), c.data()) - energy_[unit];
+  const auto [first, end] = Nearest(wanted);
+  int best = unit;
+  float bestFigure = keep - 1e-7f;
+  for (int at = first; at < end; ++at) {
+    const int b = order_[at];
+    const float figure = 2 * Dot(shapes_.InkOf(b), v.data()) + energy_[b];
+    if (figure < bestFigure) bestFigure = figure, best = b;
+  }
+  return best;
+}
+
+std::pair<int, int> ArtRefiner::Nearest(float wanted) const {
   const int count = static_cast<int>(order_.size());
   const int take = std::min(settings_.candidates, count);
   const int place = static_cast<int>(
       std::lower_bound(sortedMean_.begin(), sortedMean_.end(), wanted) - sortedMean_.begin());
   const int first = std::clamp(place - take / 2, 0, count - take);
-  int best = unit;
-  float bestFigure = keep - 1e-7f;
-  for (int at = first; at < first + take; ++at) {
+  return {first, first + take};
+}
+
+int ArtRefiner::BetterWithStructure(const Lattice& c, float wanted, int unit,
+                                    const StructureTerm& structure, int col, int line) const {
+  // The units best by the difference alone, each with what it changes the
+  // difference by; then the structure weighed for those.
+  Lattice v;
+  for (int p = 0; p < kN; ++p) v[p] = c[p] - selfBlur_[unit][p];
+  const float keep = 2 * Dot(shapes_.InkOf(unit), c.data()) - energy_[unit];
+  const auto [first, end] = Nearest(wanted);
+  std::vector<std::pair<float, int>> found;
+  found.reserve(end - first);
+  for (int at = first; at < end; ++at) {
     const int b = order_[at];
-    const float figure = 2 * Dot(shapes_.InkOf(b), v.data()) + energy_[b];
+    if (b != unit) found.emplace_back(2 * Dot(shapes_.InkOf(b), v.data()) + energy_[b] - keep, b);
+  }
+  const size_t weighed = std::min<size_t>(found.size(), settings_.structureCandidates);
+  std::nth_element(found.begin(), found.begin() + weighed, found.end());
+  std::sort(found.begin(), found.begin() + weighed);
+  int best = unit;
+  float bestFigure = -1e-7f;
+  for (size_t k = 0; k < weighed; ++k) {
+    const auto [difference, b] = found[k];
+    const float figure =
+        difference + settings_.structureWeight * structure.Change(col, line, unit, b);
     if (figure < bestFigure) bestFigure = figure, best = b;
   }
   return best;

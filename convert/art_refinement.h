@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "table/unit_shapes.h"
@@ -30,9 +31,15 @@ struct RefinementSettings {
   float farWeight = 1;
   int candidates = 400;  // units weighed for a cell: those nearest to its tone
   int sweeps = 3;        // passes over the art at most
+  // The structure up close (see StructureTerm) beside the blurred
+  // difference: its weight (0 leaves it out), and how many of the units
+  // best by the difference alone it weighs for a cell.
+  float structureWeight = 0;
+  int structureCandidates = 16;
 };
 
 class Progress;
+class StructureTerm;
 
 class ArtRefiner {
  public:
@@ -59,10 +66,17 @@ class ArtRefiner {
   // Adds K * field (w x h points, placed at x0, y0) to out (outW x outH).
   void AddBlurred(const float* field, int w, int h, float* out, int outW, int outH, int x0,
                   int y0) const;
-  void RefineBand(Band& band, std::vector<int>& chosen) const;
+  void RefineBand(Band& band, std::vector<int>& chosen, StructureTerm* structure) const;
   // The best unit for a cell where c is as given; its own unit when none is
   // better.
   int Better(const Lattice& c, float wanted, int unit) const;
+  // The same with the structure weighed too, for the cell (col, line) of the
+  // band.
+  int BetterWithStructure(const Lattice& c, float wanted, int unit, const StructureTerm& structure,
+                          int col, int line) const;
+  // The first and the end of the units weighed for a cell of that tone, in
+  // order_.
+  std::pair<int, int> Nearest(float wanted) const;
 
   const UnitShapes& shapes_;
   RefinementSettings settings_;

@@ -45,7 +45,8 @@ struct ArtRequest {
   // How the picture's tones map to the table's inks; none: the method's own,
   // auto by shape and linear by tone.
   std::optional<ToneMapping> tone;
-  // By shape: 1 chooses each cell in turn; 2 then goes over the whole art.
+  // By shape: 1 chooses each cell in turn; 2 then goes over the whole art;
+  // 3 weighs its structure up close in that pass too.
   int effort = 1;
   // The ground the art is made for: light ink on a dark one follows the
   // bright parts of the picture.
@@ -55,6 +56,10 @@ struct ArtRequest {
   // With colours and unit shapes, Cell chooses every cell's unit, ink and
   // ground together at any block size, in place of the method.
   Fill fill = Fill::Ink;
+  // With Cell and columns or lines: the whole picture goes into the grid
+  // those allow (cells as near square as whole cells let them be), each
+  // cell its share of the picture, in place of whole blocks of pixels.
+  bool wholePicture = false;
   // The tone method's chance: with a seed the generator starts from it,
   // without it goes on from where it was.
   std::optional<uint64_t> seed;

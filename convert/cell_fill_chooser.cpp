@@ -6,7 +6,6 @@
 #include <numeric>
 
 #include "convert/float4.h"
-#include "tone/cell_colour_sums.h"
 
 namespace mozaikan {
 namespace {
@@ -23,9 +22,10 @@ constexpr float kChannelWeight[3] = {0.30f, 0.60f, 0.10f};
 // coverage spread this much more (in squares summed over the lattice): a
 // terminal draws a unit in its own font, at its own size and blending in
 // its own way, and a thin stroke that the fit would give a glaring ink
-// comes out as noise. Shown in xterm, 1 brought the photos of
-// bench/terminal_likeness.sh nearer from afar (by up to 0.05) at no loss.
-constexpr float kRidge = 1.0f;
+// comes out as noise. Shown in xterm with the units where it draws them,
+// 0.3 brought the photos of bench/terminal_likeness.sh nearest (0 and 0.6
+// were further by up to 0.02 from afar and close up).
+constexpr float kRidge = 0.3f;
 // A unit whose coverage spreads less than this about its mean is even.
 constexpr float kLeastSpread = 1e-4f;
 // A cell that varies less than this about its mean (the sum of squares of
@@ -77,7 +77,10 @@ void Eigen3(double a[3][3], double values[3], double top[3]) {
 }
 
 int32_t Packed(const float rgb[3]) {
-  return SrgbOfLinear(rgb[0]) | (SrgbOfLinear(rgb[1]) << 8) | (SrgbOfLinear(rgb[2]) << 16);
+  const auto level = [](float v) {
+    return static_cast<int32_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
+  };
+  return level(rgb[0]) | (level(rgb[1]) << 8) | (level(rgb[2]) << 16);
 }
 
 }  // namespace

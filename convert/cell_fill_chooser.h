@@ -1,10 +1,12 @@
 // Choosing a cell's unit together with two colours, its ink and its ground:
 // the cell as drawn is the unit's coverage m (ink share of each lattice
-// point) mixing the two, m * ink + (1 - m) * ground, in linear light. For
-// every unit the two colours nearest the cell's pixels follow by least
-// squares (their difference held back a little, as a terminal's drawing of a
-// unit is never quite the lattice's); the unit whose mix comes nearest wins. The shape carries the
-// cell's detail, the colours its tone.
+// point) mixing the two, m * ink + (1 - m) * ground, in the screen's levels
+// (sRGB): a terminal, like most text drawing, blends a unit's soft edges
+// with the ground level by level, not in light. For every unit the two
+// colours nearest the cell's pixels follow by least squares (their
+// difference held back a little, as a terminal's drawing of a unit is never
+// quite the lattice's); the unit whose mix comes nearest wins. The shape
+// carries the cell's detail, the colours its tone.
 #pragma once
 
 #include <array>
@@ -16,7 +18,7 @@
 
 namespace mozaikan {
 
-// A cell's pixels on the unit lattice, each channel in linear light (0 to 1).
+// A cell's pixels on the unit lattice, each channel in sRGB levels (0 to 1).
 struct CellLight {
   std::array<std::array<float, UnitShapes::kPoints>, 3> channel{};  // red, green, blue
 };
@@ -68,7 +70,7 @@ class CellFillChooser {
 
   Seen See(const CellLight& cell) const;
   // The error of the shape (or of the even unit: direction null) in its best
-  // colours, and the colours in linear light.
+  // colours, and the colours (levels, 0 to 1).
   static float Fit(const Seen& seen, float unitMean, float spread, const float* direction,
                    float ink[3], float ground[3]);
 

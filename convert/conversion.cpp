@@ -110,8 +110,14 @@ CellColours Draw(PixelRows& pixels, int32_t n, const ArtRequest& request, GlyphR
 CellColours TwoColoursACell(PixelRows& pixels, int32_t n, const ArtRequest& request,
                             TextPane& pane) {
   CellColours inks, grounds;
-  if (n <= 0) return inks;
-  ConvertCellFill(pixels, *request.table, *request.shapes, pane, n, &inks, &grounds);
+  FillGrid grid;
+  if (request.wholePicture && (request.columns > 0 || request.lines > 0))
+    grid = WholePictureGrid(pixels.Width(), pixels.Height(), request.columns, request.lines);
+  else if (n > 0)
+    grid.n = n;
+  else
+    return inks;
+  ConvertCellFill(pixels, *request.table, *request.shapes, pane, grid, &inks, &grounds);
   inks.grounds = std::move(grounds.colours);
   return inks;
 }

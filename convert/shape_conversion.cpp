@@ -197,7 +197,9 @@ void ShapeBlocks(PixelRows& pixels, const GlyphTable& table, const UnitShapes& s
   std::vector<int> chosen = ChooseByCells(chooser, samples, inkOf, cols, lines, style.progress,
                                           [&](const int* units) { pane.Add(lineOf(units)); });
   if (style.effort >= 2) {
-    const ArtRefiner refiner(shapes, RefinementSettings{});
+    RefinementSettings settings;
+    if (style.effort >= 3) settings.structureWeight = 1;
+    const ArtRefiner refiner(shapes, settings);
     refiner.Refine([&](int64_t i, int64_t j, float* ink) { samples.Lattice(i, j, inkOf, ink); },
                    cols, lines, chosen, style.progress);
     for (int64_t j = 0; j < lines; ++j)

@@ -3,7 +3,8 @@
 // the block's pixels, with the tone it misses carried on to the next cells
 // (error diffusion) so that areas keep their tone; then, at an effort of 2
 // and more, a pass over the whole art (art_refinement.h) that changes units
-// while the art seen through a blur comes nearer to the picture. No
+// while the art seen through a blur comes nearer to the picture; at 3 the
+// pass weighs the art's structure up close too (structure_term.h). No
 // randomness: the same picture, table, shapes and style give the same art.
 //
 // The picture's tones map to the units' inks by the style's tone mapping:

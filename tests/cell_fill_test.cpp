@@ -1,8 +1,9 @@
 // Two colours a cell: the chooser passes over units by a bound and must still
 // pick the unit of least error; a cell drawn by a unit in two colours is
 // found again with nearly those colours (their difference is held back a
-// little); and the conversion gives each cell of its
-// grid a unit and both colours.
+// little); the conversion gives each cell of its grid a unit and both
+// colours, and over a grid given outright, each cell its share of the whole
+// picture, fractions of pixels included.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,7 +17,6 @@
 #include "picture/pixel_rows.h"
 #include "table/glyph_table.h"
 #include "table/unit_shapes.h"
-#include "tone/cell_colour_sums.h"
 
 namespace mozaikan {
 namespace {
@@ -97,14 +97,14 @@ TEST(CellFillChooser, FindsAUnitDrawnInTwoColoursAgainWithItsColours) {
     const CellFill fill = chooser.Choose(Mix(shapes, c.unit, c.ink, c.ground));
     EXPECT_EQ(fill.unit, c.unit);
     for (int ch = 0; c.colours && ch < 3; ++ch) {
-      EXPECT_NEAR(LinearOfSrgb(Channel(fill.ink, ch)), c.ink[ch], 0.1) << c.unit;
-      EXPECT_NEAR(LinearOfSrgb(Channel(fill.ground, ch)), c.ground[ch], 0.1) << c.unit;
+      EXPECT_NEAR(Channel(fill.ink, ch) / 255.f, c.ink[ch], 0.1) << c.unit;
+      EXPECT_NEAR(Channel(fill.ground, ch) / 255.f, c.ground[ch], 0.1) << c.unit;
     }
   }
   // An even cell is the blank unit on its colour.
   const CellFill even = chooser.Choose(Mix(shapes, 0, orange, orange));
   EXPECT_EQ(even.unit, 0);
-  EXPECT_EQ(even.ground, SrgbOfLinear(0.9f) | SrgbOfLinear(0.3f) << 8 | SrgbOfLinear(0.02f) << 16);
+  EXPECT_EQ(even.ground, 230 | 76 << 8 | 5 << 16);  // 0.9, 0.3 and 0.02 of 255, rounded
   // Without units there is nothing to choose.
   EXPECT_EQ(CellFillChooser(UnitShapes{}).Choose(CellLight{}).unit, -1);
 }
@@ -142,7 +142,7 @@ TEST(ConvertCellFill, EveryCellOfTheGridGetsAUnitAndBothColours) {
     } rows(rgb, n);
     TextPane pane;
     CellColours inks, grounds;
-    ConvertCellFill(rows, table, shapes, pane, n, &inks, &grounds);
+    ConvertCellFill(rows, table, shapes, pane, FillGrid{n, 0, 0}, &inks, &grounds);
     ASSERT_EQ(pane.Count(), 2);  // the odd last pixel row is no line
     EXPECT_EQ(inks.cols, 3);
     EXPECT_EQ(grounds.rows, 2);
@@ -160,6 +160,104 @@ TEST(ConvertCellFill, EveryCellOfTheGridGetsAUnitAndBothColours) {
       EXPECT_EQ(grounds.At(j, 1, -1), 0x00FF00);
     }
   }
+}
+
+TEST(WholePictureGrid, CellsAsNearSquareAsTheBoundsAllow) {
+  struct Case {
+    int64_t width, height;
+    int32_t columns, lines;
+    int64_t cols, rows;
+  };
+  const Case cases[] = {
+      {512, 512, 40, 39, 39, 39},                            // the lines bound it
+      {512, 384, 40, 39, 40, 30},                            // the columns bound it
+      {30, 90, 20, 10, 3, 10},    {120, 60, 20, 0, 20, 10},  // no bound on the lines
+      {60, 120, 0, 10, 5, 10},                               // nor on the columns
+      {1, 1, 40, 39, 39, 39},                                // a small picture is drawn large
+      {1000, 1, 40, 39, 40, 1},                              // a sliver keeps a line
+  };
+  for (const Case& c : cases) {
+    const FillGrid grid = WholePictureGrid(c.width, c.height, c.columns, c.lines);
+    EXPECT_EQ(grid.n, 0);
+    EXPECT_EQ(grid.cols, c.cols) << c.width << "x" << c.height;
+    EXPECT_EQ(grid.lines, c.rows) << c.width << "x" << c.height;
+  }
+}
+
+// Three grey stripes of 5 pixels over two cells of 7.5: each cell is drawn in
+// its share of the levels, the middle stripe split between them.
+TEST(ConvertCellFill, AGridGivenOutrightTakesTheWholePicture) {
+  std::mt19937 random(5);
+  const UnitShapes shapes = Units(40, random);
+  GlyphTable table;
+  table.MaxRow = 1;
+  const uint8_t grey[3] = {100, 200, 150};
+  const int width = 15, height = 8;
+  std::vector<uint8_t> rgb;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) rgb.insert(rgb.end(), 3, grey[x / 5]);
+  struct Rows : PixelRows {
+    explicit Rows(const std::vector<uint8_t>& p) : pixels(p) {}
+    int Width() const override { return width; }
+    int Height() const override { return height; }
+    const uint8_t* Row(int y) override { return pixels.data() + 3 * size_t(y) * width; }
+    const std::vector<uint8_t>& pixels;
+  } rows(rgb);
+  TextPane pane;
+  CellColours inks, grounds;
+  const FillGrid grid = WholePictureGrid(width, height, 2, 0);
+  ConvertCellFill(rows, table, shapes, pane, grid, &inks, &grounds);
+  ASSERT_EQ(pane.Count(), 1);
+  ASSERT_EQ(inks.cols, 2);
+  const auto light = [](uint8_t v) { return v / 255.f; };
+  const float expected[2] = {(5 * light(100) + 2.5f * light(200)) / 7.5f,
+                             (2.5f * light(200) + 5 * light(150)) / 7.5f};
+  for (int i = 0; i < 2; ++i) {
+    const Bytes unit = pane.Line(0).substr(2 * size_t(i), 2);
+    const int u = static_cast<int>(std::find(shapes.units.begin(), shapes.units.end(), unit) -
+                                   shapes.units.begin());
+    ASSERT_LT(u, static_cast<int>(shapes.units.size()));
+    float coverage = 0;
+    for (int k = 0; k < kN; ++k) coverage += shapes.InkOf(u)[k] / kN;
+    for (int c = 0; c < 3; ++c) {
+      const float ink = light(Channel(inks.At(0, i, -1), c));
+      const float ground = light(Channel(grounds.At(0, i, -1), c));
+      EXPECT_NEAR(ground + coverage * (ink - ground), expected[i], 0.01f) << i << " " << c;
+    }
+  }
+}
+
+// A picture of 2 x 2 pixels over 4 x 4 cells: every pixel row serves two
+// lines of cells, and each cell is its pixel's colour alone.
+TEST(ConvertCellFill, APictureSmallerThanTheGridIsDrawnLarge) {
+  std::mt19937 random(5);
+  const UnitShapes shapes = Units(40, random);
+  GlyphTable table;
+  table.MaxRow = 1;
+  const std::vector<uint8_t> rgb = {200, 0, 0, 0, 200, 0, 0, 0, 200, 90, 90, 90};
+  struct Rows : PixelRows {
+    explicit Rows(const std::vector<uint8_t>& p) : pixels(p) {}
+    int Width() const override { return 2; }
+    int Height() const override { return 2; }
+    const uint8_t* Row(int y) override {
+      EXPECT_GT(y, last);  // each row read once, in order
+      last = y;
+      return pixels.data() + 6 * size_t(y);
+    }
+    const std::vector<uint8_t>& pixels;
+    int last = -1;
+  } rows(rgb);
+  TextPane pane;
+  CellColours inks, grounds;
+  ConvertCellFill(rows, table, shapes, pane, WholePictureGrid(2, 2, 4, 4), &inks, &grounds);
+  ASSERT_EQ(pane.Count(), 4);
+  for (int j = 0; j < 4; ++j)
+    for (int i = 0; i < 4; ++i) {
+      const uint8_t* pixel = rgb.data() + 6 * (j / 2) + 3 * (i / 2);
+      const int32_t colour = pixel[0] | pixel[1] << 8 | pixel[2] << 16;
+      EXPECT_EQ(grounds.At(j, i, -1), colour) << j << " " << i;
+      EXPECT_EQ(inks.At(j, i, -1), colour) << j << " " << i;
+    }
 }
 
 }  // namespace

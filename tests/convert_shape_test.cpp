@@ -126,9 +126,12 @@ TEST(ConvertShapes, AnAreaKeepsItsToneAndAFlatCellTakesACalmUnit) {
 }
 
 // Each style the shape method runs in: the picture's own tones or the linear
-// mapping, each cell in turn or with the pass over the whole art.
-const ShapeStyle kStyles[] = {
-    {ToneMapping::Auto, 1}, {ToneMapping::Auto, 2}, {ToneMapping::Linear, 1}};
+// mapping, each cell in turn or with the pass over the whole art (with the
+// structure up close or without).
+const ShapeStyle kStyles[] = {{ToneMapping::Auto, 1},
+                              {ToneMapping::Auto, 2},
+                              {ToneMapping::Linear, 1},
+                              {ToneMapping::Auto, 3}};
 
 std::string Describe(const ShapeStyle& style) {
   return std::string(style.tone == ToneMapping::Auto ? "auto" : "linear") + ", effort " +
@@ -150,7 +153,7 @@ TEST(ConvertShapes, AOnePixelLineIsDrawnByAStrokeWhereItRuns) {
   Picture pic = Picture::Filled(6 * n, 3 * n, 0xFFFFFF);
   for (int y = 0; y < 2 * n; ++y) pic.Set(n + n / 2, y, 0);
   for (int x = 3 * n; x < 6 * n; ++x) pic.Set(x, 2 * n + n / 2, 0);
-  for (const ShapeStyle& style : {kStyles[0], kStyles[1]})
+  for (const ShapeStyle& style : {kStyles[0], kStyles[1], kStyles[3]})
     EXPECT_EQ(Convert(pic, t, n, style),
               "  ||        \r\n"
               "  ||        \r\n"

@@ -1,6 +1,7 @@
 // mozaikan-cli score and convert --method shape, run as separate processes.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -91,7 +92,7 @@ TEST_F(ShapeAndScoreCli, ToneMappingAndEffortAreChosenByOptions) {
   };
   const Case cases[] = {
       {"convert disc.bmp --tone bright", "--tone には auto, linear のどれか"},
-      {"convert disc.bmp --method shape --effort 3", "--effort には 1, 2 のどれか"},
+      {"convert disc.bmp --method shape --effort 4", "--effort には 1, 2, 3 のどれか"},
       {"convert disc.bmp --effort x", "--effort"},
   };
   for (const Case& c : cases) {
@@ -109,7 +110,7 @@ TEST_F(ShapeAndScoreCli, AOnePixelLineOnAFlatGroundSurvives) {
   for (int x = 0; x < 240; ++x) pic.Set(x, 30, 0);
   WriteFile(dir_ / "lines.bmp", test::Bmp(pic, BmpKind::Bits24));
   const Bytes blank = Sj("　");
-  for (const char* effort : {"1", "2"}) {
+  for (const char* effort : {"1", "2", "3"}) {
     const test::CliRun run = Cli(
         std::string("convert lines.bmp --block 12 --method shape --output - --effort ") + effort);
     ASSERT_EQ(run.status, 0) << run.err;
@@ -127,7 +128,8 @@ TEST_F(ShapeAndScoreCli, ALineAQuarterOfACellWideShowsBrightOnDarkAndDarkOnBrigh
   // A flat ground with a line three pixels wide down column 10 of the cells
   // and one across line 2, in blocks of 12 pixels: each cell the lines cross
   // takes another unit than the ground's, which is the same everywhere else
-  // (blank paper where the ground is light).
+  // (blank paper where the ground is light). The pass that weighs the
+  // structure up close may mix units on the ground, never the lines' units.
   struct Case {
     const char* what;
     uint32_t ground, line;
@@ -140,18 +142,27 @@ TEST_F(ShapeAndScoreCli, ALineAQuarterOfACellWideShowsBrightOnDarkAndDarkOnBrigh
       for (int x = 0; x < 240; ++x) pic.Set(x, 30 + d, c.line);
     }
     WriteFile(dir_ / "lines.bmp", test::Bmp(pic, BmpKind::Bits24));
-    const test::CliRun run = Cli("convert lines.bmp --block 12 --method shape --output -");
-    ASSERT_EQ(run.status, 0) << run.err;
-    const std::vector<std::string> lines = LinesOf(run.out);
-    ASSERT_EQ(lines.size(), 6u) << c.what;  // the last ends in the signature
-    const std::string ground = lines[0].substr(0, 2);
-    if (c.ground > c.line) {
-      EXPECT_EQ(ground, Sj("　")) << c.what;
+    for (const char* effort : {"1", "3"}) {
+      const test::CliRun run = Cli(
+          std::string("convert lines.bmp --block 12 --method shape --output - --effort ") + effort);
+      ASSERT_EQ(run.status, 0) << run.err;
+      const std::vector<std::string> lines = LinesOf(run.out);
+      ASSERT_EQ(lines.size(), 6u) << c.what;  // the last ends in the signature
+      // No unit of the lines is one of the ground's; cell by cell, the
+      // ground is one unit.
+      std::set<std::string> onLines, ground;
+      for (size_t j = 0; j + 1 < lines.size(); ++j)
+        for (size_t i = 0; i < 20; ++i)
+          (i == 10 || j == 2 ? onLines : ground).insert(lines[j].substr(2 * i, 2));
+      for (const std::string& unit : onLines)
+        EXPECT_EQ(ground.count(unit), 0u) << c.what << ", effort " << effort;
+      if (effort == std::string("1")) {
+        EXPECT_EQ(ground.size(), 1u) << c.what;
+        if (c.ground > c.line) {
+          EXPECT_EQ(*ground.begin(), Sj("　")) << c.what;
+        }
+      }
     }
-    for (size_t j = 0; j + 1 < lines.size(); ++j)
-      for (size_t i = 0; i < 20; ++i)
-        EXPECT_EQ(lines[j].substr(2 * i, 2) != ground, i == 10 || j == 2)
-            << c.what << ", line " << j << ", column " << i;
   }
 }
 

@@ -32,7 +32,9 @@ constexpr Choice kMethods[] = {{"false", "tone（濃淡で選ぶ）"}, {"true", 
 constexpr Choice kTones[] = {{"", "選び方のまま（shape は auto）"},
                              {"auto", "auto（画像ごとに合わせる）"},
                              {"linear", "linear（そのまま）"}};
-constexpr Choice kEfforts[] = {{"1", "1（一つずつ選ぶ）"}, {"2", "2（全体を見直す、遅い）"}};
+constexpr Choice kEfforts[] = {{"1", "1（一つずつ選ぶ）"},
+                               {"2", "2（全体を見直す、遅い）"},
+                               {"3", "3（近くで見た形も見直す、さらに遅い）"}};
 constexpr Choice kBackgrounds[] = {{"light", "light（白地に黒い文字）"},
                                    {"dark", "dark（黒地に明るい文字）"}};
 constexpr Choice kColours[] = {{"false", "none（一色）"}, {"true", "full（画像の色で描く）"}};

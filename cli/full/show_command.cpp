@@ -16,6 +16,7 @@
 #include "cli/show_settings.h"
 #include "table/exact_width.h"
 #include "table/glyph_table.h"
+#include "table/terminal_unit_shapes.h"
 #include "terminal/interrupts.h"
 #include "terminal/printable_text.h"
 
@@ -32,8 +33,15 @@ int RunShow(const ParsedArgs& args) {
   LoadChosenTable(args, ChooseGlyphTable(args), pane, table);
   if (settings.art.exactWidth) table = ExactWidthTable(table);
   // Two colours a cell choose by shape whatever the method.
-  if (args.Value("--method", "shape") == "shape" || settings.art.art.fill == Fill::Cell)
+  // Two colours a cell fit each unit as the terminal draws it, in its pair
+  // of cells; by shape alone the art is convert's.
+  UnitShapes terminalShapes;
+  if (settings.art.art.fill == Fill::Cell) {
+    terminalShapes = TerminalUnitShapes(AnyPictureBackend().ShapesOf(table));
+    settings.art.art.shapes = &terminalShapes;
+  } else if (args.Value("--method", "shape") == "shape") {
     settings.art.art.shapes = &AnyPictureBackend().ShapesOf(table);
+  }
 
   InterruptWatch interrupts;
   ArtPlayer player(settings, table);

@@ -16,7 +16,8 @@ ArtSettings ArtSettings::Remembered(const RememberedOptions& options) {
   const QString tone = options.Value(QLatin1String(kToneMappingKey));
   if (tone == QLatin1String("auto")) settings.tone = ToneMapping::Auto;
   if (tone == QLatin1String("linear")) settings.tone = ToneMapping::Linear;
-  settings.effort = options.Value(QLatin1String(kEffortKey)) == QLatin1String("2") ? 2 : 1;
+  const QString effort = options.Value(QLatin1String(kEffortKey));
+  settings.effort = effort == QLatin1String("3") ? 3 : effort == QLatin1String("2") ? 2 : 1;
   settings.background = RememberedBackground(options);
   settings.colour = RememberedColour(options);
   // Names as the system has them (see Cp932NameFromUtf8).

@@ -14,6 +14,9 @@ xterm_shot() {
   printf '%q ' "$@" > "$here/command"
   cat > "$here/run.sh" <<INNER
 printf '%s' "\$WINDOWID" > "$here/window"
+# xterm sets TERM itself and passes no COLORTERM on: without these the
+# programs in it would take it for a terminal of 256 colours.
+export TERM=xterm-256color COLORTERM=truecolor
 printf '\033[?25l\033[H\033[2J'
 bash "$here/command" 2> "$here/errors" || echo \$? > "$here/failed"
 touch "$here/done"
