@@ -13,6 +13,7 @@
 
 namespace mozaikan {
 
+class CellFillChooser;
 class ShapeChooser;
 struct GlyphTable;
 struct UnitShapes;
@@ -60,6 +61,9 @@ struct ArtRequest {
   // those allow (cells as near square as whole cells let them be), each
   // cell its share of the picture, in place of whole blocks of pixels.
   bool wholePicture = false;
+  // With Cell: a chooser made beforehand of the same shapes, shared as the
+  // shape chooser is; none: each conversion makes its own.
+  const CellFillChooser* cellFillChooser = nullptr;
   // The tone method's chance: with a seed the generator starts from it,
   // without it goes on from where it was.
   std::optional<uint64_t> seed;

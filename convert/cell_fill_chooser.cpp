@@ -34,9 +34,17 @@ constexpr double kEvenCell = 1e-7;
 // Rounding of the bound's float sums; covers them many times over.
 constexpr float kBoundSlack = 1e-4f;
 
-float Dot(const float* a, const float* b) {
-  Float4 sum = {0, 0, 0, 0};
-  for (int i = 0; i < kN; i += 4) sum += Load4(a + i) * Load4(b + i);
+// Four sums side by side, so that no add waits on the one before.
+inline __attribute__((always_inline)) float Dot(const float* a, const float* b) {
+  static_assert(kN % 16 == 0, "the lattice is whole runs of sixteen");
+  Float4 s0 = {0, 0, 0, 0}, s1 = s0, s2 = s0, s3 = s0;
+  for (int i = 0; i < kN; i += 16) {
+    s0 += Load4(a + i) * Load4(b + i);
+    s1 += Load4(a + i + 4) * Load4(b + i + 4);
+    s2 += Load4(a + i + 8) * Load4(b + i + 8);
+    s3 += Load4(a + i + 12) * Load4(b + i + 12);
+  }
+  const Float4 sum = (s0 + s1) + (s2 + s3);
   return (sum[0] + sum[1]) + (sum[2] + sum[3]);
 }
 
@@ -85,9 +93,44 @@ int32_t Packed(const float rgb[3]) {
 
 }  // namespace
 
+CellFillChooser::Coarse CellFillChooser::CoarseOf(const float* direction) const {
+  Coarse coarse;
+  Lattice rest;
+  std::copy(direction, direction + kN, rest.begin());
+  for (int k = 0; k < kCoarse; ++k) {
+    coarse.parts[k] = Dot(patterns_[k].data(), direction);
+    for (int i = 0; i < kN; ++i) rest[i] -= coarse.parts[k] * patterns_[k][i];
+  }
+  coarse.rest = std::sqrt(Dot(rest.data(), rest.data()));
+  return coarse;
+}
+
 CellFillChooser::CellFillChooser(const UnitShapes& shapes) : shapes_(shapes), blur_(kBlurSigma) {
+  // The two-dimensional cosines of the lattice, lowest frequencies first
+  // (the flat one left out: shapes are taken about their means).
+  std::vector<std::pair<int, int>> frequencies;
+  for (int u = 0; u < UnitShapes::kLattice; ++u)
+    for (int v = 0; v < UnitShapes::kLattice; ++v)
+      if (u + v > 0) frequencies.emplace_back(u, v);
+  std::stable_sort(frequencies.begin(), frequencies.end(), [](const auto& a, const auto& b) {
+    return a.first * a.first + a.second * a.second < b.first * b.first + b.second * b.second;
+  });
+  const int side = UnitShapes::kLattice;
+  for (int k = 0; k < kCoarse; ++k) {
+    const auto [u, v] = frequencies[k];
+    for (int y = 0; y < side; ++y)
+      for (int x = 0; x < side; ++x) {
+        const double cu =
+            std::cos(M_PI * (2 * x + 1) * u / (2 * side)) * (u ? 0.5 : std::sqrt(0.125));
+        const double cv =
+            std::cos(M_PI * (2 * y + 1) * v / (2 * side)) * (v ? 0.5 : std::sqrt(0.125));
+        patterns_[k][y * side + x] = static_cast<float>(cu * cv);
+      }
+  }
   const size_t count = std::min(shapes.units.size(), shapes.ink.size() / kN);
   placeOf_.assign(count, -1);
+  units_.reserve(count);
+  coarse_.reserve(count);
   for (size_t u = 0; u < count; ++u) {
     const Lattice seen = blur_(shapes.InkOf(u));
     Shape shape;
@@ -106,6 +149,7 @@ CellFillChooser::CellFillChooser(const UnitShapes& shapes) : shapes_(shapes), bl
     for (float& v : shape.direction) v /= shape.spread;
     placeOf_[u] = static_cast<int>(units_.size());
     units_.push_back(shape);
+    coarse_.push_back(CoarseOf(shape.direction.data()));
   }
 }
 
@@ -177,8 +221,8 @@ CellFill CellFillChooser::Choose(const CellLight& cell) const {
 
   // A unit removes from the even fill's error at most its part along the
   // cell's strongest shape across the channels, plus the second strongest's
-  // share of the rest: a bound that passes over most units after one
-  // product each. Units it cannot pass over are weighed whole, the most
+  // share of the rest: a bound that passes over most units after a product
+  // of their coarse views. Units it cannot pass over are weighed whole, the most
   // promising first.
   double gram[3][3], values[3], top[3];
   for (int i = 0; i < 3; ++i)
@@ -197,19 +241,32 @@ CellFill CellFillChooser::Choose(const CellLight& cell) const {
     const float w = static_cast<float>(std::sqrt(kChannelWeight[c]) * top[c]);
     for (int i = 0; i < kN; ++i) strongest[i] += w * seen.rest[c][i];
   }
+  // What a unit may remove at most, from a bound on its part a along the
+  // strongest shape.
+  const auto boundOf = [&](double a) {
+    const double along = a * a;
+    return static_cast<float>((along + values[1] * std::max(0.0, 1 - along / values[0])) *
+                                  (1 + kBoundSlack) +
+                              kBoundSlack * seen.total);
+  };
+  // Taken from the coarse views: the parts along the cosines exactly, the
+  // rests' product at most. (A second bound from the whole shape for the
+  // units this one cannot pass over cost more than the fits it saved.)
+  const Coarse view = CoarseOf(strongest.data());
   std::vector<float> bound(units_.size());
   size_t first = 0;
   for (size_t s = 0; s < units_.size(); ++s) {
-    const float a = Dot(strongest.data(), units_[s].direction.data());
-    const double along = double{a} * a;
-    bound[s] = static_cast<float>((along + values[1] * std::max(0.0, 1 - along / values[0])) *
-                                      (1 + kBoundSlack) +
-                                  kBoundSlack * seen.total);
+    const Coarse& unit = coarse_[s];
+    Float4 sum = {0, 0, 0, 0};
+    for (int k = 0; k < kCoarse; k += 4) sum += Load4(view.parts + k) * Load4(unit.parts + k);
+    const float part = (sum[0] + sum[1]) + (sum[2] + sum[3]);
+    bound[s] = boundOf(std::fabs(part) + double{view.rest} * unit.rest);
     if (bound[s] > bound[first]) first = s;
   }
   const auto consider = [&](size_t s) {
     if (seen.total - bound[s] > bestError) return;
-    weigh(units_[s].unit, units_[s].mean, units_[s].spread, units_[s].direction.data());
+    const Shape& shape = units_[s];
+    weigh(shape.unit, shape.mean, shape.spread, shape.direction.data());
   };
   consider(first);
   for (size_t s = 0; s < units_.size(); ++s)

@@ -74,11 +74,24 @@ class CellFillChooser {
   static float Fit(const Seen& seen, float unitMean, float spread, const float* direction,
                    float ink[3], float ground[3]);
 
+  // The bound's coarse view of a shape: its parts along the lattice's
+  // smoothest cosine patterns (the blur leaves little of the rest), and the
+  // length of the rest.
+  static constexpr int kCoarse = 8;
+  static_assert(kCoarse % 4 == 0, "whole vectors of four");
+  struct Coarse {
+    float parts[kCoarse];
+    float rest;
+  };
+  Coarse CoarseOf(const float* direction) const;
+
   const UnitShapes& shapes_;
   LatticeBlur blur_;
-  std::vector<Shape> units_;  // units with some spread, in table order
-  std::vector<int> placeOf_;  // each unit's place in units_, or -1
-  int even_ = -1;             // the first unit of even coverage
+  std::array<Lattice, kCoarse> patterns_{};  // orthonormal
+  std::vector<Shape> units_;                 // units with some spread, in table order
+  std::vector<Coarse> coarse_;               // of each of units_
+  std::vector<int> placeOf_;                 // each unit's place in units_, or -1
+  int even_ = -1;                            // the first unit of even coverage
   float evenMean_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "art/cell_colours.h"
@@ -89,14 +90,15 @@ FillGrid WholePictureGrid(int64_t width, int64_t height, int32_t columns, int32_
 }
 
 void ConvertCellFill(PixelRows& pixels, const GlyphTable& table, const UnitShapes& shapes,
-                     TextPane& pane, const FillGrid& grid, CellColours* inks,
-                     CellColours* grounds) {
+                     TextPane& pane, const FillGrid& grid, CellColours* inks, CellColours* grounds,
+                     const CellFillChooser* given) {
   const bool blocks = grid.n > 0;
   const int64_t lines = blocks ? IntDiv(pixels.Height(), grid.n) : grid.lines;
   const int64_t cols = blocks ? IntDiv(pixels.Width(), grid.n) : grid.cols;
   if (AddedGridWithoutCells(lines, cols, pane)) return;
   table.RequireRows();
-  const CellFillChooser chooser(shapes);
+  std::optional<CellFillChooser> own;
+  const CellFillChooser& chooser = given ? *given : own.emplace(shapes);
   Resize(inks, cols, lines);
   Resize(grounds, cols, lines);
   std::array<float, 256> level{};

@@ -11,6 +11,7 @@
 
 namespace mozaikan {
 
+class CellFillChooser;
 class PixelRows;
 class TextPane;
 struct CellColours;
@@ -31,8 +32,10 @@ struct FillGrid {
 FillGrid WholePictureGrid(int64_t width, int64_t height, int32_t columns, int32_t lines);
 
 // Adds the art's lines to the pane; each cell's ink colour goes to inks and
-// its ground colour to grounds, when given.
+// its ground colour to grounds, when given. The chooser, when given, is one
+// made of the same shapes (many frames share its making).
 void ConvertCellFill(PixelRows& pixels, const GlyphTable& table, const UnitShapes& shapes,
-                     TextPane& pane, const FillGrid& grid, CellColours* inks, CellColours* grounds);
+                     TextPane& pane, const FillGrid& grid, CellColours* inks, CellColours* grounds,
+                     const CellFillChooser* chooser = nullptr);
 
 }  // namespace mozaikan

@@ -117,7 +117,8 @@ CellColours TwoColoursACell(PixelRows& pixels, int32_t n, const ArtRequest& requ
     grid.n = n;
   else
     return inks;
-  ConvertCellFill(pixels, *request.table, *request.shapes, pane, grid, &inks, &grounds);
+  ConvertCellFill(pixels, *request.table, *request.shapes, pane, grid, &inks, &grounds,
+                  request.cellFillChooser);
   inks.grounds = std::move(grounds.colours);
   return inks;
 }

@@ -97,7 +97,9 @@ ArtPlayer::ArtPlayer(const ShowSettings& settings, const GlyphTable& table)
   request_.seed.reset();
   // Made once for every picture and frame; a table without rows is refused
   // by the conversion itself, with its message.
-  if (request_.shapes && table.MaxRow >= 0 && table.MaxRow < kTableRows)
+  if (request_.TwoColoursACell())
+    request_.cellFillChooser = &cellFillChooser_.emplace(*request_.shapes);
+  else if (request_.shapes && table.MaxRow >= 0 && table.MaxRow < kTableRows)
     request_.chooser = &chooser_.emplace(*request_.shapes, table);
 }
 

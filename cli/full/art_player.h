@@ -13,6 +13,7 @@
 #include "cli/full/any_picture_backend.h"
 #include "cli/show_settings.h"
 #include "convert/art_request.h"
+#include "convert/cell_fill_chooser.h"
 #include "convert/shape_chooser.h"
 #include "table/glyph_random.h"
 
@@ -57,6 +58,7 @@ class ArtPlayer {
   // seeded once for every picture and frame.
   ArtRequest request_;
   std::optional<ShapeChooser> chooser_;
+  std::optional<CellFillChooser> cellFillChooser_;
   GlyphRandom random_;
 };
 
