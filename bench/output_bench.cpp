@@ -12,6 +12,7 @@
 #include "base/cp932.h"
 #include "base/file_system.h"
 #include "output/art_image.h"
+#include "output/art_tones.h"
 #include "output/character_art.h"
 #include "output/jpeg_writer.h"
 #include "output/painter_canvas.h"
@@ -80,6 +81,24 @@ void BM_RenderSignatureOnly(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(RenderCharacterArt(pane));
 }
 BENCHMARK(BM_RenderSignatureOnly)->Unit(benchmark::kMillisecond);
+
+// The tones the window shows for art of one unit a pixel of a 4000 x 3000
+// photo (4000 units by 3000 lines, 2 x 2 units a pixel): the large art's
+// lines repeated.
+void BM_ArtTonesOfLargeArt(benchmark::State& state) {
+  EnsureGuiApplication();
+  TextPane pane;
+  for (int row = 0; row < 3000; ++row) {
+    const Bytes& line = LargeArt().Line(row % 300);
+    Bytes wide;
+    for (int i = 0; i < 10; ++i) wide += line;
+    pane.Add(std::move(wide));
+  }
+  const ArtLook look{Background::Light, nullptr};
+  for (auto _ : state) benchmark::DoNotOptimize(ArtTones(pane, look, 2048));
+  state.SetItemsProcessed(state.iterations() * 4000 * 3000);
+}
+BENCHMARK(BM_ArtTonesOfLargeArt)->Unit(benchmark::kMillisecond);
 
 QImage LargeArtRaster() {
   EnsureGuiApplication();

@@ -14,7 +14,7 @@ constexpr int kL = UnitShapes::kLattice;
 CellSamples::CellSamples(int64_t cols, int64_t lines, int n)
     : cols_(cols), n_(n), side_(std::min(n, kL)), sampleOf_(n), perSample_(side_) {
   for (int d = 0; d < n; ++d) ++perSample_[sampleOf_[d] = d * side_ / n];
-  sums_.resize(static_cast<size_t>(cols * side_ * side_));
+  if (n > side_) sums_.resize(static_cast<size_t>(cols * side_ * side_));
   samples_.resize(static_cast<size_t>(cols * side_ * lines * side_));
 }
 
@@ -22,18 +22,19 @@ void CellSamples::AddRow(int64_t y, const uint16_t* brightness) {
   const int64_t line = y / n_;
   const int dy = static_cast<int>(y % n_), sy = sampleOf_[dy];
   const int64_t width = cols_ * side_;
-  uint32_t* sums = sums_.data() + sy * width;
-  if (n_ == side_) {  // every pixel a sample of its own
-    for (int64_t x = 0; x < cols_ * n_; ++x) sums[x] += brightness[x];
-  } else {
-    // Each sample's pixels of the row lie side by side: summed as runs.
-    for (int64_t i = 0; i < cols_; ++i, brightness += n_)
-      for (int sx = 0, dx = 0; sx < side_; ++sx) {
-        uint32_t sum = 0;
-        for (const int end = dx + perSample_[sx]; dx < end; ++dx) sum += brightness[dx];
-        sums[i * side_ + sx] += sum;
-      }
+  if (n_ == side_) {  // every pixel a sample of its own, its own mean
+    uint8_t* out = samples_.data() + (line * side_ + sy) * width;
+    for (int64_t x = 0; x < width; ++x) out[x] = static_cast<uint8_t>(brightness[x]);
+    return;
   }
+  // Each sample's pixels of the row lie side by side: summed as runs.
+  uint32_t* sums = sums_.data() + sy * width;
+  for (int64_t i = 0; i < cols_; ++i, brightness += n_)
+    for (int sx = 0, dx = 0; sx < side_; ++sx) {
+      uint32_t sum = 0;
+      for (const int end = dx + perSample_[sx]; dx < end; ++dx) sum += brightness[dx];
+      sums[i * side_ + sx] += sum;
+    }
   if (dy != n_ - 1) return;
   // The line of cells is whole: its sums become rounded means.
   for (int s = 0; s < side_; ++s) {
@@ -58,8 +59,16 @@ void CellSamples::Lattice(int64_t col, int64_t line, const std::array<float, 256
   const int64_t width = cols_ * side_;
   const uint8_t* cell = samples_.data() + line * side_ * width + col * side_;
   for (int ly = 0; ly < kL; ++ly) {
-    const uint8_t* row = cell + (ly * side_ / kL) * width;
-    for (int lx = 0; lx < kL; ++lx) ink[ly * kL + lx] = inkOf[row[lx * side_ / kL]];
+    float* out = ink + ly * kL;
+    const int sy = ly * side_ / kL;
+    // Lines of points on the same samples (a block smaller than the
+    // lattice) are alike.
+    if (ly > 0 && sy == (ly - 1) * side_ / kL) {
+      std::copy(out - kL, out, out);
+      continue;
+    }
+    const uint8_t* row = cell + sy * width;
+    for (int lx = 0; lx < kL; ++lx) out[lx] = inkOf[row[lx * side_ / kL]];
   }
 }
 

@@ -13,7 +13,9 @@ class LatticeBlur {
   using Lattice = std::array<float, UnitShapes::kPoints>;
 
   // sigma in lattice points, above 0; the kernel reaches 3 points each way.
-  explicit LatticeBlur(double sigma);
+  // The blur takes the processor's widest vectors unless anyProcessor asks
+  // for the form every processor runs (the same to the last bit).
+  explicit LatticeBlur(double sigma, bool anyProcessor = false);
   Lattice operator()(const float* values) const;
 
  private:
@@ -21,6 +23,7 @@ class LatticeBlur {
   std::array<std::array<float, kL>, kL> weights_{};  // one side's: [to][from]
   // The same by source: for each `from`, the weights of every `to`.
   std::array<std::array<float, kL>, kL> byFrom_{};
+  bool wide_;
 };
 
 }  // namespace mozaikan

@@ -33,11 +33,9 @@ SeenLinesAhead::~SeenLinesAhead() {
 
 void SeenLinesAhead::MakeLine(int64_t j) {
   std::vector<ShapeChooser::SeenCell>& line = ring_[static_cast<size_t>(j % kAhead)];
-  ShapeChooser::Lattice ink;
-  for (int64_t i = 0; i < cols_; ++i) {
-    samples_.Lattice(i, j, inkOf_, ink.data());
-    line[static_cast<size_t>(i)] = chooser_.See(ink);
-  }
+  for (int64_t i = 0; i < cols_; ++i)
+    samples_.Lattice(i, j, inkOf_, line[static_cast<size_t>(i)].ink.data());
+  chooser_.See(line.data(), cols_);
 }
 
 void SeenLinesAhead::Run() {

@@ -161,6 +161,16 @@ ShapeChooser::ShapeChooser(const UnitShapes& shapes, const GlyphTable& table)
                          static_cast<float>(sortedSpread_.back().root), sortedLean_.back()});
   }
   floors_ = UnitFloors(summaries, {kToneWeight * kN, kLeanWeight * (kN / 4), kN});
+  if (count > 0 && sortedMean_.back() > sortedMean_.front()) {
+    const int take = std::min(kNearestByTone, static_cast<int>(count));
+    const float low = sortedMean_.front(), high = sortedMean_.back();
+    for (int b = 0; b <= kToneEdges; ++b) {
+      const float edge = b == kToneEdges ? high : low + (high - low) * b / kToneEdges;
+      toneEdge_.push_back(edge);
+      placeAtEdge_.push_back(PlaceOf(edge, 0, static_cast<int>(count)));
+      startAtEdge_.push_back(RunStart(edge, 0, static_cast<int>(count) - take));
+    }
+  }
 
   const int maxRow = std::max(table.MaxRow, 0);
   const std::vector<float> rowInk = RowInk(shapes, mean_, maxRow);
@@ -175,6 +185,52 @@ ShapeChooser::ShapeChooser(const UnitShapes& shapes, const GlyphTable& table)
     // the most ink.
     inkOnDarkOfBrightness_[y] = inkOfRow(maxRow * std::pow(y / 256.0, kDarkToneCurve));
   }
+}
+
+// The first place whose unit's mean ink is at least `mean`, and the first
+// start of a run of `take` places whose low end is not further from `mean`
+// than the place past its high end: both found by bisection between the
+// places of two tones that bracket `mean`. Both only grow with the tone,
+// the float sums included, so bisecting the bracket finds what bisecting all
+// places does.
+int ShapeChooser::PlaceOf(float mean, int low, int high) const {
+  return static_cast<int>(
+      std::lower_bound(sortedMean_.begin() + low, sortedMean_.begin() + high, mean) -
+      sortedMean_.begin());
+}
+
+int ShapeChooser::RunStart(float mean, int low, int high) const {
+  const int take = std::min(kNearestByTone, static_cast<int>(order_.size()));
+  while (low < high) {
+    const int mid = (low + high) / 2;
+    if (mean - sortedMean_[mid] > sortedMean_[mid + take] - mean)
+      low = mid + 1;
+    else
+      high = mid;
+  }
+  return low;
+}
+
+void ShapeChooser::RunOf(float mean, int* place, int* first) const {
+  const int count = static_cast<int>(order_.size());
+  const int take = std::min(kNearestByTone, count);
+  int placeLow = 0, placeHigh = count, startLow = 0, startHigh = count - take;
+  const int edges = static_cast<int>(toneEdge_.size());
+  if (edges > 1 && mean >= toneEdge_.front() && mean <= toneEdge_.back()) {
+    const float at = (mean - toneEdge_.front()) / (toneEdge_.back() - toneEdge_.front());
+    int b = std::clamp(static_cast<int>(at * static_cast<float>(edges - 1)), 0, edges - 2);
+    while (b > 0 && mean < toneEdge_[b]) --b;
+    while (b < edges - 2 && mean > toneEdge_[b + 1]) ++b;
+    placeLow = placeAtEdge_[b];
+    placeHigh = placeAtEdge_[b + 1];
+    startLow = startAtEdge_[b];
+    startHigh = startAtEdge_[b + 1];
+  }
+  *place = PlaceOf(mean, placeLow, placeHigh);
+  // The start lies between those of the bracket's tones, and within what
+  // the place allows.
+  const int low = std::max(0, *place - take), high = std::min(*place, count - take);
+  *first = RunStart(mean, std::clamp(startLow, low, high), std::clamp(startHigh, low, high));
 }
 
 ShapeChooser::Lattice ShapeChooser::Blur(const float* ink) const { return blur_(ink); }
@@ -247,28 +303,89 @@ float ShapeChooser::Cost(const Lattice& cell, float offset, int unit) const {
 ShapeChooser::SeenCell ShapeChooser::See(const Lattice& cell) const {
   SeenCell seen;
   seen.ink = cell;
-  seen.blurred = Blur(cell.data());
-  const Spread spread = SpreadOf(seen.blurred);
-  seen.mean = spread.mean;
-  seen.root = spread.root;
+  See(&seen, 1);
   return seen;
+}
+
+void ShapeChooser::See(SeenCell* cells, int64_t count) const {
+  // The cells unlike the one before them are seen, their sums taken four at
+  // a time (the last group filled up with its first cell); the others are
+  // copied after.
+  SeenCell* group[4];
+  int grouped = 0;
+  const auto sumGroup = [&] {
+    if (grouped == 0) return;
+    for (int lane = grouped; lane < 4; ++lane) group[lane] = group[0];
+    Sums sums[4];
+    SumsAtZero(group, sums);
+    for (int lane = 0; lane < grouped; ++lane) group[lane]->atZero = sums[lane];
+    grouped = 0;
+  };
+  for (int64_t c = 0; c < count; ++c) {
+    SeenCell& cell = cells[c];
+    cell.likeBefore = c > 0 && std::memcmp(&cell.ink, &cells[c - 1].ink, sizeof cell.ink) == 0;
+    if (cell.likeBefore) continue;
+    cell.blurred = Blur(cell.ink.data());
+    const Spread spread = SpreadOf(cell.blurred);
+    cell.mean = spread.mean;
+    cell.root = spread.root;
+    group[grouped++] = &cell;
+    if (grouped == 4) sumGroup();
+  }
+  sumGroup();
+  for (int64_t c = 1; c < count; ++c)
+    if (cells[c].likeBefore) {
+      cells[c] = cells[c - 1];
+      cells[c].likeBefore = true;
+    }
+}
+
+// Choose's sums, one point after another: the cost needs them to the last
+// bit, and the choice is the same only if they are.
+ShapeChooser::Sums ShapeChooser::SumsOf(const SeenCell& cell, float offset, Lattice& seen) {
+  Sums sums = {0, 0, offset};
+  for (int i = 0; i < kN; ++i) {
+    const float v = seen[i] = cell.blurred[i] + offset;
+    sums.seen += v;
+    sums.lean += i % kL < kL / 2 ? v : -v;
+    sums.ink += cell.ink[i] / kN;
+  }
+  return sums;
+}
+
+// The same sums as SumsOf's with the offset +0, each cell in a lane of its
+// own: each lane takes the very steps of SumsOf, in its order.
+void ShapeChooser::SumsAtZero(const SeenCell* const cells[4], Sums sums[4]) {
+  const float offset = 0.0f;
+  Float4 seen = {0, 0, 0, 0}, lean = {0, 0, 0, 0}, ink = {offset, offset, offset, offset};
+  for (int i = 0; i < kN; ++i) {
+    const Float4 v = Float4{cells[0]->blurred[i], cells[1]->blurred[i], cells[2]->blurred[i],
+                            cells[3]->blurred[i]} +
+                     offset;
+    seen += v;
+    lean += i % kL < kL / 2 ? v : -v;
+    ink += Float4{cells[0]->ink[i], cells[1]->ink[i], cells[2]->ink[i], cells[3]->ink[i]} /
+           static_cast<float>(kN);
+  }
+  for (int lane = 0; lane < 4; ++lane) sums[lane] = {seen[lane], lean[lane], ink[lane]};
 }
 
 int ShapeChooser::Choose(const SeenCell& cell, float offset, int hint, float* inkMean) const {
   // The cell as Seen makes it (its blurred lattice with the offset added),
   // its mean and lean as Seen and LeanOf sum them, and its mean ink: three
-  // sums of one point after another, taken side by side in one pass.
+  // sums of one point after another, taken side by side in one pass, or
+  // made ahead where no tone is carried to the cell.
   Lattice seen;
-  float sum = 0, leanSum = 0, ink = offset;
-  for (int i = 0; i < kN; ++i) {
-    const float v = seen[i] = cell.blurred[i] + offset;
-    sum += v;
-    leanSum += i % kL < kL / 2 ? v : -v;
-    ink += cell.ink[i] / kN;
+  Sums sums;
+  if (offset == 0 && !std::signbit(offset)) {
+    for (int i = 0; i < kN; ++i) seen[i] = cell.blurred[i] + offset;
+    sums = cell.atZero;
+  } else {
+    sums = SumsOf(cell, offset, seen);
   }
-  if (inkMean) *inkMean = ink;
+  if (inkMean) *inkMean = sums.ink;
   if (order_.empty()) return -1;
-  const float mean = sum / kN, lean = leanSum / (kN / 2);
+  const float mean = sums.seen / kN, lean = sums.lean / (kN / 2);
   const Coarse coarse = CoarseOf(seen);
   const Spread spread = {cell.mean + offset, cell.root};
 
@@ -284,18 +401,9 @@ int ShapeChooser::Choose(const SeenCell& cell, float offset, int hint, float* in
   // spread comes before the lean: it passes over nearly every unit, and
   // weighing the lean first for all of them costs a third more time.
   const int count = static_cast<int>(order_.size());
-  const int place = static_cast<int>(
-      std::lower_bound(sortedMean_.begin(), sortedMean_.end(), mean) - sortedMean_.begin());
   const int take = std::min(kNearestByTone, count);
-  int first = std::max(0, place - take), last = std::min(place, count - take);
-  while (first <
-         last) {  // the first start whose low end is not further than the unit past its high end
-    const int mid = (first + last) / 2;
-    if (mean - sortedMean_[mid] > sortedMean_[mid + take] - mean)
-      first = mid + 1;
-    else
-      last = mid;
-  }
+  int place = 0, first = 0;
+  RunOf(mean, &place, &first);
   const int nearest =
       place == count || (place > 0 && mean - sortedMean_[place - 1] <= sortedMean_[place] - mean)
           ? place - 1

@@ -42,15 +42,30 @@ class ShapeChooser {
   int Choose(const Lattice& cell, float offset, int hint = -1) const {
     return Choose(See(cell), offset, hint);
   }
+  // The three sums Choose takes of a cell with the tone carried to it: of
+  // its blurred lattice (the tone added to every point), of that lattice's
+  // left half less its right, and the tone plus its mean ink, each summed
+  // point after point.
+  struct Sums {
+    float seen, lean, ink;
+  };
   // What Choose needs of a cell that does not depend on the tone carried to
   // it: its lattice, that lattice as the eye sees it, and the latter's mean
-  // and root of its sum of squares about the mean. Made ahead, on any
+  // and root of its sum of squares about the mean; and its sums where no tone
+  // is carried to it (the tone +0), as most cells are. Made ahead, on any
   // thread.
   struct SeenCell {
     Lattice ink, blurred;
     double mean, root;
+    Sums atZero;
+    // The lattice is that of the cell before it (in a line: on its left).
+    bool likeBefore;
   };
   SeenCell See(const Lattice& cell) const;
+  // The same for `count` cells in a row whose lattices (ink) are set, at
+  // once and faster: a cell like the one before it is copied, and the sums
+  // are taken side by side.
+  void See(SeenCell* cells, int64_t count) const;
   // The same; where inkMean is given, it takes the cell's mean ink with the
   // offset, summed point by point onto the offset (the tone the unit chosen
   // misses is measured from it).
@@ -72,6 +87,11 @@ class ShapeChooser {
   using Coarse = std::array<float, kCoarse>;
 
   Lattice Blur(const float* ink) const;
+  // A cell's sums with that tone carried to it, and the blurred lattice
+  // with the tone added.
+  static Sums SumsOf(const SeenCell& cell, float offset, Lattice& seen);
+  // Those of four cells with no tone carried to them, side by side.
+  static void SumsAtZero(const SeenCell* const cells[4], Sums sums[4]);
   // The cell as Choose compares it: blurred, `offset` added, and its mean.
   Lattice Seen(const Lattice& cell, float offset, float* mean) const;
   static Coarse CoarseOf(const Lattice& fine);
@@ -85,6 +105,11 @@ class ShapeChooser {
   };
   static Spread SpreadOf(const Lattice& lattice);
   static float SpreadBound(const Spread& a, const Spread& b);
+  // Where the units nearest to a tone lie in the order: the first place at
+  // or above the tone, and the first of the run of kNearestByTone.
+  void RunOf(float mean, int* place, int* first) const;
+  int PlaceOf(float mean, int low, int high) const;
+  int RunStart(float mean, int low, int high) const;
 
   const UnitShapes& shapes_;
   LatticeBlur blur_;
@@ -97,6 +122,11 @@ class ShapeChooser {
   std::vector<Spread> sortedSpread_;
   std::vector<float> sortedLean_;
   UnitFloors floors_;
+  // Tones evenly spaced from the least mean ink to the most, and for each
+  // its place and run start, which bracket those of the tones between.
+  static constexpr int kToneEdges = 1024;
+  std::vector<float> toneEdge_;
+  std::vector<int> placeAtEdge_, startAtEdge_;
   std::array<float, 256> inkOfBrightness_{};
   std::array<float, 256> inkOnDarkOfBrightness_{};
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -109,6 +110,15 @@ CellSamples ReadSamples(PixelRows& pixels, const GlyphTable& table, int64_t cols
   return samples;
 }
 
+// Asks for a cell's blurred lattice and sums to be brought into the cache.
+constexpr int64_t kFetchAhead = 2;
+void Prefetch(const ShapeChooser::SeenCell& cell) {
+  const char* from = reinterpret_cast<const char*>(&cell.blurred);
+  for (size_t at = 0; at < sizeof cell.blurred + sizeof cell.mean * 2 + sizeof cell.atZero;
+       at += 64)
+    __builtin_prefetch(from + at);
+}
+
 // Each cell's unit, chosen line by line (serpentine: even lines left to
 // right, odd lines right to left) with the tone each misses carried on; each
 // line is handed to lineChosen once its cells are chosen.
@@ -126,12 +136,27 @@ std::vector<int> ChooseByCells(const ShapeChooser& chooser, const CellSamples& s
     const ShapeChooser::SeenCell* line = seenLines.Line(j);
     std::fill(next.begin(), next.end(), 0.f);
     const bool forward = j % 2 == 0;
+    // The cell before this one in the walk: the tone carried to it, its
+    // unit and its mean ink.
+    float offsetBefore = 0, meanBefore = 0;
+    int unitBefore = -1;
     for (int64_t k = 0; k < cols; ++k) {
       const int64_t i = forward ? k : cols - 1 - k;
+      // The cells a few ahead, made on the other thread, fetched meanwhile.
+      if (k + kFetchAhead < cols) Prefetch(line[forward ? i + kFetchAhead : i - kFetchAhead]);
       const float offset = carried[i + 1];
-      float mean = 0;
-      const int unit = chooser.Choose(
-          line[i], offset, k > 0 ? chosen[j * cols + i + (forward ? -1 : 1)] : -1, &mean);
+      // A cell like the one before it, with the same tone carried to it,
+      // takes the same unit.
+      const bool likeBefore = k > 0 && (forward ? line[i] : line[i + 1]).likeBefore &&
+                              std::memcmp(&offset, &offsetBefore, sizeof offset) == 0;
+      if (!likeBefore) {
+        meanBefore = 0;
+        unitBefore = chooser.Choose(
+            line[i], offset, k > 0 ? chosen[j * cols + i + (forward ? -1 : 1)] : -1, &meanBefore);
+        offsetBefore = offset;
+      }
+      const int unit = unitBefore;
+      const float mean = meanBefore;
       chosen[j * cols + i] = unit;
       if (unit < 0) continue;
       const float error = Carried(mean - chooser.MeanInk(unit), calm);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <numeric>
 #include <random>
@@ -41,16 +42,31 @@ UnitShapes RandomUnits(int count, int rows, const std::function<float(int)>& cha
   return shapes;
 }
 
+// 120 units of random strokes over four tones, on four rows of the table,
+// and their chooser.
+struct FourTones {
+  explicit FourTones(std::mt19937& random)
+      : table([] {
+          GlyphTable rows;
+          rows.MaxRow = 3;
+          return rows;
+        }()),
+        shapes(RandomUnits(
+            120, 4, [](int u) { return 0.25f * (u % 4); }, random)),
+        chooser(shapes, table) {}
+  GlyphTable table;
+  UnitShapes shapes;
+  ShapeChooser chooser;
+};
+
 // Units of random strokes over a few tones, some drawn twice so that ties
 // occur, and cells near them or anywhere.
 TEST(ShapeChooser, PicksTheUnitOfLeastCostAsIfEveryCostWereSummed) {
   std::mt19937 random(7);
   std::uniform_real_distribution<float> unit01(0, 1);
-  GlyphTable table;
-  table.MaxRow = 3;
-  const UnitShapes shapes = RandomUnits(
-      120, 4, [](int u) { return 0.25f * (u % 4); }, random);
-  const ShapeChooser chooser(shapes, table);
+  const FourTones units(random);
+  const UnitShapes& shapes = units.shapes;
+  const ShapeChooser& chooser = units.chooser;
   for (int trial = 0; trial < 400; ++trial) {
     ShapeChooser::Lattice cell;
     const int like = trial % 120;
@@ -66,6 +82,44 @@ TEST(ShapeChooser, PicksTheUnitOfLeastCostAsIfEveryCostWereSummed) {
     // A hint, near or anywhere in the table, changes nothing.
     const int hint = trial % 4 ? (like + trial) % 120 : least;
     ASSERT_EQ(chooser.Choose(cell, offset, hint), least) << "trial " << trial << " hint " << hint;
+  }
+}
+
+// Cells seen many at once (some like the one before them) are seen as one
+// at a time; and where no tone is carried to a cell, the sums made ahead
+// give the choice and mean ink that summing them anew gives (a tone of -0
+// sums them anew, to the same values).
+TEST(ShapeChooser, CellsSeenAheadAreChosenAsIfSeenAnew) {
+  std::mt19937 random(5);
+  std::uniform_real_distribution<float> unit01(0, 1);
+  const FourTones units(random);
+  const ShapeChooser& chooser = units.chooser;
+  const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  for (const int count : {1, 3, 4, 7, 40}) {
+    std::vector<ShapeChooser::Lattice> cells(static_cast<size_t>(count));
+    for (int c = 0; c < count; ++c) {
+      if (c > 0 && random() % 3 == 0) {
+        cells[c] = cells[c - 1];
+        continue;
+      }
+      for (float& v : cells[c]) v = random() % 2 ? unit01(random) : std::round(unit01(random));
+    }
+    std::vector<ShapeChooser::SeenCell> seen(static_cast<size_t>(count));
+    for (int c = 0; c < count; ++c) seen[c].ink = cells[c];
+    chooser.See(seen.data(), count);
+    for (int c = 0; c < count; ++c) {
+      SCOPED_TRACE(testing::Message() << count << " cells, cell " << c);
+      const ShapeChooser::SeenCell alone = chooser.See(cells[c]);
+      EXPECT_EQ(seen[c].likeBefore, c > 0 && cells[c] == cells[c - 1]);
+      EXPECT_TRUE(same(seen[c].ink, alone.ink) && same(seen[c].blurred, alone.blurred) &&
+                  same(seen[c].mean, alone.mean) && same(seen[c].root, alone.root));
+      float ahead = 0, anew = 0;
+      EXPECT_EQ(chooser.Choose(seen[c], 0.0f, -1, &ahead),
+                chooser.Choose(seen[c], -0.0f, -1, &anew));
+      EXPECT_TRUE(same(ahead, anew)) << ahead << " " << anew;
+      EXPECT_TRUE(same(seen[c].atZero.seen, alone.atZero.seen) &&
+                  same(seen[c].atZero.lean, alone.atZero.lean));
+    }
   }
 }
 

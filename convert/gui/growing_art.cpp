@@ -1,7 +1,7 @@
 #include "convert/gui/growing_art.h"
 
-#include <QPainter>
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 #include "art/text_pane.h"
@@ -14,11 +14,12 @@ namespace {
 
 constexpr int64_t kMostUnitsAPart = 1 << 20;
 
-// Draws a band of tones over the whole art's, from pixel row y.
+// Copies a band of tones over the whole art's, from pixel row y (both of
+// the same width and format).
 void DrawBand(QImage& tones, const QImage& band, int y) {
-  QPainter painter(&tones);
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(0, y, band);
+  const auto bytes = static_cast<size_t>(band.bytesPerLine());
+  for (int row = 0; row < band.height() && y + row < tones.height(); ++row)
+    std::memcpy(tones.scanLine(y + row), band.constScanLine(row), bytes);
 }
 
 }  // namespace
@@ -65,14 +66,27 @@ QImage ArtPartTaker::WholeTones(const TextPane& art, const ArtLook& look, Progre
     return ArtTones(art, look, ArtView::kTonesSide, progress);
   const int scale = layout_.scale;
   Start(progress, rows);
-  for (int32_t first = 0; first < rows; first += scale) {
-    Reach(progress, first);
+  // The bands whose lines differ from those taken, each run of them made at
+  // once.
+  const auto same = [&](int32_t first) {
     const int32_t end = std::min(rows, first + scale);
-    bool same = end <= taken_;
-    for (int32_t row = first; same && row < end; ++row)
-      same = std::hash<Bytes>()(art.Line(row)) == digests_[static_cast<size_t>(row)];
-    if (!same)
-      DrawBand(tones_, ArtTonesOfLines(art, first, end, cols_, layout_, look), first / scale);
+    if (end > taken_) return false;
+    for (int32_t row = first; row < end; ++row)
+      if (std::hash<Bytes>()(art.Line(row)) != digests_[static_cast<size_t>(row)]) return false;
+    return true;
+  };
+  for (int32_t first = 0; first < rows;) {
+    Reach(progress, first);
+    if (same(first)) {
+      first += scale;
+      continue;
+    }
+    int32_t end = std::min(rows, first + scale);
+    while (end < rows && !same(end)) end = std::min(rows, end + scale);
+    DrawBand(tones_, ArtTonesOfLines(art, first, end, cols_, layout_, look, progress),
+             first / scale);
+    Start(progress, rows);
+    first = end;
   }
   return std::move(tones_);
 }
