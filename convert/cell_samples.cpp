@@ -14,6 +14,7 @@ constexpr int kL = UnitShapes::kLattice;
 CellSamples::CellSamples(int64_t cols, int64_t lines, int n)
     : cols_(cols), n_(n), side_(std::min(n, kL)), sampleOf_(n), perSample_(side_) {
   for (int d = 0; d < n; ++d) ++perSample_[sampleOf_[d] = d * side_ / n];
+  for (int p = 0; p < kL; ++p) sampleOfPoint_[p] = p * side_ / kL;
   if (n > side_) sums_.resize(static_cast<size_t>(cols * side_ * side_));
   samples_.resize(static_cast<size_t>(cols * side_ * lines * side_));
 }
@@ -60,15 +61,14 @@ void CellSamples::Lattice(int64_t col, int64_t line, const std::array<float, 256
   const uint8_t* cell = samples_.data() + line * side_ * width + col * side_;
   for (int ly = 0; ly < kL; ++ly) {
     float* out = ink + ly * kL;
-    const int sy = ly * side_ / kL;
     // Lines of points on the same samples (a block smaller than the
     // lattice) are alike.
-    if (ly > 0 && sy == (ly - 1) * side_ / kL) {
+    if (ly > 0 && sampleOfPoint_[ly] == sampleOfPoint_[ly - 1]) {
       std::copy(out - kL, out, out);
       continue;
     }
-    const uint8_t* row = cell + sy * width;
-    for (int lx = 0; lx < kL; ++lx) out[lx] = inkOf[row[lx * side_ / kL]];
+    const uint8_t* row = cell + sampleOfPoint_[ly] * width;
+    for (int lx = 0; lx < kL; ++lx) out[lx] = inkOf[row[sampleOfPoint_[lx]]];
   }
 }
 

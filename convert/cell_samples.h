@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "table/unit_shapes.h"
 #include "tone/tone_curve.h"
 
 namespace mozaikan {
@@ -34,6 +35,8 @@ class CellSamples {
   int n_, side_;
   std::vector<int> sampleOf_;   // the sample of each pixel offset of a block
   std::vector<int> perSample_;  // pixel offsets in each sample, one side
+  // The sample of each lattice point, one side.
+  std::array<int, UnitShapes::kLattice> sampleOfPoint_{};
   // The line of cells being read. A sample sums at most (n / 8 + 1)^2
   // brightnesses, and n^2 is at most a picture's pixels (2^27): 32 bits hold
   // that.
