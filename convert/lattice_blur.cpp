@@ -16,12 +16,23 @@ namespace {
 constexpr int kL = UnitShapes::kLattice;
 using Weights = std::array<std::array<float, kL>, kL>;
 
+// Whether row y holds the same bits as the row above it (a cell smaller than
+// the lattice repeats each of its rows): its blur across is then that row's.
+inline bool SameAsRowAbove(const float* values, int y) {
+  return y > 0 && std::memcmp(values + y * kL, values + (y - 1) * kL, kL * sizeof(float)) == 0;
+}
+
 // A row of the lattice in two vectors: every point's sum is taken in the
 // same order as one at a time, so the blur is the same to the last bit.
 void BlurPlain(const Weights& byFrom, const Weights& weights, const float* values, float* out) {
   static_assert(kL == 8, "a row is two vectors of four");
   Float4 across[kL][2];
   for (int y = 0; y < kL; ++y) {
+    if (SameAsRowAbove(values, y)) {
+      across[y][0] = across[y - 1][0];
+      across[y][1] = across[y - 1][1];
+      continue;
+    }
     Float4 low = {0, 0, 0, 0}, high = {0, 0, 0, 0};
     for (int k = 0; k < kL; ++k) {
       const float v = values[y * kL + k];
@@ -56,6 +67,10 @@ __attribute__((target("avx2"))) void BlurAvx2(const Weights& byFrom, const Weigh
                                               const float* values, float* out) {
   Float8 across[kL];
   for (int y = 0; y < kL; ++y) {
+    if (SameAsRowAbove(values, y)) {
+      across[y] = across[y - 1];
+      continue;
+    }
     Float8 sum = {0, 0, 0, 0, 0, 0, 0, 0};
     for (int k = 0; k < kL; ++k) {
       const float v = values[y * kL + k];
