@@ -36,8 +36,7 @@ class DecodeAheadRows : public PixelRows {
   // A thread that has to wait sleeps until this many rows are ready for it
   // (or the picture ends), not woken for each row: waking a thread costs
   // more than converting a row. At 8 rows, a 4000 x 3000 picture at 500
-  // columns woke the reader 375 times (626 context switches) and cost a
-  // seventh more CPU than at 32 (192).
+  // columns had 626 context switches, at 32 rows 192.
   static constexpr int kBatch = 32;
   static_assert(kBatch < kRing, "the decoder must be able to get a batch ahead");
   void Decode();
