@@ -9,3 +9,17 @@
 #else
 #define MOZAIKAN_VECTOR_CLONES
 #endif
+
+// Code written for AVX2 by hand (intrinsics under a target("avx2")
+// attribute) is built where the compiler can, and run only where the
+// processor has AVX2 (ProcessorHasAvx2); each such file keeps a form for any
+// processor.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define MOZAIKAN_AVX2_BY_HAND 1
+inline bool ProcessorHasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+#else
+inline bool ProcessorHasAvx2() { return false; }
+#endif

@@ -4,11 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/vector_clones.h"
 #include "convert/float4.h"
-
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define MOZAIKAN_AVX2_BLUR 1
-#endif
 
 namespace mozaikan {
 namespace {
@@ -57,7 +54,7 @@ void BlurPlain(const Weights& byFrom, const Weights& weights, const float* value
   }
 }
 
-#ifdef MOZAIKAN_AVX2_BLUR
+#ifdef MOZAIKAN_AVX2_BY_HAND
 
 typedef float Float8 __attribute__((vector_size(32)));
 
@@ -91,20 +88,12 @@ __attribute__((target("avx2"))) void BlurAvx2(const Weights& byFrom, const Weigh
   }
 }
 
-bool HasAvx2() {
-  static const bool has = __builtin_cpu_supports("avx2");
-  return has;
-}
-
-#else
-
-bool HasAvx2() { return false; }
-
 #endif
 
 }  // namespace
 
-LatticeBlur::LatticeBlur(double sigma, bool anyProcessor) : wide_(!anyProcessor && HasAvx2()) {
+LatticeBlur::LatticeBlur(double sigma, bool anyProcessor)
+    : wide_(!anyProcessor && ProcessorHasAvx2()) {
   for (int i = 0; i < kL; ++i) {
     double total = 0;
     for (int k = -3; k <= 3; ++k) {
@@ -120,7 +109,7 @@ LatticeBlur::LatticeBlur(double sigma, bool anyProcessor) : wide_(!anyProcessor 
 
 LatticeBlur::Lattice LatticeBlur::operator()(const float* values) const {
   Lattice out;
-#ifdef MOZAIKAN_AVX2_BLUR
+#ifdef MOZAIKAN_AVX2_BY_HAND
   if (wide_) {
     BlurAvx2(byFrom_, weights_, values, out.data());
     return out;

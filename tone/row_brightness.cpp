@@ -3,14 +3,12 @@
 // that matters computed literally.
 #include <array>
 
+#include "base/vector_clones.h"
 #include "tone/tone.h"
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#ifdef MOZAIKAN_AVX2_BY_HAND
 #include <immintrin.h>
-#define MOZAIKAN_AVX2_ROWS 1
 #endif
-
-#include "base/vector_clones.h"
 
 namespace mozaikan {
 namespace {
@@ -55,7 +53,7 @@ void WeightedRow(const uint8_t* rgb, int width, Out* out) {
   for (int x = 0; x < width; ++x) PutBrightness(rgb + 3 * x, ties, out + x);
 }
 
-#ifdef MOZAIKAN_AVX2_ROWS
+#ifdef MOZAIKAN_AVX2_BY_HAND
 
 // Sixteen brightnesses (each at most 255) stored as 16-bit or 8-bit values.
 __attribute__((target("avx2"))) inline void Store(__m256i lanes, uint16_t* out) {
@@ -126,17 +124,12 @@ __attribute__((target("avx2"))) void WeightedRowAvx2(const uint8_t* rgb, int wid
   for (; x < width; ++x) PutBrightness(rgb + 3 * x, ties, out + x);
 }
 
-bool HasAvx2() {
-  static const bool has = __builtin_cpu_supports("avx2");
-  return has;
-}
-
 #endif
 
 template <typename Out>
 void AnyRowBrightness(const uint8_t* rgb, int width, Out* out) {
-#ifdef MOZAIKAN_AVX2_ROWS
-  if (HasAvx2()) return WeightedRowAvx2(rgb, width, out);
+#ifdef MOZAIKAN_AVX2_BY_HAND
+  if (ProcessorHasAvx2()) return WeightedRowAvx2(rgb, width, out);
 #endif
   WeightedRow(rgb, width, out);
 }
@@ -152,8 +145,9 @@ void RowBrightness(const uint8_t* rgb, int width, uint8_t* out) {
 
 std::vector<detail::RowBrightnessForm> detail::RowBrightnessForms() {
   std::vector<RowBrightnessForm> forms = {{"plain", WeightedRow<uint16_t>, WeightedRow<uint8_t>}};
-#ifdef MOZAIKAN_AVX2_ROWS
-  if (HasAvx2()) forms.push_back({"avx2", WeightedRowAvx2<uint16_t>, WeightedRowAvx2<uint8_t>});
+#ifdef MOZAIKAN_AVX2_BY_HAND
+  if (ProcessorHasAvx2())
+    forms.push_back({"avx2", WeightedRowAvx2<uint16_t>, WeightedRowAvx2<uint8_t>});
 #endif
   return forms;
 }
